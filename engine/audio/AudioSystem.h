@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+class AudioSystem {};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Runtime;
+class Transform;
+
+// A component attached to a game object. The runtime calls the virtual callbacks; a behaviour
+// only receives OnEnable/OnDisable while its object is active in the hierarchy, Awake once,
+// Start once before its first Update or FixedUpdate.
+class Behaviour : public Object {
+public:
+    Behaviour() = default;
+    ~Behaviour() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return enabledState_; }
+    bool started() const { return started_; }
+
+    // Edit-time step: runs when content is authored or loaded, before Awake.
+    virtual void OnValidate() {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool enabledState_ = false;  // OnEnable delivered without a matching OnDisable
+    bool started_ = false;
+    bool destroyQueued_ = false;
+};
+
+}  // namespace engine

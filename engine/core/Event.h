@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// An ordered list of callbacks. Add appends; Remove takes out the last entry equal to the given
+// object and member function; Raise calls the entries in order and does nothing when empty.
+//
+// Raise walks a snapshot: a callback that adds or removes entries changes the list for the next
+// raise only, so no remaining entry is skipped and nothing dangles. The list is copied only when
+// it is changed during a raise.
+template <class... Args>
+class Event {
+public:
+    template <class C>
+    void Add(C* owner, void (C::*method)(Args...)) {
+        Mutable().push_back(Entry{owner, KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }});
+    }
+
+    template <class C>
+    void Remove(C* owner, void (C::*method)(Args...)) {
+        auto key = KeyOf(method);
+        auto& entries = Mutable();
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            if (it->owner == owner && it->key == key) {
+                entries.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    // A callback with no member identity; `token` identifies it for removal.
+    void Add(const void* token, std::function<void(Args...)> callback) {
+        Mutable().push_back(Entry{token, {}, std::move(callback)});
+    }
+    void Remove(const void* token) {
+        auto& entries = Mutable();
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            if (it->owner == token && it->key == MethodKey{}) {
+                entries.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    void Raise(Args... args) const {
+        if (!entries_ || entries_->empty()) return;
+        std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
+        for (const Entry& entry : *snapshot) entry.call(args...);
+    }
+
+    std::size_t Count() const { return entries_ ? entries_->size() : 0; }
+
+private:
+    struct MethodKey {
+        unsigned char bytes[2 * sizeof(void*)] = {};
+        bool operator==(const MethodKey& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+    };
+    struct Entry {
+        const void* owner;
+        MethodKey key;
+        std::function<void(Args...)> call;
+    };
+
+    template <class M>
+    static MethodKey KeyOf(M method) {
+        static_assert(sizeof(M) <= sizeof(MethodKey::bytes));
+        MethodKey key;
+        std::memcpy(key.bytes, &method, sizeof(M));
+        return key;
+    }
+
+    // Copy on write: a raise in progress keeps its own reference to the old list.
+    std::vector<Entry>& Mutable() {
+        if (!entries_) {
+            entries_ = std::make_shared<std::vector<Entry>>();
+        } else if (entries_.use_count() > 1) {
+            entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+        }
+        return *entries_;
+    }
+
+    std::shared_ptr<std::vector<Entry>> entries_;
+};
+
+}  // namespace engine

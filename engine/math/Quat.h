@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+// Unit quaternion for rotations. Euler angles are in degrees, applied z, then x, then y
+// (the order a game editor shows), so that a rotation about z alone reads back unchanged.
+struct Quat {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    constexpr bool operator==(const Quat&) const = default;
+
+    static constexpr Quat Identity() { return {}; }
+    static Quat AngleAxis(float degrees, const Vec3& axis);
+    static Quat Euler(const Vec3& degrees);
+    Vec3 ToEuler() const;
+
+    Quat operator*(const Quat& o) const;
+    Vec3 Rotate(const Vec3& v) const;
+    Quat Inverse() const { return {-x, -y, -z, w}; }
+    Quat Normalized() const;
+};
+
+inline Vec3 operator*(const Quat& q, const Vec3& v) { return q.Rotate(v); }
+
+float Dot(const Quat& a, const Quat& b);
+// Spherical interpolation along the shorter arc.
+Quat Slerp(const Quat& a, const Quat& b, float t);
+float AngleBetween(const Quat& a, const Quat& b);  // degrees
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+// The pointer as one frame sees it: screen pixels with the origin at the bottom left, and whether
+// the primary button (first mouse button or first touch) went down and/or up during the frame.
+struct PointerFrame {
+    Vec3 position;
+    bool wentDown = false;
+    bool wentUp = false;
+    bool held = false;
+};
+
+struct PlatformFrame {
+    PointerFrame pointer;
+    std::vector<bool> focusChanges;  // in order of occurrence: false lost, true regained
+    bool quitRequested = false;
+};
+
+// Where a frame's input comes from: the SDL window, or a script in tests and the simulator.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual PlatformFrame Poll() = 0;
+};
+
+}  // namespace engine

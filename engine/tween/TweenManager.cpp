@@ -1,0 +1,5 @@
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+void TweenManager::Update(float) {}
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* log;
+    std::string name;
+    engine::Event<>* event = nullptr;
+    void OnA() { log->push_back(name + ".A"); }
+    void OnB() { log->push_back(name + ".B"); }
+    void RemoveSelf() {
+        log->push_back(name + ".RemoveSelf");
+        event->Remove(this, &Listener::RemoveSelf);
+    }
+    void AddAnother() {
+        log->push_back(name + ".AddAnother");
+        event->Add(this, &Listener::OnA);
+    }
+};
+
+TEST(Event, RaisesInOrderAndEmptyDoesNothing) {
+    engine::Event<> empty;
+    empty.Raise();
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"};
+    engine::Event<> event;
+    event.Add(&a, &Listener::OnA);
+    event.Add(&b, &Listener::OnB);
+    event.Add(&a, &Listener::OnB);
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.A", "b.B", "a.B"}));
+}
+
+TEST(Event, RemoveTakesOutTheLastEqualEntryOnly) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"};
+    engine::Event<> event;
+    event.Add(&a, &Listener::OnA);
+    event.Add(&b, &Listener::OnA);
+    event.Add(&a, &Listener::OnA);
+    event.Add(&a, &Listener::OnB);
+    event.Remove(&a, &Listener::OnA);  // the third entry, not the first
+    event.Remove(&b, &Listener::OnB);  // not present: nothing happens
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.A", "b.A", "a.B"}));
+    EXPECT_EQ(event.Count(), 3u);
+}
+
+TEST(Event, ChangesDuringARaiseApplyFromTheNextRaise) {
+    std::vector<std::string> log;
+    engine::Event<> event;
+    Listener a{&log, "a", &event}, b{&log, "b", &event}, c{&log, "c", &event};
+    event.Add(&a, &Listener::RemoveSelf);
+    event.Add(&b, &Listener::AddAnother);
+    event.Add(&c, &Listener::OnA);
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.RemoveSelf", "b.AddAnother", "c.A"}));
+    log.clear();
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"b.AddAnother", "c.A", "b.A"}));
+}
+
+TEST(Event, PassesArguments) {
+    engine::Event<int, float> event;
+    int total = 0;
+    event.Add(&total, [&](int i, float f) { total += i + static_cast<int>(f); });
+    event.Raise(2, 3.0f);
+    event.Remove(&total);
+    event.Raise(100, 0.0f);
+    EXPECT_EQ(total, 5);
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+foreach(module core time physics tween render anim audio storage log runtime)
+  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${module}/sources.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/${module}/sources.cmake)
+  endif()
+endforeach()

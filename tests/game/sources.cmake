@@ -1,0 +1,5 @@
+foreach(subsystem level characters content)
+  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
+    include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
+  endif()
+endforeach()
