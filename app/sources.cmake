@@ -1,3 +1,7 @@
 list(APPEND APP_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Launcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimCommand.cpp
 )

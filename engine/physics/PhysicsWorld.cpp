@@ -1,7 +1,469 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+
 namespace engine {
-PhysicsWorld::PhysicsWorld() = default;
+
+namespace {
+
+// Broadphase groups: a solid collider only pairs with triggers, so the pair cache holds just the
+// pairs that can make a trigger contact.
+constexpr int kSolidGroup = 1;
+constexpr int kTriggerGroup = 2;
+
+// A ray is cast only where it runs within the bounds of all colliders (widened by this much), so
+// that an endless ray, or one from far away, gets the precision of a short one.
+constexpr float kRayBoundsSlack = 1.0f;
+
+btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// The values a collider's Bullet object was last built from.
+struct Placement {
+    std::uint64_t transformVersion = 0;
+    Vec3 center;
+    Vec3 size;
+    float radius = 0;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(const Collider& collider) {
+    Placement placement{collider.transform().WorldVersion(), collider.center, {}, 0};
+    if (collider.shape() == Collider::Shape::Box) {
+        placement.size = static_cast<const BoxCollider&>(collider).size;
+    } else {
+        placement.radius = static_cast<const SphereCollider&>(collider).radius;
+    }
+    return placement;
+}
+
+struct ColliderBody {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;  // registration order; never reused
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
+    bool inWorld = false;
+    bool trigger = false;
+    bool changedSinceStep = true;  // placed or re-added since the last step looked at contacts
+    Placement placement;
+};
+
+ColliderBody& BodyOf(const btCollisionObject* object) { return *static_cast<ColliderBody*>(object->getUserPointer()); }
+
+ColliderBody& BodyOf(const btBroadphaseProxy* proxy) {
+    return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+bool QuerySees(const ColliderBody& body, LayerMask mask, bool hitTriggers) {
+    return (hitTriggers || !body.trigger) && IsInMask(body.collider->gameObject().layer(), mask);
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
+    if (collider.shape() == Collider::Shape::Sphere) return std::make_unique<btSphereShape>(0.5f);
+    auto box = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
+    // No rounding margin: boxes keep sharp corners, so rays and contacts see the exact size.
+    box->setMargin(0.0f);
+    return box;
+}
+
+// Where a ray segment first enters a sphere, as a fraction of the segment; false when it misses
+// or starts inside.
+bool EnterSphere(const Vec3& start, const Vec3& direction, float length, const Vec3& centre, float radius,
+                 float& fraction) {
+    const Vec3 fromCentre = start - centre;
+    const float along = Dot(fromCentre, direction);
+    const float outside = fromCentre.SquaredLength() - radius * radius;
+    const float discriminant = along * along - outside;
+    if (outside <= 0.0f || discriminant < 0.0f) return false;
+    const float distance = -along - std::sqrt(discriminant);
+    if (distance < 0.0f || distance > length) return false;
+    fraction = distance / length;
+    return true;
+}
+
+// Keeps the nearest hit; every candidate is offered (the closest fraction is never lowered), so
+// that an exact tie goes to the earlier collider whatever order the tree is walked in.
+class NearestRayHit final : public btCollisionWorld::RayResultCallback {
+public:
+    NearestRayHit(LayerMask mask, bool hitTriggers, const Vec3& start, const Vec3& direction, float length)
+        : mask_(mask), hitTriggers_(hitTriggers), start_(start), direction_(direction), length_(length) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return QuerySees(BodyOf(proxy), mask_, hitTriggers_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        ColliderBody& body = BodyOf(result.m_collisionObject);
+        btScalar fraction = result.m_hitFraction;
+        // The convex cast stops within about 0.01 of a curved surface; a sphere is solved exactly.
+        if (body.collider->shape() == Collider::Shape::Sphere) {
+            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
+            const Vec3 centre = FromBullet(body.object.getWorldTransform().getOrigin());
+            if (!EnterSphere(start_, direction_, length_, centre, sphere.getRadius(), fraction)) return m_closestHitFraction;
+        }
+        if (best_ == nullptr || fraction < fraction_ || (fraction == fraction_ && body.serial < best_->serial)) {
+            best_ = &body;
+            fraction_ = fraction;
+            normal_ = normalInWorldSpace ? result.m_hitNormalLocal
+                                         : body.object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        }
+        return m_closestHitFraction;
+    }
+
+    ColliderBody* best() const { return best_; }
+    float fraction() const { return fraction_; }
+    Vec3 normal() const { return FromBullet(normal_).Normalized(); }
+
+private:
+    LayerMask mask_;
+    bool hitTriggers_;
+    Vec3 start_;
+    Vec3 direction_;
+    float length_;
+    ColliderBody* best_ = nullptr;
+    btScalar fraction_ = 1;
+    btVector3 normal_{0, 0, 0};
+};
+
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(LayerMask mask, bool hitTriggers, const btCollisionObject& probe, std::vector<ColliderBody*>& found)
+        : mask_(mask), hitTriggers_(hitTriggers), probe_(probe), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return QuerySees(BodyOf(proxy), mask_, hitTriggers_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        // Closest-point algorithms also report shapes that are near but apart.
+        if (point.getDistance() > 0.0f) return 0;
+        const btCollisionObject* other =
+            first->getCollisionObject() == &probe_ ? second->getCollisionObject() : first->getCollisionObject();
+        ColliderBody* body = &BodyOf(other);
+        if (found_.empty() || found_.back() != body) found_.push_back(body);
+        return 0;
+    }
+
+private:
+    LayerMask mask_;
+    bool hitTriggers_;
+    const btCollisionObject& probe_;
+    std::vector<ColliderBody*>& found_;
+};
+
+// The stretch [enter, leave] of the ray inside the box [low, high], within [0, maxDistance];
+// false when there is none.
+bool StretchInside(const Vec3& origin, const Vec3& direction, const Vec3& low, const Vec3& high, float maxDistance,
+                   float& enter, float& leave) {
+    enter = 0.0f;
+    leave = maxDistance;
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0.0f) {
+            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
+            continue;
+        }
+        float toLow = (lo[axis] - o[axis]) / d[axis];
+        float toHigh = (hi[axis] - o[axis]) / d[axis];
+        if (toLow > toHigh) std::swap(toLow, toHigh);
+        enter = std::max(enter, toLow);
+        leave = std::min(leave, toHigh);
+    }
+    return enter <= leave;
+}
+
+struct PairKey {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct TouchingPair {
+    PairKey key;
+    ColliderBody* first = nullptr;
+    ColliderBody* second = nullptr;
+};
+
+struct TriggerContact {
+    Ref<Collider> first;
+    Ref<Collider> second;
+};
+
+bool BothTakePart(const Ref<Collider>& a, const Ref<Collider>& b) {
+    return a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled();
+}
+
+// Index loop and checks before every call: a callback may add components, or disable, destroy
+// or move either collider.
+void Notify(const Ref<Collider>& self, const Ref<Collider>& other) {
+    if (!BothTakePart(self, other)) return;
+    GameObject& object = self->gameObject();
+    const Ref<GameObject> objectRef(object);
+    for (std::size_t i = 0; objectRef && i < object.components().size(); ++i) {
+        if (!BothTakePart(self, other)) return;
+        Behaviour& behaviour = *object.components()[i];
+        if (behaviour.isActiveAndEnabled()) behaviour.OnTriggerEnter(*other);
+    }
+}
+
+// A pair whose colliders both kept still since the last step keeps that step's contact points,
+// which still describe it exactly; only pairs with a change go through the narrowphase again.
+void NearCallbackSkippingStillPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                    const btDispatcherInfo& info) {
+    const bool still = !BodyOf(pair.m_pProxy0).changedSinceStep && !BodyOf(pair.m_pProxy1).changedSinceStep;
+    if (still && pair.m_algorithm != nullptr) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool ChangedSinceStep(const btPersistentManifold& manifold) {
+    return BodyOf(manifold.getBody0()).changedSinceStep || BodyOf(manifold.getBody1()).changedSinceStep;
+}
+
+bool HasTouchingPoint(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    Impl() {
+        probe.setCollisionShape(&probeShape);
+        dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
+    }
+
+    ~Impl() {
+        for (auto& body : bodies) {
+            if (body->inWorld) world.removeCollisionObject(&body->object);
+        }
+    }
+
+    void Sync() {
+        for (auto& body : bodies) SyncBody(*body);
+    }
+
+    void SyncBody(ColliderBody& body) {
+        const Collider& collider = *body.collider;
+        const Placement placement = PlacementOf(collider);
+        const bool trigger = collider.isTrigger;
+        const bool moved = !body.inWorld || placement != body.placement;
+        if (moved) Place(body, placement);
+        if (!body.inWorld || trigger != body.trigger) {
+            body.changedSinceStep = true;
+            // The broadphase group decides which pairs exist, so a new trigger flag means re-adding.
+            if (body.inWorld) world.removeCollisionObject(&body.object);
+            body.trigger = trigger;
+            world.addCollisionObject(&body.object, trigger ? kTriggerGroup : kSolidGroup,
+                                     trigger ? kSolidGroup | kTriggerGroup : kTriggerGroup);
+            body.inWorld = true;
+        } else if (moved) {
+            world.updateSingleAabb(&body.object);
+        }
+    }
+
+    void Place(ColliderBody& body, const Placement& placement) {
+        const Collider& collider = *body.collider;
+        const Transform& transform = collider.transform();
+        body.object.setWorldTransform(
+            btTransform(ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(collider.center))));
+        if (collider.shape() == Collider::Shape::Box) {
+            const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();
+            static_cast<btBoxShape&>(*body.shape).setImplicitShapeDimensions(ToBullet(half));
+        } else {
+            static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
+        }
+        body.placement = placement;
+        body.changedSinceStep = true;
+    }
+
+    void FindTouchingPairs() {
+        // Old points would be refreshed rather than recomputed; starting empty makes every
+        // point of a changed pair describe the shapes as they are now.
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+            if (ChangedSinceStep(manifold)) manifold.clearManifold();
+        }
+        world.computeOverlappingPairs();
+        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
+        for (auto& body : bodies) body->changedSinceStep = false;
+        touching.clear();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+            if (!HasTouchingPoint(manifold)) continue;
+            ColliderBody* a = &BodyOf(manifold.getBody0());
+            ColliderBody* b = &BodyOf(manifold.getBody1());
+            if (&a->collider->gameObject() == &b->collider->gameObject()) continue;  // an object does not touch itself
+            if (a->serial > b->serial) std::swap(a, b);
+            touching.push_back({{a->serial, b->serial}, a, b});
+        }
+        std::sort(touching.begin(), touching.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+    }
+
+    // Diffs this step's pairs against the previous step's; Refs are taken before any callback runs.
+    void CollectEnteredPairs() {
+        for (const TouchingPair& pair : touching) {
+            if (std::binary_search(previous.begin(), previous.end(), pair.key)) continue;
+            contacts.push_back({Ref<Collider>(pair.first->collider), Ref<Collider>(pair.second->collider)});
+        }
+        previous.clear();
+        for (const TouchingPair& pair : touching) previous.push_back(pair.key);
+    }
+
+    void DeliverContacts() {
+        // Taken out first, so that a Step called from a callback starts with its own list.
+        std::vector<TriggerContact> delivering;
+        delivering.swap(contacts);
+        for (const TriggerContact& contact : delivering) {
+            Notify(contact.first, contact.second);
+            Notify(contact.second, contact.first);
+        }
+        delivering.clear();
+        if (contacts.empty()) contacts.swap(delivering);  // keep the capacity
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::vector<std::unique_ptr<ColliderBody>> bodies;  // in registration order
+    std::uint64_t nextSerial = 0;
+
+    btSphereShape probeShape{0.5f};
+    btCollisionObject probe;
+    std::vector<ColliderBody*> overlapping;
+
+    std::vector<TouchingPair> touching;
+    std::vector<PairKey> previous;
+    std::vector<TriggerContact> contacts;
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    layerNames_[kDefaultLayer] = "Default";
+    layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
+    layerNames_[kBarrierLayer] = "Barrier";
+}
+
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(float) {}
+
+void PhysicsWorld::SetLayerName(int layer, std::string name) {
+    if (layer >= 0 && layer < kLayerCount) layerNames_[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
+const std::string& PhysicsWorld::LayerName(int layer) const {
+    static const std::string kUnnamed;
+    return layer >= 0 && layer < kLayerCount ? layerNames_[static_cast<std::size_t>(layer)] : kUnnamed;
+}
+
+int PhysicsWorld::NameToLayer(std::string_view name) const {
+    if (name.empty()) return -1;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (layerNames_[static_cast<std::size_t>(layer)] == name) return layer;
+    }
+    return -1;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    auto& bodies = impl_->bodies;
+    if (std::any_of(bodies.begin(), bodies.end(), [&](const auto& b) { return b->collider == &collider; })) return;
+    auto body = std::make_unique<ColliderBody>();
+    body->collider = &collider;
+    body->serial = ++impl_->nextSerial;
+    body->shape = MakeShape(collider);
+    body->object.setCollisionShape(body->shape.get());
+    body->object.setUserPointer(body.get());
+    bodies.push_back(std::move(body));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    auto& bodies = impl_->bodies;
+    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b->collider == &collider; });
+    if (it == bodies.end()) return;
+    if ((*it)->inWorld) impl_->world.removeCollisionObject(&(*it)->object);
+    bodies.erase(it);
+}
+
+std::size_t PhysicsWorld::colliderCount() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::Sync() { impl_->Sync(); }
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit) {
+    Sync();
+    const Vec3 direction = ray.direction.Normalized();
+    if (impl_->bodies.empty() || direction == Vec3{} || !(maxDistance > 0.0f)) return false;
+    btVector3 low;
+    btVector3 high;
+    impl_->broadphase.getBroadphaseAabb(low, high);
+    const Vec3 slack{kRayBoundsSlack, kRayBoundsSlack, kRayBoundsSlack};
+    float enter = 0.0f;
+    float leave = 0.0f;
+    if (!StretchInside(ray.origin, direction, FromBullet(low) - slack, FromBullet(high) + slack, maxDistance, enter,
+                       leave)) {
+        return false;
+    }
+    // Cast only the stretch within the bounds (it starts outside every collider, as the ray does).
+    const Vec3 start = ray.origin + direction * enter;
+    NearestRayHit nearest(mask, queriesHitTriggers, start, direction, leave - enter);
+    impl_->world.rayTest(ToBullet(start), ToBullet(ray.origin + direction * leave), nearest);
+    ColliderBody* body = nearest.best();
+    if (body == nullptr) return false;
+    hit.distance = enter + nearest.fraction() * (leave - enter);
+    hit.point = ray.origin + direction * hit.distance;
+    hit.normal = nearest.normal();
+    if (body->collider->shape() == Collider::Shape::Sphere) {
+        hit.normal = (hit.point - FromBullet(body->object.getWorldTransform().getOrigin())).Normalized();
+    }
+    hit.collider = body->collider;
+    return true;
+}
+
+bool PhysicsWorld::Linecast(const Vec3& from, const Vec3& to, LayerMask mask, RaycastHit* hit) {
+    const Vec3 line = to - from;
+    const float length = line.Length();
+    if (!(length > 0.0f)) return false;
+    RaycastHit local;
+    return Raycast(Ray{from, line / length}, length, mask, hit != nullptr ? *hit : local);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, LayerMask mask) {
+    Sync();
+    std::vector<Collider*> found;
+    if (impl_->bodies.empty() || !(radius >= 0.0f)) return found;
+    impl_->probeShape.setUnscaledRadius(radius);
+    impl_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+    auto& overlapping = impl_->overlapping;
+    overlapping.clear();
+    OverlapCollector collector(mask, queriesHitTriggers, impl_->probe, overlapping);
+    impl_->world.contactTest(&impl_->probe, collector);
+    std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+    overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
+    found.reserve(overlapping.size());
+    for (ColliderBody* body : overlapping) found.push_back(body->collider);
+    return found;
+}
+
+void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
+    Sync();
+    impl_->FindTouchingPairs();
+    impl_->CollectEnteredPairs();
+    impl_->DeliverContacts();
+}
+
 }  // namespace engine

@@ -1,16 +1,65 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 namespace engine {
 
+class Camera;
+class Drawable;
+class RenderDevice;
 class Runtime;
 
+// Draws the world through the main camera once per frame, after the tweens.
+//
+// Order: world drawables sorted by draw order, then by z (farther first, so nearer things end up
+// on top), then by registration order; then the overlays (screen-space layers such as a canvas)
+// by draw order and registration. Registration order is the order of OnEnable, so re-enabling a
+// drawable moves it to the back of its ties.
 class Renderer {
 public:
-    explicit Renderer(Runtime& runtime) : runtime_(runtime) {}
+    explicit Renderer(Runtime& runtime);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Not owned; nullptr (the default, headless) draws nothing but still advances the drawables.
+    void SetDevice(RenderDevice* device) { device_ = device; }
+    RenderDevice* device() const { return device_; }
+
+    // One frame: advances every drawable on game time, then draws on the device if there is one.
     void Render();
+    // Draws the current state on any device without advancing anything: a second look at the
+    // same frame, e.g. a screenshot. The main camera keeps the screen size of the runtime's own
+    // device.
+    void DrawTo(RenderDevice& device);
+
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void AddOverlay(Drawable& overlay);
+    void RemoveOverlay(Drawable& overlay);
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+
+    Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+    // The world drawables in the order they are drawn.
+    std::vector<Drawable*> DrawOrder() const;
+    std::size_t drawableCount() const;
 
 private:
+    void AdvanceAll(float gameDeltaSeconds);
+    void Draw(RenderDevice& device, Camera& camera);
+    static std::vector<Drawable*> Sorted(const std::vector<Drawable*>& list, bool byDepth);
+    void Unlist(std::vector<Drawable*>& list, Drawable& drawable);
+
     Runtime& runtime_;
+    RenderDevice* device_ = nullptr;
+    // In registration order. A drawable that leaves while the lists are walked leaves a null
+    // slot, compacted afterwards, so the walk never skips its neighbour.
+    std::vector<Drawable*> drawables_;
+    std::vector<Drawable*> overlays_;
+    std::vector<Camera*> cameras_;
+    bool walking_ = false;
 };
 
 }  // namespace engine

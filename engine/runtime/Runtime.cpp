@@ -22,6 +22,7 @@ Runtime::~Runtime() { world_.reset(); }
 
 void Runtime::Frame(float unscaledDeltaSeconds) {
     AdvanceClocks(unscaledDeltaSeconds);
+    audio_->Update(time_.deltaTime);  // voices started last frame have played for this long
     PollPlatform();
     world_->RunPendingStarts();
     RunFixedSteps();

@@ -38,9 +38,10 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
     // One frame of the given unscaled length, in the runtime's fixed order:
-    // poll input and worker completions -> pending Starts -> fixed steps (FixedUpdate, then the
-    // physics step and its trigger contacts) -> Update -> due delayed calls and routines ->
-    // tweens -> render -> end of frame (destroys, then a pending scene load).
+    // advance the audio clock -> poll input and worker completions -> pending Starts -> fixed
+    // steps (FixedUpdate, then the physics step and its trigger contacts) -> Update -> due
+    // delayed calls and routines -> tweens -> render -> end of frame (destroys, then a pending
+    // scene load).
     void Frame(float unscaledDeltaSeconds);
 
 private:

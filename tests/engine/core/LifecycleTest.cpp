@@ -59,8 +59,8 @@ void PrintTo(const LifecycleCase& testCase, std::ostream* out) { *out << testCas
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(Lifecycle, CallbacksInOrder) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     engine::GameObject& root = runtime.world().Instantiate(Tree(journal), nullptr);
     journal.clear();
     GetParam().act(runtime, root, journal);
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(Lifecycle, InstantiateBuildsTheSubtreeBeforeAnyCallback) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     std::size_t seenInOnEnable = 0;
     engine::Prefab prefab("R", [&](engine::GameObject& root) {
         root.AddComponent<ChildCounter>(seenInOnEnable);
@@ -134,8 +134,8 @@ TEST(Lifecycle, InstantiateAtPositionAndUnderParent) {
 }
 
 TEST(Lifecycle, DestroyFromAnotherUpdateTakesEffectAtEndOfFrameAndRefsEmpty) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     auto& target = runtime.world().CreateObject("T");
     engine::Ref<engine::GameObject> ref(target);
     engine::Ref<Recorder> recorderRef(target.AddComponent<Recorder>(journal));
@@ -150,8 +150,8 @@ TEST(Lifecycle, DestroyFromAnotherUpdateTakesEffectAtEndOfFrameAndRefsEmpty) {
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     bool spawned = false;
     runtime.world().CreateObject("spawner").AddComponent<Action>([&] {
         if (spawned) return;
@@ -165,8 +165,8 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, ComponentLookupsAreDepthFirstOverActiveObjects) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     auto& root = runtime.world().Instantiate(Tree(journal), nullptr);
     auto names = [](const std::vector<Recorder*>& found) {
         std::vector<std::string> out;
@@ -179,8 +179,8 @@ TEST(Lifecycle, ComponentLookupsAreDepthFirstOverActiveObjects) {
 }
 
 TEST(Lifecycle, SceneLoadKeepsSurvivorsAndHappensAtEndOfFrame) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     runtime.world().RegisterScene(0, "start", [&](engine::Runtime& rt) {
         rt.world().CreateObject("service").AddComponent<Recorder>(journal);
         rt.world().CreateObject("menu").AddComponent<Recorder>(journal);
@@ -200,8 +200,8 @@ TEST(Lifecycle, SceneLoadKeepsSurvivorsAndHappensAtEndOfFrame) {
 }
 
 TEST(Lifecycle, FocusReachesEnabledBehaviours) {
+    Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    Journal journal;
     runtime.world().CreateObject("A").AddComponent<Recorder>(journal);
     auto& b = runtime.world().CreateObject("B");
     b.AddComponent<Recorder>(journal);

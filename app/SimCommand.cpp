@@ -1,0 +1,61 @@
+#include "app/SimCommand.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/UsageError.h"
+#include "app/sim/Simulation.h"
+#include "engine/log/Log.h"
+#include "game/content/LevelFile.h"
+
+namespace app {
+
+namespace {
+
+double ParseSeconds(const std::string& text) {
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value > 0.0)) throw UsageError("--seconds takes a number of seconds greater than 0");
+    return value;
+}
+
+}  // namespace
+
+int SimCommand::Run(CommandLine& arguments) {
+    const auto input = arguments.TakeValue("--input");
+    const auto seconds = arguments.TakeValue("--seconds");
+    const auto fps = arguments.TakeInteger("--fps", 1);
+    const auto expect = arguments.TakeValue("--expect");
+    const auto operands = arguments.TakeOperands();
+    arguments.Finish();
+    if (operands.size() != 1) throw UsageError("takes exactly one LEVEL file");
+    if (!input) throw UsageError("--input SCRIPT is required");
+    if (expect && *expect != "complete" && *expect != "fail" && *expect != "undecided") {
+        throw UsageError("--expect takes complete, fail or undecided");
+    }
+    Simulation::Settings settings;
+    if (fps) settings.framesPerSecond = static_cast<int>(*fps);
+    if (seconds) settings.seconds = ParseSeconds(*seconds);
+
+    game::DataError error;
+    const auto level = game::LevelFile::Load(operands.front(), error);
+    const auto script = level ? PointerScript::Load(*input, error) : std::nullopt;
+    if (!level || !script) {
+        std::cerr << "loolines sim: " << error.ToString() << '\n';
+        return 2;
+    }
+    // The trace carries every log line; standard error stays for the command's own messages.
+    engine::Log::SetStandardErrorEnabled(false);
+    TraceWriter trace(stdout);
+    const Simulation::Result result = Simulation::Run(*level, *script, settings, trace);
+    std::fflush(stdout);
+    return expect && *expect != result.outcome ? 3 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "app/sim/LevelTracer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Runtime.h"
+#include "game/characters/Unit.h"
+#include "game/characters/UnitMovement.h"
+#include "game/hazards/Bang.h"
+#include "game/hazards/Enemy.h"
+#include "game/hazards/EnemyMovement.h"
+#include "game/hazards/Gates.h"
+#include "game/hazards/Lever.h"
+#include "game/level/Level.h"
+
+namespace app {
+
+void LevelTracer::OnEnable() {
+    // The same gathering order as the level's, so index i here is character i there.
+    int index = 0;
+    for (game::Unit* unit : gameObject().GetComponentsInChildren<game::Unit>()) {
+        units_.emplace_back(unit);
+        WatchUnit(*unit, index++);
+    }
+    for (game::Enemy* enemy : gameObject().GetComponentsInChildren<game::Enemy>()) enemies_.emplace_back(enemy);
+    detected_.assign(enemies_.size(), false);
+    int gateIndex = 0;
+    for (game::Gates* group : gameObject().GetComponentsInChildren<game::Gates>()) {
+        if (auto* lever = group->gameObject().GetComponentInChildren<game::Lever>()) {
+            lever->_isTouch.Add(this, [this, gateIndex] { trace_.Event("GateOpened", {{"gate", gateIndex}}); });
+        }
+        ++gateIndex;
+    }
+    WatchLevel();
+}
+
+void LevelTracer::WatchUnit(game::Unit& unit, int index) {
+    auto note = [this, index](const char* name) {
+        return [this, index, name] { trace_.Event(name, {{"unit", index}}); };
+    };
+    unit.WasCollision.Add(this, note("WasCollision"));
+    unit.StartedMovement.Add(this, note("StartedMovement"));
+    unit.StoppedMovement.Add(this, note("StoppedMovement"));
+    unit.ArrivedOnToilet.Add(this, note("ArrivedOnToilet"));
+    unit.ArrivedOnCabine.Add(this, note("ArrivedOnCabine"));
+    if (unit.UnitMovement() != nullptr) unit.UnitMovement()->IsReached.Add(this, note("IsReached"));
+}
+
+void LevelTracer::WatchLevel() {
+    auto* level = gameObject().GetComponent<game::Level>();
+    if (level == nullptr) return;
+    auto decide = [this](Outcome outcome, const char* name) {
+        return [this, outcome, name] {
+            trace_.Event(name);
+            if (outcome_ != Outcome::Undecided) return;
+            outcome_ = outcome;
+            outcomeTime_ = trace_.time();
+        };
+    };
+    level->LevelComplete.Add(this, decide(Outcome::Complete, "LevelComplete"));
+    level->LevelFail.Add(this, decide(Outcome::Fail, "LevelFail"));
+}
+
+void LevelTracer::Poll() {
+    ReportDetections();
+    ReportExplosions();
+}
+
+void LevelTracer::ReportDetections() {
+    for (std::size_t i = 0; i < enemies_.size(); ++i) {
+        if (detected_[i] || !enemies_[i] || enemies_[i]->Movement() == nullptr) continue;
+        game::Unit* target = enemies_[i]->Movement()->Target();
+        if (target == nullptr) continue;
+        detected_[i] = true;
+        const auto unit = std::find(units_.begin(), units_.end(), engine::Ref<game::Unit>(target)) - units_.begin();
+        trace_.Event("Detected", {{"enemy", i}, {"unit", unit}});
+    }
+}
+
+void LevelTracer::ReportExplosions() {
+    std::erase_if(explosionsSeen_, [](const engine::Ref<game::Bang>& seen) { return !seen; });
+    for (game::Bang* bang : runtime().world().FindObjectsOfType<game::Bang>()) {
+        if (std::find(explosionsSeen_.begin(), explosionsSeen_.end(), bang) != explosionsSeen_.end()) continue;
+        explosionsSeen_.emplace_back(bang);
+        const engine::Vec3 at = bang->transform().position();
+        trace_.Event("Explosion", {{"at", {TraceWriter::Rounded(at.x, 1e-3), TraceWriter::Rounded(at.y, 1e-3)}}});
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#include "app/sim/TraceWriter.h"
+
+#include <cmath>
+
+namespace app {
+
+double TraceWriter::Rounded(double value, double step) {
+    const double rounded = std::round(value / step) * step;
+    return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
+}
+
+void TraceWriter::Event(const std::string& name, const nlohmann::ordered_json& fields) {
+    nlohmann::ordered_json line;
+    line["t"] = Rounded(time_);
+    line["frame"] = frame_;
+    line["event"] = name;
+    for (const auto& [key, value] : fields.items()) line[key] = value;
+    Line(line);
+}
+
+void TraceWriter::Line(const nlohmann::ordered_json& line) {
+    const std::string text = line.dump();
+    std::fputs(text.c_str(), out_);
+    std::fputc('\n', out_);
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "engine/log/LogSink.h"
+
+namespace engine {
+
+LogSink::~LogSink() = default;
+
+}  // namespace engine

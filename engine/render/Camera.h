@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+class Runtime;
+
+// An orthographic camera that looks along +z from its position: world x to the right, y up. A
+// smaller z is nearer the viewer, so a camera placed at z = -10 sees a level lying at z >= 0,
+// and among things at the same sorting order the one with the smaller z is drawn on top. The
+// camera's rotation is ignored.
+//
+// Screen points are pixels with the origin at the bottom left, as the pointer reports them; their
+// z is the distance in front of the camera.
+class Camera : public Behaviour {
+public:
+    float visibleHeight = 16.0f;  // world units visible vertically; the width follows the aspect
+    Color background;
+    float nearClipPlane = 0.3f;   // where screen rays start, in front of the camera
+
+    // The renderer sets this from its device each frame; headless runs set it themselves.
+    void SetScreenSize(int widthPx, int heightPx);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    float visibleWidth() const;
+    float unitsPerPixel() const { return visibleHeight / static_cast<float>(screenHeight_); }
+
+    Ray ScreenPointToRay(const Vec3& screenPx) const;
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    Vec3 ScreenToWorldPoint(const Vec3& screenPx) const;
+
+    // Of the enabled cameras, the one enabled longest ago; nullptr when there is none.
+    static Camera* Main(Runtime& runtime);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // A portrait phone screen until a device or a caller says otherwise.
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+RenderDevice::~RenderDevice() = default;
+
+}  // namespace engine

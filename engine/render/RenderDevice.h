@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+// A texture the device made; kNoTexture draws plain coloured triangles. Ids are never reused, so
+// an id the device has since let go of simply draws nothing.
+using TextureId = std::uint32_t;
+inline constexpr TextureId kNoTexture = 0;
+
+// Where frames are drawn: the SDL renderer of a window or of an offscreen surface, or nothing.
+class RenderDevice {
+public:
+    virtual ~RenderDevice();
+
+    virtual void BeginFrame(const Color& clear) = 0;
+    virtual void EndFrame() = 0;
+    // The picture rasterised at exactly this many pixels, cached by (path, size); kNoTexture when
+    // the file cannot be read or parsed.
+    virtual TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) = 0;
+    // Screen-space vertices (see Vertex); three indices per triangle.
+    virtual void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
+                              const std::vector<int>& indices) = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// 32-bit integers by key, kept in memory and written to one JSON file, an object such as
+// {"bestLevel": 12, "sound": 1}. Keys are any text. Used from the main thread.
+//
+// A file that cannot be read or is not such an object (other JSON, a value that is not a whole
+// number or does not fit in 32 bits) is logged as an error, renamed to
+// "<name>.damaged-<UTC time>" beside it, and the store starts empty. A failed write is logged
+// and the values stay in memory, to be written by the next Save.
+class IntStore {
+public:
+    explicit IntStore(std::filesystem::path file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every value, atomically: a reader (or the next start after a crash or power loss)
+    // finds either the old file or the new one, whole. Returns false, after logging, on failure.
+    bool Save();
+
+    // Whether a value changed since the file was last written or read.
+    bool unsaved() const { return unsaved_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void Load();
+    void MoveAside(const std::string& reason) const;
+    void RemoveInterruptedWrites() const;
+    std::string Serialize() const;
+    bool WriteReplacing(const std::string& text) const;
+
+    std::filesystem::path file_;
+    std::map<std::string, int, std::less<>> values_;
+    bool unsaved_ = false;
+};
+
+}  // namespace engine

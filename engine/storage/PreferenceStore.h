@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/storage/IntStore.h"
+
+namespace engine {
+
+// Settings such as sound and music: changes stay in memory until Flush writes them (the app
+// flushes when it loses focus or quits), so that moving a slider does not write a file per step.
+// Changes not flushed are lost with the object.
+class PreferenceStore {
+public:
+    static constexpr std::string_view kFileName = "prefs.json";
+
+    // The preference file in DataFolder().
+    PreferenceStore();
+    explicit PreferenceStore(std::filesystem::path file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const { return store_.GetInt(key, defaultValue); }
+    bool HasKey(std::string_view key) const { return store_.HasKey(key); }
+    void SetInt(std::string_view key, int value) { store_.SetInt(key, value); }
+    void DeleteKey(std::string_view key) { store_.DeleteKey(key); }
+    void DeleteAll() { store_.DeleteAll(); }
+
+    // Writes the changes made since the last flush, atomically; true when there were none or
+    // they were written, false (after logging) when the write failed.
+    bool Flush();
+
+    const std::filesystem::path& file() const { return store_.file(); }
+
+private:
+    IntStore store_;
+};
+
+}  // namespace engine

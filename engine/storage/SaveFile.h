@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/storage/IntStore.h"
+
+namespace engine {
+
+// The player's progress: every change is written to disk at once, atomically, so that a crash
+// or a killed app never loses or damages what was already set.
+class SaveFile {
+public:
+    static constexpr std::string_view kFileName = "save.json";
+
+    // The save file in DataFolder().
+    SaveFile();
+    explicit SaveFile(std::filesystem::path file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const { return store_.GetInt(key, defaultValue); }
+    bool HasKey(std::string_view key) const { return store_.HasKey(key); }
+    // Each returns true once the change is on disk (or there was nothing to write), false when
+    // the write failed; the change is kept in memory either way and retried with the next one.
+    bool SetInt(std::string_view key, int value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    const std::filesystem::path& file() const { return store_.file(); }
+
+private:
+    bool Persist();
+
+    IntStore store_;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "game/content/ContentParts.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "game/content/LevelLayout.h"
+#include "game/hazards/Bang.h"
+#include "game/hazards/Bee.h"
+#include "game/hazards/BeeEnemy.h"
+#include "game/hazards/Car.h"
+#include "game/hazards/DetectorUnits.h"
+#include "game/hazards/DrawingBlocker.h"
+#include "game/hazards/Enemy.h"
+#include "game/hazards/EnemyAnimator.h"
+#include "game/hazards/EnemyMovement.h"
+#include "game/hazards/Gate.h"
+#include "game/hazards/Gates.h"
+#include "game/hazards/Guide.h"
+#include "game/hazards/GuideTrail.h"
+#include "game/hazards/Lever.h"
+#include "game/hazards/PathPoint.h"
+#include "game/hazards/PathPool.h"
+#include "game/hazards/Rock.h"
+#include "game/hazards/Wall.h"
+
+namespace game::parts {
+
+using namespace layout;
+
+engine::Vec3 At(engine::Vec2 point, float z) { return {point.x, point.y, z}; }
+
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 at, float angleDegrees) {
+    engine::GameObject& child = parent.CreateChild(name);
+    child.transform().SetLocalPosition(At(at));
+    if (angleDegrees != 0.0f) child.transform().SetLocalEulerAngles({0, 0, angleDegrees});
+    return child;
+}
+
+engine::SpriteRenderer& Picture(engine::GameObject& object, const engine::Sprite& sprite, int sortingOrder) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSortingOrder(sortingOrder);
+    return renderer;
+}
+
+engine::AudioSource& Sound(engine::GameObject& object, const std::string& clipPath, bool loop, const std::string& group) {
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.clip = object.runtime().audio().LoadClip(clipPath);
+    source.loop = loop;
+    source.mixerGroup = group;
+    return source;
+}
+
+engine::Prefab BangPrefab(const GameArt& art) {
+    return engine::Prefab("Bang", [art](engine::GameObject& root) {
+        auto settings = engine::ParticleEffect::Explosion();
+        settings.sortingOrder = kEffectOrder;
+        auto& effect = root.AddComponent<engine::ParticleEffect>(settings);
+        auto& sound = Sound(root, art.explosionSound);
+        root.AddComponent<Bang>(&sound, &effect, 1.0f);
+    });
+}
+
+namespace {
+engine::BoxCollider& Box(engine::GameObject& object, engine::Vec2 size, bool trigger = false) {
+    auto& box = object.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, kDepth});
+    box.SetTrigger(trigger);
+    return box;
+}
+
+engine::GameObject& Block(engine::GameObject& root, const std::string& name, const LevelData::BlockSpec& spec,
+                          const engine::Sprite& look) {
+    auto& object = Child(root, name, spec.at, spec.angle);
+    object.transform().SetLocalScale({spec.size.x, spec.size.y, 1});
+    object.SetLayer(spec.blocksDrawing ? engine::kBarrierLayer : engine::kDefaultLayer);
+    // The collider is a unit box; the object's scale gives it the size, as it does the picture.
+    Box(object, {1, 1});
+    Picture(object, {look.path, 1, 1}, kFurnitureOrder);
+    return object;
+}
+}  // namespace
+
+void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& spec, std::size_t index, const GameArt& art,
+                const engine::Prefab& bang, const std::shared_ptr<const engine::AnimatorController>& controller) {
+    auto& object = Child(root, "Enemy " + std::to_string(index), spec.at);
+    auto& picture = Picture(object, art.enemy, kEnemyOrder);
+    object.AddComponent<engine::SphereCollider>(kEnemyRadius);
+    auto& roar = Sound(object, art.roarSound);
+    auto& movement = object.AddComponent<EnemyMovement>(spec.speed, &roar);
+    object.AddComponent<Enemy>(movement, bang);
+    object.AddComponent<DetectorUnits>(movement, spec.radius);
+    auto& animator = object.AddComponent<engine::Animator>(&picture);
+    if (controller) animator.SetController(controller);
+    object.AddComponent<EnemyAnimator>(movement, &animator);
+}
+
+void BuildRock(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art,
+               const engine::Prefab& bang) {
+    Block(root, "Rock " + std::to_string(index), spec, art.rock).AddComponent<Rock>(bang);
+}
+
+void BuildWall(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art,
+               const engine::Prefab& bang) {
+    Block(root, "Wall " + std::to_string(index), spec, art.wall).AddComponent<Wall>(bang);
+}
+
+void BuildBlocker(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art) {
+    Block(root, "Blocker " + std::to_string(index), spec, art.blocker).AddComponent<DrawingBlocker>();
+}
+
+void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& spec, std::size_t index, const GameArt& art,
+              const engine::Prefab& bang) {
+    auto& object = Child(cars, "Car " + std::to_string(index), spec.at);
+    Picture(object, art.car, kCarOrder);
+    Box(object, {kCarWidth, kCarHeight});
+    object.AddComponent<Car>(At(spec.to), spec.duration, bang);
+}
+
+void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& spec, std::size_t index, const GameArt& art,
+              const engine::Prefab& bang) {
+    auto& bee = root.CreateChild("Bee " + std::to_string(index));
+    auto& model = Child(bee, "Model", spec.at);
+    Picture(model, art.bee, kBeeOrder);
+    model.AddComponent<engine::SphereCollider>(kBeeRadius);
+    model.AddComponent<BeeEnemy>(bang);
+    auto& farEnd = Child(bee, "End", spec.to);
+    bee.AddComponent<Bee>(farEnd, model, spec.duration);
+}
+
+void BuildGate(engine::GameObject& root, const LevelData::GateSpec& spec, std::size_t index, const GameArt& art,
+               const engine::Prefab& bang) {
+    auto& group = root.CreateChild("Gates " + std::to_string(index));
+    auto& lever = Child(group, "Lever", spec.lever);
+    Picture(lever, art.leverLooks.empty() ? engine::Sprite{} : art.leverLooks.back(), kToiletOrder);
+    Box(lever, {kLeverSize, kLeverSize}, true);
+    lever.AddComponent<Lever>();
+    auto& gate = Child(group, "Gate", spec.at, spec.angle);
+    gate.transform().SetLocalScale({spec.size.x, spec.size.y, 1});
+    Picture(gate, {art.gate.path, 1, 1}, kSignOrder);
+    Box(gate, {1, 1});
+    gate.AddComponent<Gate>(bang);
+    group.AddComponent<Gates>(spec.color, art.gateTints, art.leverLooks);
+}
+
+void BuildGuide(engine::GameObject& root, const LevelData::GuideSpec& spec, std::size_t index, const GameArt& art) {
+    auto& guide = root.CreateChild("Guide " + std::to_string(index));
+    auto& trailObject = Child(guide, "Trail", spec.route.front());
+    auto& trail = trailObject.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.6f;
+    trail.width = 0.3f;
+    trail.sortingOrder = kGuideOrder;
+    auto& guideTrail = trailObject.AddComponent<GuideTrail>();
+    // The pool stands on the route's first point; the rest are its children, in order.
+    auto& pool = Child(guide, "Pool", spec.route.front());
+    pool.AddComponent<PathPool>();
+    for (std::size_t i = 1; i < spec.route.size(); ++i) {
+        const engine::Vec2 local{spec.route[i].x - spec.route.front().x, spec.route[i].y - spec.route.front().y};
+        Child(pool, "Point " + std::to_string(i), local).AddComponent<PathPoint>();
+    }
+    guide.AddComponent<Guide>(guideTrail, art.guideColors, spec.color);
+}
+
+}  // namespace game::parts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/GameArt.h"
+#include "game/content/LevelData.h"
+
+// Small pieces shared by the level, line and effect templates.
+namespace game::parts {
+
+engine::Vec3 At(engine::Vec2 point, float z = 0.0f);
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 at, float angleDegrees = 0.0f);
+engine::SpriteRenderer& Picture(engine::GameObject& object, const engine::Sprite& sprite, int sortingOrder);
+// An audio source for a clip file routed to a mixer group ("Effects" or "Music").
+engine::AudioSource& Sound(engine::GameObject& object, const std::string& clipPath, bool loop = false,
+                           const std::string& group = "Effects");
+
+// The explosion every hazard leaves at a touched character: a burst and a sound, gone after 1 s.
+engine::Prefab BangPrefab(const GameArt& art);
+
+void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& spec, std::size_t index, const GameArt& art,
+                const engine::Prefab& bang, const std::shared_ptr<const engine::AnimatorController>& controller);
+void BuildRock(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildWall(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildBlocker(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art);
+void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& spec, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& spec, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildGate(engine::GameObject& root, const LevelData::GateSpec& spec, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildGuide(engine::GameObject& root, const LevelData::GuideSpec& spec, std::size_t index, const GameArt& art);
+
+}  // namespace game::parts

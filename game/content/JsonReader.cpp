@@ -1,0 +1,236 @@
+#include "game/content/JsonReader.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace game {
+
+namespace {
+
+std::string Quoted(const std::vector<std::string>& choices) {
+    std::string out;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += "\"" + choices[i] + "\"";
+    }
+    return out;
+}
+
+// JSON pointer escaping: "~" -> "~0", "/" -> "~1".
+std::string EscapePointerToken(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') {
+            out += "~0";
+        } else if (c == '/') {
+            out += "~1";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string DataError::ToString() const {
+    return file + ": " + (pointer.empty() ? std::string("(document)") : pointer) + ": " + message;
+}
+
+std::optional<nlohmann::json> JsonReader::Parse(const std::string& file, const std::string& text, DataError& error) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // Turn the byte offset into a line and column a person can find.
+        std::size_t line = 1;
+        std::size_t column = 1;
+        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        for (std::size_t i = 0; i < end; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        error = {file, "", "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column)};
+        return std::nullopt;
+    }
+}
+
+std::optional<nlohmann::json> JsonReader::ParseFile(const std::string& path, DataError& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = {path, "", "cannot be read (missing or not accessible)"};
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(path, text.str(), error);
+}
+
+void JsonReader::Fail(const std::string& pointer, std::string message) {
+    if (!error_) error_ = DataError{file_, pointer, std::move(message)};
+}
+
+std::string JsonReader::Child(const std::string& pointer, std::string_view key) {
+    return pointer + "/" + EscapePointerToken(key);
+}
+
+std::string JsonReader::Child(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+
+const nlohmann::json* JsonReader::Find(const nlohmann::json& object, const std::string& /*pointer*/, std::string_view key) const {
+    if (!Ok() || !object.is_object()) return nullptr;
+    auto it = object.find(std::string(key));
+    return it == object.end() ? nullptr : &*it;
+}
+
+void JsonReader::ExpectObject(const nlohmann::json& value, const std::string& pointer,
+                              std::initializer_list<std::string_view> known) {
+    if (!Ok()) return;
+    if (!value.is_object()) {
+        Fail(pointer, "must be an object");
+        return;
+    }
+    for (const auto& [key, unused] : value.items()) {
+        bool isKnown = false;
+        for (std::string_view k : known) isKnown = isKnown || k == key;
+        if (!isKnown) {
+            Fail(Child(pointer, key), "unknown key (a typo?)");
+            return;
+        }
+    }
+}
+
+double JsonReader::Number(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                          std::optional<double> fallback) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    const std::string at = Child(pointer, key);
+    if (value == nullptr) {
+        if (!fallback && Ok()) Fail(at, "is required");
+        return fallback.value_or(0.0);
+    }
+    if (!value->is_number() || !std::isfinite(value->get<double>())) {
+        Fail(at, "must be a number");
+        return fallback.value_or(0.0);
+    }
+    return value->get<double>();
+}
+
+int JsonReader::Integer(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                        std::optional<int> fallback) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    const std::string at = Child(pointer, key);
+    if (value == nullptr) {
+        if (!fallback && Ok()) Fail(at, "is required");
+        return fallback.value_or(0);
+    }
+    const bool whole = value->is_number_integer() ||
+                       (value->is_number_float() && std::isfinite(value->get<double>()) &&
+                        std::floor(value->get<double>()) == value->get<double>());
+    if (!whole || value->get<double>() < std::numeric_limits<int>::min() || value->get<double>() > std::numeric_limits<int>::max()) {
+        Fail(at, "must be a whole number");
+        return fallback.value_or(0);
+    }
+    return static_cast<int>(value->get<double>());
+}
+
+bool JsonReader::Boolean(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                         std::optional<bool> fallback) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    const std::string at = Child(pointer, key);
+    if (value == nullptr) {
+        if (!fallback && Ok()) Fail(at, "is required");
+        return fallback.value_or(false);
+    }
+    if (!value->is_boolean()) {
+        Fail(at, "must be true or false");
+        return fallback.value_or(false);
+    }
+    return value->get<bool>();
+}
+
+std::string JsonReader::Text(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                             std::optional<std::string> fallback) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    const std::string at = Child(pointer, key);
+    if (value == nullptr) {
+        if (!fallback && Ok()) Fail(at, "is required");
+        return fallback.value_or("");
+    }
+    if (!value->is_string()) {
+        Fail(at, "must be a text");
+        return fallback.value_or("");
+    }
+    return value->get<std::string>();
+}
+
+int JsonReader::Choice(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                       const std::vector<std::string>& choices, std::optional<int> fallback) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    const std::string at = Child(pointer, key);
+    if (value == nullptr) {
+        if (!fallback && Ok()) Fail(at, "is required (one of " + Quoted(choices) + ")");
+        return fallback.value_or(0);
+    }
+    if (value->is_string()) {
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            if (choices[i] == value->get<std::string>()) return static_cast<int>(i);
+        }
+    }
+    Fail(at, "must be one of " + Quoted(choices));
+    return fallback.value_or(0);
+}
+
+engine::Vec2 JsonReader::Point(const nlohmann::json& value, const std::string& pointer) {
+    if (!Ok()) return {};
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
+        !std::isfinite(value[0].get<double>()) || !std::isfinite(value[1].get<double>())) {
+        Fail(pointer, "must be a point [x, y] of two numbers");
+        return {};
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+engine::Vec2 JsonReader::Point(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                               std::optional<engine::Vec2> fallback) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    if (value == nullptr) {
+        if (!fallback && Ok()) Fail(Child(pointer, key), "is required");
+        return fallback.value_or(engine::Vec2{});
+    }
+    return Point(*value, Child(pointer, key));
+}
+
+std::vector<engine::Vec2> JsonReader::Points(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                                             std::size_t atLeast) {
+    std::vector<engine::Vec2> points;
+    const nlohmann::json* value = Find(object, pointer, key);
+    const std::string at = Child(pointer, key);
+    if (value == nullptr) {
+        if (Ok()) Fail(at, "is required");
+        return points;
+    }
+    if (!value->is_array() || value->size() < atLeast) {
+        Fail(at, "must be a list of at least " + std::to_string(atLeast) + " points [x, y]");
+        return points;
+    }
+    for (std::size_t i = 0; i < value->size() && Ok(); ++i) points.push_back(Point((*value)[i], Child(at, i)));
+    return points;
+}
+
+void JsonReader::Each(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                      const std::function<void(const nlohmann::json&, const std::string&)>& read) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    if (value == nullptr) return;
+    const std::string at = Child(pointer, key);
+    if (!value->is_array()) {
+        Fail(at, "must be a list");
+        return;
+    }
+    for (std::size_t i = 0; i < value->size() && Ok(); ++i) read((*value)[i], Child(at, i));
+}
+
+}  // namespace game

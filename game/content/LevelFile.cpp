@@ -1,0 +1,170 @@
+#include "game/content/LevelFile.h"
+
+#include <filesystem>
+#include <set>
+
+namespace game {
+
+namespace {
+
+const std::vector<std::string> kGenders{"Male", "Female"};
+const std::vector<std::string> kToiletGenders{"Male", "Female", "Universal"};
+const std::vector<std::string> kToiletTypes{"Cabine", "Toilet"};
+const std::vector<std::string> kColors{"red", "blue", "yellow", "green"};
+
+using json = nlohmann::json;
+
+void RequirePositive(JsonReader& r, const std::string& pointer, engine::Vec2 size) {
+    if (r.Ok() && !(size.x > 0 && size.y > 0)) r.Fail(pointer, "both sides must be greater than 0");
+}
+
+LevelData::BlockSpec ReadBlock(JsonReader& r, const json& v, const std::string& p, bool blocksByDefault) {
+    r.ExpectObject(v, p, {"at", "size", "angle", "blocksDrawing"});
+    LevelData::BlockSpec block;
+    block.at = r.Point(v, p, "at", std::nullopt);
+    block.size = r.Point(v, p, "size", engine::Vec2{1, 1});
+    RequirePositive(r, JsonReader::Child(p, "size"), block.size);
+    block.angle = static_cast<float>(r.Number(v, p, "angle", 0.0));
+    block.blocksDrawing = r.Boolean(v, p, "blocksDrawing", blocksByDefault);
+    return block;
+}
+
+void ReadCharacters(JsonReader& r, const json& doc, LevelData& level) {
+    r.Each(doc, "", "units", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"at", "gender"});
+        level.units.push_back({r.Point(v, p, "at", std::nullopt),
+                               static_cast<Gender>(r.Choice(v, p, "gender", kGenders, std::nullopt))});
+    });
+    if (r.Ok() && level.units.empty()) r.Fail("/units", "a level needs at least one character");
+    r.Each(doc, "", "toilets", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"at", "gender", "type"});
+        level.toilets.push_back({r.Point(v, p, "at", std::nullopt),
+                                 static_cast<ToiletGender>(r.Choice(v, p, "gender", kToiletGenders, std::nullopt)),
+                                 static_cast<ToiletType>(r.Choice(v, p, "type", kToiletTypes, 1))});
+    });
+}
+
+void ReadStandingHazards(JsonReader& r, const json& doc, LevelData& level) {
+    r.Each(doc, "", "enemies", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"at", "radius", "speed"});
+        LevelData::EnemySpec enemy{r.Point(v, p, "at", std::nullopt), static_cast<float>(r.Number(v, p, "radius", 2.0)),
+                                   static_cast<float>(r.Number(v, p, "speed", 1.0))};
+        if (r.Ok() && !(enemy.radius > 0)) r.Fail(JsonReader::Child(p, "radius"), "must be greater than 0");
+        if (r.Ok() && !(enemy.speed >= 0)) r.Fail(JsonReader::Child(p, "speed"), "must be 0 or more");
+        level.enemies.push_back(enemy);
+    });
+    r.Each(doc, "", "rocks", [&](const json& v, const std::string& p) { level.rocks.push_back(ReadBlock(r, v, p, false)); });
+    r.Each(doc, "", "walls", [&](const json& v, const std::string& p) { level.walls.push_back(ReadBlock(r, v, p, true)); });
+    r.Each(doc, "", "blockers", [&](const json& v, const std::string& p) {
+        level.blockers.push_back(ReadBlock(r, v, p, true));
+    });
+}
+
+void ReadMovingHazards(JsonReader& r, const json& doc, LevelData& level) {
+    r.Each(doc, "", "cars", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"at", "to", "duration"});
+        LevelData::CarSpec car{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
+                               r.Integer(v, p, "duration", std::nullopt)};
+        if (r.Ok() && car.duration <= 0) r.Fail(JsonReader::Child(p, "duration"), "must be a whole number of seconds, 1 or more");
+        level.cars.push_back(car);
+    });
+    r.Each(doc, "", "bees", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"at", "to", "duration"});
+        LevelData::BeeSpec bee{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
+                               static_cast<float>(r.Number(v, p, "duration", std::nullopt))};
+        if (r.Ok() && !(bee.duration > 0)) r.Fail(JsonReader::Child(p, "duration"), "must be greater than 0");
+        level.bees.push_back(bee);
+    });
+}
+
+void ReadFurniture(JsonReader& r, const json& doc, LevelData& level) {
+    r.Each(doc, "", "gates", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"color", "lever", "at", "size", "angle"});
+        LevelData::GateSpec gate;
+        gate.color = static_cast<ColorType>(r.Choice(v, p, "color", kColors, std::nullopt));
+        gate.lever = r.Point(v, p, "lever", std::nullopt);
+        gate.at = r.Point(v, p, "at", std::nullopt);
+        gate.size = r.Point(v, p, "size", engine::Vec2{3, 0.5f});
+        RequirePositive(r, JsonReader::Child(p, "size"), gate.size);
+        gate.angle = static_cast<float>(r.Number(v, p, "angle", 0.0));
+        level.gates.push_back(gate);
+    });
+    r.Each(doc, "", "guides", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"color", "route"});
+        level.guides.push_back({static_cast<ColorType>(r.Choice(v, p, "color", kColors, std::nullopt)), r.Points(v, p, "route", 2)});
+    });
+}
+
+void ReadSolution(JsonReader& r, const json& doc, LevelData& level) {
+    std::set<int> seen;
+    r.Each(doc, "", "solution", [&](const json& v, const std::string& p) {
+        r.ExpectObject(v, p, {"unit", "line"});
+        LevelData::SolutionLine line{r.Integer(v, p, "unit", std::nullopt), r.Points(v, p, "line", 1)};
+        const std::string at = JsonReader::Child(p, "unit");
+        if (r.Ok() && (line.unit < 0 || line.unit >= static_cast<int>(level.units.size()))) {
+            r.Fail(at, "must be the index of a character, 0 to " + std::to_string(level.units.size() - 1));
+        }
+        if (r.Ok() && !seen.insert(line.unit).second) r.Fail(at, "character " + std::to_string(line.unit) + " has a line already");
+        level.solution.push_back(std::move(line));
+    });
+}
+
+}  // namespace
+
+std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& error) {
+    auto document = JsonReader::ParseFile(path, error);
+    if (!document) return std::nullopt;
+    return Read(path, *document, error);
+}
+
+std::optional<LevelData> LevelFile::Read(const std::string& file, const json& doc, DataError& error) {
+    JsonReader r(file, doc);
+    r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "units", "toilets", "enemies", "rocks",
+                             "walls", "blockers", "cars", "bees", "gates", "guides", "solution"});
+    if (r.Ok() && r.Integer(doc, "", "format", std::nullopt) != 1 && r.Ok()) r.Fail("/format", "must be 1");
+    LevelData level;
+    level.file = file;
+    level.name = r.Text(doc, "", "name", std::string());
+    if (const json* view = r.Find(doc, "", "view")) {
+        r.ExpectObject(*view, "/view", {"center", "height"});
+        level.viewCenter = r.Point(*view, "/view", "center", engine::Vec2{0, 0});
+        level.viewHeight = static_cast<float>(r.Number(*view, "/view", "height", 16.0));
+        if (r.Ok() && !(level.viewHeight > 0)) r.Fail("/view/height", "must be greater than 0");
+    }
+    level.guidesEnabledOnStart = r.Boolean(doc, "", "guidesEnabledOnStart", false);
+    if (r.Ok() && r.Find(doc, "", "units") == nullptr) r.Fail("/units", "is required: a level needs at least one character");
+    ReadCharacters(r, doc, level);
+    ReadStandingHazards(r, doc, level);
+    ReadMovingHazards(r, doc, level);
+    ReadFurniture(r, doc, level);
+    ReadSolution(r, doc, level);
+    if (!r.Ok()) {
+        error = r.Error();
+        return std::nullopt;
+    }
+    return level;
+}
+
+std::optional<std::vector<std::string>> LevelFile::LoadIndex(const std::string& path, DataError& error) {
+    auto document = JsonReader::ParseFile(path, error);
+    if (!document) return std::nullopt;
+    JsonReader r(path, *document);
+    r.ExpectObject(*document, "", {"levels"});
+    std::vector<std::string> levels;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (r.Ok() && r.Find(*document, "", "levels") == nullptr) r.Fail("/levels", "is required");
+    r.Each(*document, "", "levels", [&](const json& v, const std::string& p) {
+        if (!v.is_string() || v.get<std::string>().empty()) {
+            r.Fail(p, "must be the file name of a level");
+            return;
+        }
+        levels.push_back((folder / v.get<std::string>()).string());
+    });
+    if (!r.Ok()) {
+        error = r.Error();
+        return std::nullopt;
+    }
+    return levels;
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/content/LevelTemplate.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/characters/Cloud.h"
+#include "game/characters/ToiletEditor.h"
+#include "game/characters/Unit.h"
+#include "game/characters/UnitCollisionHandler.h"
+#include "game/characters/UnitEditor.h"
+#include "game/characters/UnitMovement.h"
+#include "game/content/ContentParts.h"
+#include "game/content/LevelLayout.h"
+#include "game/level/Level.h"
+
+namespace game {
+
+using namespace layout;
+
+namespace {
+std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
+    std::string error;
+    auto controller = engine::AnimatorController::LoadFile(path, &error);
+    if (!controller) engine::Log::Error("Animator controller {0} not loaded: {1}", path, error);
+    return controller;
+}
+}  // namespace
+
+LevelTemplate::LevelTemplate(LevelData level, GameArt art) : level_(std::move(level)), art_(std::move(art)) {
+    for (const auto& path : art_.unitControllers) unitControllers_.push_back(LoadController(path));
+    enemyController_ = LoadController(art_.enemyController);
+    bang_ = parts::BangPrefab(art_);
+    prefab_ = engine::Prefab(level_.name.empty() ? "Level" : level_.name, [this](engine::GameObject& root) { Build(root); });
+}
+
+void LevelTemplate::Build(engine::GameObject& root) const {
+    root.AddComponent<Level>(level_.guidesEnabledOnStart);
+    BuildGround(root);
+    for (std::size_t i = 0; i < level_.toilets.size(); ++i) BuildToilet(root, i);
+    for (std::size_t i = 0; i < level_.walls.size(); ++i) parts::BuildWall(root, level_.walls[i], i, art_, bang_);
+    for (std::size_t i = 0; i < level_.blockers.size(); ++i) parts::BuildBlocker(root, level_.blockers[i], i, art_);
+    for (std::size_t i = 0; i < level_.rocks.size(); ++i) parts::BuildRock(root, level_.rocks[i], i, art_, bang_);
+    for (std::size_t i = 0; i < level_.gates.size(); ++i) parts::BuildGate(root, level_.gates[i], i, art_, bang_);
+    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_);
+    // Cars drive in their parent's coordinates: the level's own, through a holder at its origin.
+    if (!level_.cars.empty()) {
+        auto& cars = root.CreateChild("Cars");
+        for (std::size_t i = 0; i < level_.cars.size(); ++i) parts::BuildCar(cars, level_.cars[i], i, art_, bang_);
+    }
+    for (std::size_t i = 0; i < level_.bees.size(); ++i) parts::BuildBee(root, level_.bees[i], i, art_, bang_);
+    for (std::size_t i = 0; i < level_.enemies.size(); ++i) {
+        parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, enemyController_);
+    }
+    for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
+}
+
+void LevelTemplate::BuildGround(engine::GameObject& root) const {
+    auto& ground = parts::Child(root, "Ground", level_.viewCenter);
+    const float side = level_.viewHeight * kGroundMargin;
+    ground.transform().SetLocalScale({side, side, 1});
+    // A unit box behind z = 0: its front face is the surface the pointer lands on.
+    ground.AddComponent<engine::BoxCollider>(engine::Vec3{1, 1, kDepth}, engine::Vec3{0, 0, kDepth / 2});
+    auto& picture = parts::Picture(ground, {art_.ground.path, 1, 1}, kGroundOrder);
+    picture.SetColor(art_.groundColor);
+}
+
+void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const {
+    const auto& spec = level_.units[index];
+    auto& object = parts::Child(root, "Unit " + std::to_string(index), spec.at);
+    auto& picture = parts::Picture(object, {}, kUnitOrder);
+    object.AddComponent<engine::SphereCollider>(kUnitRadius).SetTrigger(true);
+
+    auto& cloudObject = object.CreateChild("Cloud");
+    cloudObject.SetActive(false);
+    parts::Picture(cloudObject, art_.cloud, kCloudOrder);
+    auto& cloud = cloudObject.AddComponent<Cloud>(&parts::Sound(cloudObject, art_.fightSound));
+
+    auto confettiSettings = engine::ParticleEffect::Confetti();
+    confettiSettings.sortingOrder = kEffectOrder;
+    auto& confetti = object.AddComponent<engine::ParticleEffect>(confettiSettings);
+    auto& confettiSound = parts::Sound(object, art_.arrivalSound);
+    auto& movement = object.AddComponent<UnitMovement>();
+    auto& detector = object.AddComponent<UnitCollisionHandler>(&cloud);
+    auto& unit = object.AddComponent<Unit>(Unit::Parts{&movement, &detector, &confettiSound, &picture, &confetti});
+    auto& animator = object.AddComponent<engine::Animator>(&picture);
+    object.AddComponent<UnitEditor>(unit, spec.gender,
+                                    UnitEditor::Looks{&picture, art_.unitSkins, &animator, unitControllers_, art_.lineColors});
+}
+
+void LevelTemplate::BuildToilet(engine::GameObject& root, std::size_t index) const {
+    const auto& spec = level_.toilets[index];
+    auto& object = parts::Child(root, "Toilet " + std::to_string(index), spec.at);
+    auto& picture = parts::Picture(object, {}, kToiletOrder);
+    object.AddComponent<engine::BoxCollider>(engine::Vec3{kToiletWidth, kToiletHeight, kDepth});
+    auto& sign = parts::Child(object, "Sign", {0, kToiletHeight * 0.75f});
+    auto& signPicture = parts::Picture(sign, {}, kSignOrder);
+    object.AddComponent<ToiletEditor>(spec.gender, spec.type,
+                                      ToiletEditor::Looks{&signPicture, &picture, art_.toiletSigns, art_.toiletPictures});
+}
+
+}  // namespace game

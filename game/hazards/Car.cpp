@@ -1,0 +1,23 @@
+#include "game/hazards/Car.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/tween/TweenManager.h"
+
+namespace game {
+
+void Car::Move() {
+    _tween = runtime()
+                 .tweens()
+                 .LocalMove(transform(), _position, static_cast<float>(_duration))
+                 .SetEase(engine::Ease::Linear)
+                 .SetLoops(-1, engine::LoopType::Restart);
+}
+
+void Car::Stop() { _tween.Kill(); }
+
+void Car::OnCollisionAction(const engine::Vec3& collisionObjectPosition) {
+    ExplodingHazard::OnCollisionAction(collisionObjectPosition);
+    Stop();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/hazards/EnemyMovement.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "game/characters/Unit.h"
+#include "game/characters/UnitMovement.h"
+
+namespace game {
+
+void EnemyMovement::Start() {
+    // Begins disabled and idle; the level's walk start enables it.
+    StopMove();
+}
+
+void EnemyMovement::Init(Unit& target) {
+    if (_roarSound) _roarSound->Play();
+    _target = target;
+    if (target.UnitMovement() != nullptr) target.UnitMovement()->IsReached.Add(this, &EnemyMovement::StopMove);
+}
+
+void EnemyMovement::StartMove() {
+    SetEnabled(true);
+    StartedMovement.Raise();
+}
+
+void EnemyMovement::StopMove() {
+    StoppedMovement.Raise();
+    SetEnabled(false);
+    if (_target && _target->UnitMovement() != nullptr) {
+        _target->UnitMovement()->IsReached.Remove(this, &EnemyMovement::StopMove);
+    }
+}
+
+void EnemyMovement::Update() {
+    if (!_target) return;
+    const engine::Vec3 here = transform().position();
+    const engine::Vec3 goal{_target->transform().position().x, _target->transform().position().y, here.z};
+    const engine::Vec3 toGoal = goal - here;
+    const float remaining = toGoal.Length();
+    const float step = _speed * runtime().time().deltaTime;
+    // Lands exactly on the goal instead of overshooting it.
+    transform().SetPosition(remaining <= step || remaining == 0.0f ? goal : here + toGoal * (step / remaining));
+}
+
+}  // namespace game

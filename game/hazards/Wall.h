@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/hazards/ExplodingHazard.h"
+
+namespace game {
+
+// A standing wall: explodes whoever touches it, and (on the barrier layer) blocks drawing.
+class Wall : public ExplodingHazard {
+public:
+    using ExplodingHazard::ExplodingHazard;
+};
+
+}  // namespace game

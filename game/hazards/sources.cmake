@@ -1,0 +1,15 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Bang.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Bee.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Car.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DetectorUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Enemy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyAnimator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyMovement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExplodingHazard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Gate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Gates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Guide.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GuideTrail.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Lever.cpp
+)

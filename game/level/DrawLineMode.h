@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace game {
+
+// One way of handling a drawing step of a line. Every point a mode produces lies in the line
+// plane z = -0.05, just in front of the ground.
+class DrawLineMode : public engine::Behaviour {
+public:
+    static constexpr float kPointerRayLength = 100.0f;
+
+    float PositionLineZ() const { return _positionLineZ; }
+    virtual void Draw(const engine::Ray& ray, engine::RaycastHit& hit) = 0;
+
+protected:
+    // The pointer's first hit along the ray, over every layer but the ignore-ray one.
+    bool CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) const;
+
+    float _positionLineZ = -0.05f;
+};
+
+}  // namespace game

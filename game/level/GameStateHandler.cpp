@@ -1,0 +1,107 @@
+#include "game/level/GameStateHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Runtime.h"
+#include "game/characters/Gender.h"
+#include "game/characters/ToiletEditor.h"
+#include "game/characters/Unit.h"
+#include "game/hazards/Enemy.h"
+#include "game/level/Line.h"
+#include "game/level/MouseInput.h"
+#include "game/level/SpawnerLines.h"
+
+namespace game {
+
+namespace {
+constexpr float kPickDistance = 100.0f;
+}
+
+GameStateHandler::GameStateHandler(MouseInput& mouseInput, SpawnerLines& spawnerLines, engine::Camera& camera)
+    : _mouseInput(mouseInput), _spawnerLines(spawnerLines), _camera(camera) {}
+
+void GameStateHandler::Start() {
+    if (_spawnerLines) _spawnerLines->Init(_camera.Get());
+}
+
+void GameStateHandler::OnEnable() {
+    if (!_mouseInput) return;
+    _mouseInput->WasKeyDown.Add(this, &GameStateHandler::OnKeyDown);
+    _mouseInput->WasKeyUp.Add(this, &GameStateHandler::OnKeyUp);
+}
+
+void GameStateHandler::OnDisable() {
+    if (!_mouseInput) return;
+    _mouseInput->WasKeyDown.Remove(this, &GameStateHandler::OnKeyDown);
+    _mouseInput->WasKeyUp.Remove(this, &GameStateHandler::OnKeyUp);
+}
+
+void GameStateHandler::DestroyAllLines() {
+    if (_spawnerLines) _spawnerLines->DestroyAllLines();
+}
+
+template <class T>
+bool GameStateHandler::TryGetObjectUnderCursor(T*& found) const {
+    found = nullptr;
+    if (!_camera || !_mouseInput) return false;
+    engine::RaycastHit hit;
+    const engine::Ray ray = _camera->ScreenPointToRay(_mouseInput->MousePosition());
+    if (!runtime().physics().Raycast(ray, kPickDistance, engine::kDefaultRaycastLayers, hit)) return false;
+    // Only the first collider along the ray, and only a component on its own object.
+    found = hit.collider->gameObject().GetComponent<T>();
+    return found != nullptr;
+}
+
+void GameStateHandler::OnKeyDown() {
+    Unit* character = nullptr;
+    if (!TryGetObjectUnderCursor(character) || character->PathAlreadyExist()) return;
+    _selectedUnit = character;
+    Line* line = _spawnerLines ? _spawnerLines->StartDrawNewLine(*_mouseInput, character->ColorLine()) : nullptr;
+    character->SetLine(line);
+}
+
+void GameStateHandler::OnKeyUp() {
+    Unit* selected = _selectedUnit.Get();
+    if (selected != nullptr && selected->PathAlreadyExist() && selected->IsBeyondBarrierDrawMode()) {
+        selected->ResetLine();
+        _selectedUnit.Reset();
+        return;
+    }
+    ToiletEditor* toilet = nullptr;
+    if (TryGetObjectUnderCursor(toilet)) {
+        if (selected == nullptr) {
+            _selectedUnit.Reset();
+            return;
+        }
+        const std::string& accepts = toilet->ActualGender();
+        if (accepts == NameOf(ToiletGender::Universal) || accepts == selected->Gender()) {
+            if (_spawnerLines) _spawnerLines->StopDrawLine();
+            selected->InitMovementPath(toilet);
+            if (CheckReadyPathAllCharacters()) StartMovingAllCharacters();
+            _selectedUnit.Reset();
+            return;
+        }
+    }
+    if (selected != nullptr) selected->ResetLine();
+    _selectedUnit.Reset();
+}
+
+bool GameStateHandler::CheckReadyPathAllCharacters() const {
+    for (const auto& unit : *_units) {
+        if (!unit || !unit->PathAlreadyExist()) return false;
+    }
+    return true;
+}
+
+void GameStateHandler::StartMovingAllCharacters() {
+    for (const auto& unit : *_units) {
+        if (unit) unit->StartMove();
+    }
+    for (const auto& enemy : *_enemies) {
+        if (enemy) enemy->StartMove();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "game/level/UnitLists.h"
+
+namespace game {
+
+class MouseInput;
+class SpawnerLines;
+class ToiletEditor;
+
+// The play controller: a press on a character without a line starts one; a release on a toilet
+// that accepts the character turns the line into its walk; any other release throws the line
+// away. The last accepted line starts every character, then every enemy.
+class GameStateHandler : public engine::Behaviour {
+public:
+    GameStateHandler(MouseInput& mouseInput, SpawnerLines& spawnerLines, engine::Camera& camera);
+
+    void SetUnitsList(SharedUnitList units) { _units = std::move(units); }
+    void SetEnemiesList(SharedEnemyList enemies) { _enemies = std::move(enemies); }
+    void DestroyAllLines();
+
+    void OnKeyDown();
+    void OnKeyUp();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool CheckReadyPathAllCharacters() const;
+    void StartMovingAllCharacters();
+    template <class T>
+    bool TryGetObjectUnderCursor(T*& found) const;
+
+    engine::Ref<MouseInput> _mouseInput;
+    engine::Ref<SpawnerLines> _spawnerLines;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<Unit> _selectedUnit;
+    SharedUnitList _units = std::make_shared<UnitList>();
+    SharedEnemyList _enemies = std::make_shared<EnemyList>();
+};
+
+}  // namespace game

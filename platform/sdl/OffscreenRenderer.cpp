@@ -1,0 +1,55 @@
+#include "platform/sdl/OffscreenRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/sdl/SdlRenderDevice.h"
+
+namespace platform {
+
+OffscreenRenderer::OffscreenRenderer(int widthPx, int heightPx) : width_(widthPx), height_(heightPx) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+        SDL_FreeSurface(surface_);
+        throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+    }
+    device_ = std::make_unique<SdlRenderDevice>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    device_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+engine::RenderDevice& OffscreenRenderer::device() { return *device_; }
+
+bool OffscreenRenderer::SavePng(const std::string& path) const {
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+    SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot write %s: %s", path.c_str(), SDL_GetError());
+    return false;
+}
+
+engine::Color OffscreenRenderer::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return engine::Color::Clear();
+    SDL_RenderFlush(renderer_);
+    const int row = height_ - 1 - y;
+    const auto* bytes = static_cast<const Uint8*>(surface_->pixels);
+    Uint32 value = 0;
+    SDL_memcpy(&value, bytes + row * surface_->pitch + x * 4, sizeof value);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            static_cast<float>(a) / 255.0f};
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
+
+SdlWindow::SdlWindow(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ != nullptr) renderer_ = CreateRenderer(window_);
+    if (renderer_ == nullptr) {
+        auto failure = SdlFailure(window_ == nullptr ? "cannot open a window" : "cannot create a renderer");
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw failure;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+engine::PlatformFrame SdlWindow::Poll() {
+    engine::PlatformFrame frame;
+    pointer_.BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event, frame);
+    frame.pointer = pointer_.frame();
+    return frame;
+}
+
+void SdlWindow::Handle(const SDL_Event& event, engine::PlatformFrame& frame) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            frame.quitRequested = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            ChangeFocus(false, frame);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            ChangeFocus(true, frame);
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) frame.quitRequested = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeFocus(false, frame);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ChangeFocus(true, frame);
+            return;
+        default:
+            pointer_.Handle(event, geometry());
+            return;
+    }
+}
+
+void SdlWindow::ChangeFocus(bool hasFocus, engine::PlatformFrame& frame) {
+    if (hasFocus == focused_) return;
+    focused_ = hasFocus;
+    if (!hasFocus) pointer_.Cancel();
+    frame.focusChanges.push_back(hasFocus);
+}
+
+SdlPointer::Geometry SdlWindow::geometry() const {
+    const Size window = windowSize();
+    const Size drawable = drawableSize();
+    return {std::max(window.width, 1), std::max(window.height, 1), drawable.width, drawable.height};
+}
+
+SdlWindow::Size SdlWindow::drawableSize() const {
+    Size size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+SdlWindow::Size SdlWindow::windowSize() const {
+    Size size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+}  // namespace platform

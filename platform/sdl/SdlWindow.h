@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/Platform.h"
+#include "platform/sdl/SdlPointer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+// The game's window: a resizable portrait window with an SDL renderer (accelerated with vsync
+// when the machine has it, software otherwise), HiDPI aware. Each Poll drains SDL's events into
+// one frame of input: the primary pointer, focus changes in order, and a request to quit.
+class SdlWindow : public engine::InputSource {
+public:
+    struct Options {
+        std::string title = "LooLines";
+        int width = 540;  // window coordinates; the drawable may be larger on HiDPI screens
+        int height = 960;
+    };
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    SdlWindow();
+    // Throws std::runtime_error when SDL cannot give a window or a renderer.
+    explicit SdlWindow(const Options& options);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    engine::PlatformFrame Poll() override;
+
+    // For a render device to draw on; owned by the window.
+    SDL_Renderer* renderer() const { return renderer_; }
+    // In pixels, the space pointer positions are given in.
+    Size drawableSize() const;
+    Size windowSize() const;
+    bool vsync() const { return vsync_; }
+
+private:
+    void Handle(const SDL_Event& event, engine::PlatformFrame& frame);
+    void ChangeFocus(bool hasFocus, engine::PlatformFrame& frame);
+    SdlPointer::Geometry geometry() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    // The game starts focused; only changes are reported, since a mobile system announces the
+    // same change as both a window and an application event.
+    bool focused_ = true;
+    SdlPointer pointer_;
+};
+
+}  // namespace platform

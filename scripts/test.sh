@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds LooLines with warnings as errors (Debug, in build-ci/) and runs every test. Exits
+# non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOOLINES_WERROR=ON
+cmake --build build-ci
+# CTest gives each test the offscreen video and dummy audio drivers, so no display is needed.
+ctest --test-dir build-ci --output-on-failure -j"$(nproc)"

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Runs the built loolines binary in a fresh folder of its own, with the offscreen video driver.
+class LoolinesBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Named by test and process, so that parallel runs of other builds never share it.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder_ = fs::path(testing::TempDir()) / ("loolines-" + name + "-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    Outcome Run(const std::string& arguments) const {
+        const std::string command = std::string("'") + LOOLINES_BINARY + "' " + arguments + " >'" +
+                                    (folder_ / "out").string() + "' 2>'" + (folder_ / "err").string() + "'";
+        const int raw = std::system(command.c_str());
+        Outcome outcome;
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        outcome.out = ReadAll(folder_ / "out");
+        outcome.err = ReadAll(folder_ / "err");
+        return outcome;
+    }
+
+    fs::path folder_;
+};
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+TEST_F(LoolinesBinary, PlayRunsFramesAndSavesTheWindowAsPng) {
+    const auto shot = folder_ / "shot.png";
+    const auto outcome = Run("play --frames 3 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string png = ReadAll(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(BigEndian(png, 16), 540u);
+    EXPECT_EQ(BigEndian(png, 20), 960u);
+}
+
+TEST_F(LoolinesBinary, PlayReportsAScreenshotItCannotWrite) {
+    const auto outcome = Run("play --frames 1 --screenshot '" + (folder_ / "missing" / "shot.png").string() + "'");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("missing/shot.png"), std::string::npos) << outcome.err;
+}
+
+TEST_F(LoolinesBinary, VersionAndHelp) {
+    const auto version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("loolines ") + LOOLINES_VERSION + "\n");
+
+    const auto help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("  play"), std::string::npos) << help.out;
+
+    const auto playHelp = Run("play --help");
+    EXPECT_EQ(playHelp.status, 0);
+    EXPECT_NE(playHelp.out.find("--screenshot PATH"), std::string::npos) << playHelp.out;
+}
+
+struct UsageCase {
+    std::string name;
+    std::string arguments;
+    std::string mentions;  // what the message on standard error must name
+};
+
+void PrintTo(const UsageCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LoolinesBinaryUsage : public LoolinesBinary, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(LoolinesBinaryUsage, ExitsWithStatusTwoAndSaysWhy) {
+    const auto outcome = Run(GetParam().arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    EXPECT_NE(outcome.err.find(GetParam().mentions), std::string::npos) << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoolinesBinaryUsage,
+                         ::testing::Values(UsageCase{"NoCommand", "", "usage: loolines"},
+                                           UsageCase{"UnknownCommand", "fly", "unknown command 'fly'"},
+                                           UsageCase{"UnknownOption", "--fly", "unknown option '--fly'"},
+                                           UsageCase{"UnknownPlayOption", "play --fly", "unknown option '--fly'"},
+                                           UsageCase{"StrayOperand", "play level.json", "unexpected argument 'level.json'"},
+                                           UsageCase{"MissingValue", "play --frames", "'--frames' needs a value"},
+                                           UsageCase{"NotANumber", "play --frames 2x", "whole number, not '2x'"},
+                                           UsageCase{"TooFewFrames", "play --frames 0", "at least 1"}),
+                         [](const auto& param) { return param.param.name; });
+
+}  // namespace

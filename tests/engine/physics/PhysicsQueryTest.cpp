@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+using engine::BoxCollider;
+using engine::Collider;
+using engine::GameObject;
+using engine::Quat;
+using engine::Ray;
+using engine::RaycastHit;
+using engine::SphereCollider;
+using engine::Vec3;
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kTolerance = 1e-4f;
+
+void ExpectNear(const Vec3& actual, const Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
+
+// A runtime with helpers to place colliders and ask the physics world about them.
+struct Scene {
+    GameObject& Object(const std::string& name, const Vec3& position) {
+        GameObject& object = rt.world().CreateObject(name);
+        object.transform().SetPosition(position);
+        return object;
+    }
+    BoxCollider& Box(const std::string& name, const Vec3& position, const Vec3& size = {1, 1, 1}) {
+        return Object(name, position).AddComponent<BoxCollider>(size);
+    }
+    SphereCollider& Sphere(const std::string& name, const Vec3& position, float radius = 0.5f) {
+        return Object(name, position).AddComponent<SphereCollider>(radius);
+    }
+
+    // Name of the object hit, or "" for no hit.
+    std::string RayHits(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
+                        engine::LayerMask mask = engine::kAllLayers) {
+        RaycastHit hit;
+        if (!physics().Raycast(Ray{origin, direction}, maxDistance, mask, hit)) return "";
+        return hit.collider->gameObject().name();
+    }
+    std::vector<std::string> Overlaps(const Vec3& centre, float radius, engine::LayerMask mask = engine::kAllLayers) {
+        std::vector<std::string> names;
+        for (Collider* c : physics().OverlapSphere(centre, radius, mask)) names.push_back(c->gameObject().name());
+        return names;
+    }
+
+    engine::PhysicsWorld& physics() { return rt.physics(); }
+    engine::Runtime rt;
+};
+
+class PhysicsQueries : public ::testing::Test, public Scene {};
+
+TEST_F(PhysicsQueries, RaycastReportsTheNearestHitAlongTheRay) {
+    Box("far", {0, 0, 5});
+    Sphere("side", {3, 0, 0});
+    Box("near", {0, 0, 2});  // registered last: nearness, not order, must decide
+
+    struct RayCase {
+        const char* name;
+        Vec3 origin;
+        Vec3 direction;
+        float maxDistance;
+        const char* expected;
+        float distance;
+    };
+    const RayCase cases[] = {
+        {"NearestInDepth", {0, 0, 0}, {0, 0, 1}, kInfinity, "near", 1.5f},
+        {"DirectionNeedNotBeUnitLength", {0, 0, 0}, {0, 0, 10}, kInfinity, "near", 1.5f},
+        {"ShortOfTheFirstFace", {0, 0, 0}, {0, 0, 1}, 1.4f, "", 0},
+        {"JustReachingTheFirstFace", {0, 0, 0}, {0, 0, 1}, 1.6f, "near", 1.5f},
+        {"StartingInsideSkipsThatCollider", {0, 0, 2}, {0, 0, 1}, kInfinity, "far", 2.5f},
+        {"StartingOnTheSurfaceSkipsThatCollider", {0, 0, 1.5f}, {0, 0, 1}, kInfinity, "far", 3.0f},
+        {"PointingAway", {0, 0, 0}, {0, 0, -1}, kInfinity, "", 0},
+        {"Sideways", {0, 0, 0}, {1, 0, 0}, 100.0f, "side", 2.5f},
+        {"PassingBeside", {0, 0.6f, 0}, {0, 0, 1}, kInfinity, "", 0},
+        {"FromFarOutside", {0, 0, -1000}, {0, 0, 1}, kInfinity, "near", 1001.5f},
+    };
+    for (const RayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool found = physics().Raycast(Ray{c.origin, c.direction}, c.maxDistance, engine::kAllLayers, hit);
+        ASSERT_EQ(found, std::string(c.expected) != "");
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject().name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, kTolerance);
+        ExpectNear(hit.point, c.origin + c.direction.Normalized() * c.distance);
+    }
+}
+
+TEST(PhysicsColliders, FollowPositionRotationAndLossyScale) {
+    struct ShapeCase {
+        const char* name;
+        std::function<void(Scene&)> build;
+        Vec3 origin;
+        Vec3 direction;
+        float distance;
+        Vec3 normal;
+    };
+    const ShapeCase cases[] = {
+        {"BoxRotatedAboutZ",
+         [](Scene& t) { t.Box("it", {3, 0, 0}).transform().SetLocalEulerAngles({0, 0, 45}); },
+         {0, 0.2f, 0}, {1, 0, 0}, 3.0f - 0.70710678f + 0.2f, Vec3{-1, 1, 0}.Normalized()},
+        {"BoxScaledPerAxisAlongX",
+         [](Scene& t) { t.Box("it", {10, 0, 0}).transform().SetLocalScale({4, 1, 1}); },
+         {0, 0, 0}, {1, 0, 0}, 8.0f, {-1, 0, 0}},
+        {"BoxScaledPerAxisIsWideAcrossY",
+         [](Scene& t) { t.Box("it", {10, 0, 0}).transform().SetLocalScale({4, 1, 1}); },
+         {8.2f, -5, 0}, {0, 1, 0}, 4.5f, {0, -1, 0}},
+        {"NegativeScaleCountsAsItsSize",
+         [](Scene& t) { t.Box("it", {5, 0, 0}).transform().SetLocalScale({-2, 1, 1}); },
+         {0, 0, 0}, {1, 0, 0}, 4.0f, {-1, 0, 0}},
+        {"ChildOfScaledParent",
+         [](Scene& t) {
+             GameObject& parent = t.Object("parent", {0, 0, 0});
+             parent.transform().SetLocalScale({2, 2, 2});
+             GameObject& child = parent.CreateChild("it");
+             child.transform().SetLocalPosition({0, 0, 3});
+             child.AddComponent<BoxCollider>();
+         },
+         {0, 0, 0}, {0, 0, 1}, 5.0f, {0, 0, -1}},
+        {"CentreIsScaledAndRotatedWithTheObject",
+         [](Scene& t) {
+             GameObject& object = t.Object("it", {0, 0, 0});
+             object.transform().SetLocalEulerAngles({0, 90, 0});  // local +x points to world -z
+             object.transform().SetLocalScale({2, 2, 2});
+             object.AddComponent<BoxCollider>(Vec3{1, 1, 1}, Vec3{2, 0, 0});
+         },
+         {0, 0, -10}, {0, 0, 1}, 5.0f, {0, 0, -1}},
+        {"SphereRadiusTakesTheLargestScaleAxis",
+         [](Scene& t) { t.Sphere("it", {0, 0, 5}).transform().SetLocalScale({1, -3, 1}); },
+         {0, 0, 0}, {0, 0, 1}, 3.5f, {0, 0, -1}},
+        {"SphereHitOffCentre", [](Scene& t) { t.Sphere("it", {0, 3, 0}); }, {0.3f, 0, 0}, {0, 1, 0}, 2.6f,
+         {0.6f, -0.8f, 0}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        c.build(scene);
+        RaycastHit hit;
+        ASSERT_TRUE(scene.physics().Raycast(Ray{c.origin, c.direction}, kInfinity, engine::kAllLayers, hit));
+        EXPECT_EQ(hit.collider->gameObject().name(), "it");
+        EXPECT_NEAR(hit.distance, c.distance, kTolerance);
+        ExpectNear(hit.normal, c.normal);
+    }
+}
+
+TEST_F(PhysicsQueries, LinecastStopsAtItsEnd) {
+    Box("box", {0, 0, 2});
+    RaycastHit hit;
+    EXPECT_FALSE(physics().Linecast({0, 0, 0}, {0, 0, 1.4f}, engine::kAllLayers, &hit));
+    ASSERT_TRUE(physics().Linecast({0, 0, 0}, {0, 0, 3}, engine::kAllLayers, &hit));
+    ExpectNear(hit.point, {0, 0, 1.5f});
+    EXPECT_NEAR(hit.distance, 1.5f, kTolerance);
+    ExpectNear(hit.normal, {0, 0, -1});
+    EXPECT_TRUE(physics().Linecast({0, 0, 4}, {0, 0, 0}, engine::kAllLayers));
+    EXPECT_FALSE(physics().Linecast({0, 0, 0}, {0, 0, 0}, engine::kAllLayers));
+}
+
+TEST_F(PhysicsQueries, OverlapSphereListsEachColliderOnceInRegistrationOrder) {
+    BoxCollider& a = Box("a", {0, 0, 0});
+    Sphere("b", {1, 0, 0});
+    Box("c", {-1, 0, 0}, {2, 2, 2});
+    Box("away", {9, 0, 0});
+    EXPECT_EQ(Overlaps({0, 0, 0}, 2), (std::vector<std::string>{"a", "b", "c"}));
+    a.SetEnabled(false);
+    a.SetEnabled(true);  // enabled again: it goes to the back
+    EXPECT_EQ(Overlaps({0, 0, 0}, 2), (std::vector<std::string>{"b", "c", "a"}));
+}
+
+TEST_F(PhysicsQueries, OverlapSphereTestsShapesNotBounds) {
+    Box("box", {0, 0, 0});
+    Box("diamond", {10, 0, 0}).transform().SetLocalEulerAngles({0, 0, 45});
+    Box("room", {20, 0, 0}, {10, 10, 10});
+    Sphere("ball", {30, 0, 0}, 0.2f);
+
+    struct OverlapCase {
+        const char* name;
+        Vec3 centre;
+        float radius;
+        std::vector<std::string> expected;
+    };
+    const OverlapCase cases[] = {
+        {"NearACornerButApart", {0.9f, 0.9f, 0}, 0.5f, {}},
+        {"ReachingTheCorner", {0.9f, 0.9f, 0}, 0.6f, {"box"}},
+        {"RotatedCornerReachesFurther", {11.1f, 0, 0}, 0.45f, {"diamond"}},
+        {"RotatedFaceIsWhereTheCornerWas", {10.6788f, 0.6788f, 0}, 0.45f, {}},  // face 0.46 away
+        {"WhollyInsideABox", {20, 0, 0}, 0.1f, {"room"}},
+        {"APointInsideABox", {20, 1, 0}, 0.0f, {"room"}},
+        {"WhollyAroundASphere", {30, 0, 0}, 3.0f, {"ball"}},
+        {"SpheresApart", {30.5f, 0, 0}, 0.25f, {}},
+        {"SpheresMeeting", {30.5f, 0, 0}, 0.35f, {"ball"}},
+    };
+    for (const OverlapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Overlaps(c.centre, c.radius), c.expected);
+    }
+}
+
+TEST_F(PhysicsQueries, ExactTiesGoToTheEarlierRegisteredCollider) {
+    BoxCollider& first = Box("first", {0, 0, 3});
+    Box("second", {0, 0, 3});
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}), "first");
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}), "second");
+}
+
+TEST_F(PhysicsQueries, LayerMasksChooseWhatAQuerySees) {
+    Box("barrier", {0, 0, 2}).gameObject().SetLayer(engine::kBarrierLayer);
+    Box("ignored", {0, 0, 4}).gameObject().SetLayer(engine::kIgnoreRaycastLayer);
+    GameObject& plain = Box("plain", {0, 0, 6}).gameObject();
+
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, engine::LayerBit(engine::kBarrierLayer)), "barrier");
+    const engine::LayerMask notBarrier = engine::kDefaultRaycastLayers & ~engine::LayerBit(engine::kBarrierLayer);
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, notBarrier), "plain");
+    EXPECT_EQ(RayHits({0, 0, 3}, {0, 0, 1}, kInfinity, engine::kAllLayers), "ignored");
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, 0), "");
+    EXPECT_EQ(Overlaps({0, 0, 4}, 3, engine::kDefaultRaycastLayers), (std::vector<std::string>{"barrier", "plain"}));
+
+    // A layer changed after the collider was enabled is honoured by the next query.
+    plain.SetLayer(engine::kBarrierLayer);
+    EXPECT_EQ(Overlaps({0, 0, 4}, 3, engine::LayerBit(engine::kBarrierLayer)), (std::vector<std::string>{"barrier", "plain"}));
+}
+
+TEST_F(PhysicsQueries, QueriesHitTriggersSettingCoversRaysLinesAndOverlaps) {
+    BoxCollider& trigger = Box("trigger", {0, 0, 2});
+    trigger.SetTrigger(true);
+    Box("solid", {0, 0, 4});
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}), "trigger");
+    EXPECT_EQ(Overlaps({0, 0, 3}, 2), (std::vector<std::string>{"trigger", "solid"}));
+
+    physics().queriesHitTriggers = false;
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}), "solid");
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Linecast({0, 0, 0}, {0, 0, 9}, engine::kAllLayers, &hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "solid");
+    EXPECT_EQ(Overlaps({0, 0, 3}, 2), (std::vector<std::string>{"solid"}));
+
+    // Turning the flag off on the collider itself is seen too.
+    trigger.isTrigger = false;
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}), "trigger");
+}
+
+TEST(PhysicsColliders, OnlyEnabledCollidersOnActiveObjectsTakePart) {
+    struct OffCase {
+        const char* name;
+        std::function<void(engine::Runtime&, BoxCollider&)> switchOff;
+        std::function<void(engine::Runtime&, BoxCollider&)> switchOn;  // empty: gone for good
+    };
+    const OffCase cases[] = {
+        {"ColliderDisabled", [](auto&, BoxCollider& c) { c.SetEnabled(false); },
+         [](auto&, BoxCollider& c) { c.SetEnabled(true); }},
+        {"ObjectInactive", [](auto&, BoxCollider& c) { c.gameObject().SetActive(false); },
+         [](auto&, BoxCollider& c) { c.gameObject().SetActive(true); }},
+        {"ParentInactive", [](auto&, BoxCollider& c) { c.gameObject().parent()->SetActive(false); },
+         [](auto&, BoxCollider& c) { c.gameObject().parent()->SetActive(true); }},
+        {"ObjectDestroyed",
+         [](engine::Runtime& rt, BoxCollider& c) {
+             rt.world().Destroy(c.gameObject());
+             rt.Frame(0.0f);
+         },
+         {}},
+        {"ColliderDestroyed",
+         [](engine::Runtime& rt, BoxCollider& c) {
+             rt.world().Destroy(c);
+             rt.Frame(0.0f);
+         },
+         {}},
+    };
+    for (const OffCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject& child = scene.Object("parent", {0, 0, 0}).CreateChild("box");
+        child.transform().SetPosition({0, 0, 2});
+        BoxCollider& box = child.AddComponent<BoxCollider>();
+        ASSERT_EQ(scene.RayHits({0, 0, 0}, {0, 0, 1}), "box");
+
+        c.switchOff(scene.rt, box);
+        EXPECT_EQ(scene.RayHits({0, 0, 0}, {0, 0, 1}), "");
+        EXPECT_TRUE(scene.Overlaps({0, 0, 2}, 1).empty());
+        EXPECT_EQ(scene.physics().colliderCount(), 0u);
+        if (!c.switchOn) continue;
+        c.switchOn(scene.rt, box);
+        EXPECT_EQ(scene.RayHits({0, 0, 0}, {0, 0, 1}), "box");
+    }
+}
+
+TEST_F(PhysicsQueries, ChangesDuringAFrameAreSeenByTheNextQuery) {
+    GameObject& parent = Object("parent", {0, 0, 0});
+    GameObject& object = parent.CreateChild("box");
+    object.transform().SetLocalPosition({0, 0, 2});
+    BoxCollider& box = object.AddComponent<BoxCollider>();
+    RaycastHit hit;
+    const Ray forward{{0, 0, 0}, {0, 0, 1}};
+    auto distance = [&] {
+        return physics().Raycast(forward, kInfinity, engine::kAllLayers, hit) ? hit.distance : -1.0f;
+    };
+    ASSERT_NEAR(distance(), 1.5f, kTolerance);
+
+    object.transform().SetLocalPosition({0, 0, 4});
+    EXPECT_NEAR(distance(), 3.5f, kTolerance);
+    parent.transform().SetPosition({0, 0, 1});
+    EXPECT_NEAR(distance(), 4.5f, kTolerance);
+    parent.transform().SetRotation(Quat::AngleAxis(90, {0, 1, 0}));  // child swings to the side
+    EXPECT_EQ(distance(), -1.0f);
+    parent.transform().SetRotation(Quat::Identity());
+    box.size = {1, 1, 3};  // the field itself, without SetSize
+    EXPECT_NEAR(distance(), 3.5f, kTolerance);
+    box.SetCenter({0, 0, -1});
+    EXPECT_NEAR(distance(), 2.5f, kTolerance);
+
+    SphereCollider& ball = Sphere("ball", {0, 0, 1.5f}, 0.1f);
+    EXPECT_NEAR(distance(), 1.4f, kTolerance);
+    ball.SetRadius(0.5f);
+    EXPECT_NEAR(distance(), 1.0f, kTolerance);
+}
+
+TEST(PhysicsLayers, NamesArePresetAndCanBeSet) {
+    engine::Runtime rt;
+    engine::PhysicsWorld& physics = rt.physics();
+    EXPECT_EQ(physics.LayerName(engine::kDefaultLayer), "Default");
+    EXPECT_EQ(physics.NameToLayer("Ignore Raycast"), engine::kIgnoreRaycastLayer);
+    EXPECT_EQ(physics.NameToLayer("Barrier"), engine::kBarrierLayer);
+    EXPECT_EQ(physics.NameToLayer("Water"), -1);
+    EXPECT_EQ(physics.NameToLayer(""), -1);
+
+    physics.SetLayerName(31, "Water");
+    EXPECT_EQ(physics.NameToLayer("Water"), 31);
+    EXPECT_EQ(physics.LayerName(31), "Water");
+    physics.SetLayerName(32, "Nowhere");
+    physics.SetLayerName(-1, "Nowhere");
+    EXPECT_EQ(physics.NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(physics.LayerName(32), "");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Quat.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void RunFrames(engine::Runtime& rt, int frames) {
+    for (int i = 0; i < frames; ++i) rt.Frame(kFrame);
+}
+
+// A child under a parent that is moved, turned a quarter about z and scaled, so that world and
+// local values differ.
+struct Rig {
+    engine::Runtime rt;
+    engine::GameObject& parent = rt.world().CreateObject("parent");
+    engine::GameObject& child = parent.CreateChild("child");
+    Rig() {
+        parent.transform().SetPosition({10, 0, 0});
+        parent.transform().SetLocalEulerAngles({0, 0, 90});
+        parent.transform().SetLocalScale({2, 2, 2});
+    }
+};
+
+struct TargetCase {
+    std::string name;
+    std::function<engine::TweenHandle(engine::TweenManager&, engine::Transform&)> start;
+    std::function<void(const engine::Transform&)> halfway;
+    std::function<void(const engine::Transform&)> end;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.name; }
+
+void ExpectNear(const engine::Vec3& actual, const engine::Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+void ExpectTurned(const engine::Quat& actual, const engine::Vec3& eulerDegrees) {
+    EXPECT_LT(engine::AngleBetween(actual, engine::Quat::Euler(eulerDegrees)), 0.01f);
+}
+
+class TweenTargets : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(TweenTargets, DriveTheirOwnPropertyInTheirOwnSpace) {
+    Rig rig;
+    GetParam().start(rig.rt.tweens(), rig.child.transform()).SetEase(engine::Ease::Linear);
+    RunFrames(rig.rt, 30);
+    GetParam().halfway(rig.child.transform());
+    RunFrames(rig.rt, 30);
+    GetParam().end(rig.child.transform());
+    EXPECT_EQ(rig.rt.tweens().ActiveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tween, TweenTargets,
+    ::testing::Values(
+        TargetCase{"MoveIsInWorldSpace",
+                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.Move(target, {12, 4, 0}, 1); },
+                   [](const engine::Transform& target) { ExpectNear(target.position(), {11, 2, 0}); },
+                   [](const engine::Transform& target) { ExpectNear(target.position(), {12, 4, 0}); }},
+        TargetCase{"LocalMoveIsInParentSpace",
+                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.LocalMove(target, {2, 0, 0}, 1); },
+                   [](const engine::Transform& target) { ExpectNear(target.position(), {10, 2, 0}); },
+                   [](const engine::Transform& target) { EXPECT_EQ(target.localPosition(), engine::Vec3(2, 0, 0)); }},
+        TargetCase{"ScaleIsLocal",
+                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.Scale(target, {3, 1, 2}, 1); },
+                   [](const engine::Transform& target) { ExpectNear(target.localScale(), {2, 1, 1.5f}); },
+                   [](const engine::Transform& target) { EXPECT_EQ(target.localScale(), engine::Vec3(3, 1, 2)); }},
+        TargetCase{"RotateIsInWorldSpace",
+                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.Rotate(target, {0, 0, 180}, 1); },
+                   [](const engine::Transform& target) { ExpectTurned(target.rotation(), {0, 0, 135}); },
+                   [](const engine::Transform& target) { ExpectTurned(target.rotation(), {0, 0, 180}); }},
+        TargetCase{"LocalRotateIsInParentSpace",
+                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.LocalRotate(target, {0, 0, 60}, 1); },
+                   [](const engine::Transform& target) { ExpectTurned(target.localRotation(), {0, 0, 30}); },
+                   [](const engine::Transform& target) { EXPECT_EQ(target.localRotation(), engine::Quat::Euler({0, 0, 60})); }}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(TweenTargets, RotateTakesTheShorterWayAcrossZero) {
+    engine::Runtime rt;
+    auto& go = rt.world().CreateObject("x");
+    go.transform().SetLocalEulerAngles({0, 0, 340});
+    rt.tweens().Rotate(go.transform(), {0, 0, 20}, 1).SetEase(engine::Ease::Linear);
+    for (int frame = 1; frame <= 60; ++frame) {
+        rt.Frame(kFrame);
+        // 40 degrees the short way, never through 180.
+        EXPECT_LT(engine::AngleBetween(go.transform().rotation(), engine::Quat::Identity()), 20.01f) << frame;
+    }
+    ExpectTurned(go.transform().rotation(), {0, 0, 20});
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/Cloud.h"
+#include "game/characters/Unit.h"
+#include "game/characters/UnitCollisionHandler.h"
+#include "game/characters/UnitMovement.h"
+#include "game/hazards/Bang.h"
+#include "game/level/Level.h"
+#include "tests/support/PlayFixture.h"
+
+namespace {
+
+using testing_support::PlayFixture;
+using testing_support::ToiletAt;
+using testing_support::UnitAt;
+
+long Count(const std::vector<std::string>& journal, const std::string& event) {
+    return std::count(journal.begin(), journal.end(), event);
+}
+
+bool CloudShown(game::Unit& unit) {
+    return unit.gameObject().GetComponentInChildren<game::Cloud>(true)->gameObject().activeSelf();
+}
+
+bool Visible(game::Unit& unit) { return unit.gameObject().GetComponent<engine::SpriteRenderer>()->enabled(); }
+
+TEST(Contact, TwoCharactersMeetingShowBothCloudsAndLoseOnce) {
+    // Crossing lines: each walks to the toilet on the other side.
+    PlayFixture play({{"units", {UnitAt(-3, -5), UnitAt(3, -5)}}, {"toilets", {ToiletAt(-3, 5), ToiletAt(3, 5)}}});
+    play.WatchEvents();
+    int collisedFirst = 0;
+    int collisedSecond = 0;
+    play.unit(0).gameObject().GetComponent<game::UnitCollisionHandler>()->WasCollised.Add(&collisedFirst, [&] { ++collisedFirst; });
+    play.unit(1).gameObject().GetComponent<game::UnitCollisionHandler>()->WasCollised.Add(&collisedSecond, [&] { ++collisedSecond; });
+    play.Drag({{-3, -5}, {3, 5}});
+    play.Drag({{3, -5}, {-3, 5}});
+    play.Seconds(2.5);
+    EXPECT_EQ(collisedFirst, 2);
+    EXPECT_EQ(collisedSecond, 2);
+    EXPECT_TRUE(CloudShown(play.unit(0)));
+    EXPECT_TRUE(CloudShown(play.unit(1)));
+    EXPECT_FALSE(Visible(play.unit(0)));
+    EXPECT_EQ(Count(play.journal(), "LevelFail"), 1);
+    EXPECT_EQ(Count(play.journal(), "LevelComplete"), 0);
+    EXPECT_EQ(Count(play.journal(), "IsReached 0"), 0);
+    // They stopped where they met, around the middle.
+    EXPECT_LT(std::fabs(play.unit(0).transform().position().y), 1.5f);
+}
+
+TEST(Contact, ACarCrossingAStandingCharacterLosesBeforeAnyWalk) {
+    PlayFixture play({{"units", {UnitAt(0, 0)}},
+                      {"toilets", {ToiletAt(0, 6)}},
+                      {"cars", {{{"at", {-6, 0}}, {"to", {6, 0}}, {"duration", 2}}}}});
+    play.WatchEvents();
+    play.Seconds(1.5);
+    const auto& j = play.journal();
+    EXPECT_EQ(Count(j, "WasCollision 0"), 1);
+    EXPECT_EQ(Count(j, "StoppedMovement 0"), 2);  // its own stop, and the level stopping everyone
+    EXPECT_EQ(Count(j, "StartedMovement 0"), 0);
+    EXPECT_EQ(Count(j, "LevelFail"), 1);
+    EXPECT_FALSE(Visible(play.unit(0)));
+    EXPECT_FALSE(CloudShown(play.unit(0)));  // a hazard shows no fight cloud
+    EXPECT_EQ(play.runtime().world().FindObjectsOfType<game::Bang>().size(), 1u);
+}
+
+TEST(Contact, WalkingThroughAToiletRaisesNothing) {
+    PlayFixture play({{"units", {UnitAt(0, -6)}}, {"toilets", {ToiletAt(0, -2, "Male"), ToiletAt(0, 6)}}});
+    play.WatchEvents();
+    play.Drag({{0, -6}, {0, 6}});
+    play.Seconds(2.2);
+    EXPECT_EQ(Count(play.journal(), "WasCollision 0"), 0);
+    EXPECT_EQ(Count(play.journal(), "LevelComplete"), 1);
+}
+
+TEST(Outcome, IsReportedOnceWhateverComesAfter) {
+    PlayFixture play({{"units", {UnitAt(-3, -5), UnitAt(3, -5)}}, {"toilets", {ToiletAt(-3, 5), ToiletAt(3, 5)}}});
+    play.WatchEvents();
+    play.Drag({{-3, -5}, {-3, 5}});
+    play.Drag({{3, -5}, {3, 5}});
+    play.Seconds(2.2);
+    ASSERT_EQ(Count(play.journal(), "LevelComplete"), 1);
+    // A contact after the win stops everyone again but is no second outcome.
+    auto* detector = play.unit(0).gameObject().GetComponent<game::UnitCollisionHandler>();
+    detector->OnCollisionAction({0, 0, 0});
+    detector->OnCollisionAction({0, 0, 0});
+    play.Frames(2);
+    EXPECT_EQ(Count(play.journal(), "LevelFail"), 0);
+    EXPECT_EQ(Count(play.journal(), "LevelComplete"), 1);
+    EXPECT_EQ(Count(play.journal(), "WasCollision 0"), 2);
+}
+
+TEST(Outcome, ArrivalAtACabinAndAtAToilet) {
+    PlayFixture play({{"units", {UnitAt(-3, -5), UnitAt(3, -5, "Female")}},
+                      {"toilets", {ToiletAt(-3, 5, "Male", "Cabine"), ToiletAt(3, 5, "Female", "Toilet")}}});
+    play.WatchEvents();
+    play.Drag({{-3, -5}, {-3, 5}});
+    play.Drag({{3, -5}, {3, 5}});
+    play.Seconds(2.2);
+    const auto& j = play.journal();
+    EXPECT_EQ(Count(j, "ArrivedOnCabine 0"), 1);
+    EXPECT_EQ(Count(j, "ArrivedOnToilet 0"), 0);
+    EXPECT_EQ(Count(j, "ArrivedOnToilet 1"), 1);
+    EXPECT_EQ(Count(j, "StoppedMovement 0"), 2);  // own walk's end, then the final arrival
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "game/content/LevelFile.h"
+
+namespace {
+
+struct BadLevel {
+    const char* name;
+    const char* json;
+    const char* pointer;
+    const char* messagePart;
+};
+
+class LevelFileRefuses : public ::testing::TestWithParam<BadLevel> {};
+
+TEST_P(LevelFileRefuses, NamesTheFileThePlaceAndTheFault) {
+    const auto& c = GetParam();
+    game::DataError error;
+    const auto document = game::JsonReader::Parse("bad.json", c.json, error);
+    const auto level = document ? game::LevelFile::Read("bad.json", *document, error) : std::nullopt;
+    EXPECT_FALSE(level);
+    EXPECT_EQ(error.file, "bad.json");
+    EXPECT_EQ(error.pointer, c.pointer);
+    EXPECT_NE(error.message.find(c.messagePart), std::string::npos) << error.ToString();
+}
+
+#define UNIT R"({"at": [0, 0], "gender": "Male"})"
+INSTANTIATE_TEST_SUITE_P(
+    Content, LevelFileRefuses,
+    ::testing::Values(
+        BadLevel{"NotJson", "{\"format\": 1,\n  \"units\": [}", "", "line 2, column 13"},
+        BadLevel{"NoFormat", R"({"units": [)" UNIT R"(]})", "/format", "required"},
+        BadLevel{"WrongFormat", R"({"format": 2, "units": [)" UNIT R"(]})", "/format", "must be 1"},
+        BadLevel{"NoUnits", R"({"format": 1})", "/units", "at least one character"},
+        BadLevel{"EmptyUnits", R"({"format": 1, "units": []})", "/units", "at least one character"},
+        BadLevel{"BadGender", R"({"format": 1, "units": [)" UNIT R"(, {"at": [1, 1], "gender": "male"}]})", "/units/1/gender",
+                 R"("Male", "Female")"},
+        BadLevel{"BadPoint", R"({"format": 1, "units": [{"at": [0], "gender": "Male"}]})", "/units/0/at", "point [x, y]"},
+        BadLevel{"ToiletType", R"({"format": 1, "units": [)" UNIT R"(], "toilets": [{"at": [0, 5], "gender": "Universal", "type": "Loo"}]})",
+                 "/toilets/0/type", R"("Cabine", "Toilet")"},
+        BadLevel{"CarWholeSeconds", R"({"format": 1, "units": [)" UNIT R"(], "cars": [{"at": [0, 0], "to": [1, 0], "duration": 1.5}]})",
+                 "/cars/0/duration", "whole number"},
+        BadLevel{"RadiusPositive", R"({"format": 1, "units": [)" UNIT R"(], "enemies": [{"at": [0, 0], "radius": 0}]})",
+                 "/enemies/0/radius", "greater than 0"},
+        BadLevel{"WallSize", R"({"format": 1, "units": [)" UNIT R"(], "walls": [{"at": [0, 0], "size": [1, -1]}]})",
+                 "/walls/0/size", "greater than 0"},
+        BadLevel{"GuideTooShort", R"({"format": 1, "units": [)" UNIT R"(], "guides": [{"color": "red", "route": [[0, 0]]}]})",
+                 "/guides/0/route", "at least 2"},
+        BadLevel{"GateColour", R"({"format": 1, "units": [)" UNIT R"(], "gates": [{"color": "pink", "lever": [0, 0], "at": [1, 1]}]})",
+                 "/gates/0/color", "\"red\""},
+        BadLevel{"SolutionUnknownUnit", R"({"format": 1, "units": [)" UNIT R"(], "solution": [{"unit": 1, "line": [[0, 0]]}]})",
+                 "/solution/0/unit", "index of a character"},
+        BadLevel{"SolutionTwice", R"({"format": 1, "units": [)" UNIT R"(], "solution": [{"unit": 0, "line": [[0, 0]]}, {"unit": 0, "line": [[0, 0]]}]})",
+                 "/solution/1/unit", "has a line already"},
+        BadLevel{"UnknownKey", R"({"format": 1, "units": [)" UNIT R"(], "enemys": []})", "/enemys", "unknown key"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+#undef UNIT
+
+TEST(Content, ReadsEveryPartWithItsDefaults) {
+    game::DataError error;
+    const auto document = game::JsonReader::Parse("ok.json", R"({
+      "format": 1, "name": "Two doors", "view": {"height": 20},
+      "units": [{"at": [-3, -6], "gender": "Female"}],
+      "toilets": [{"at": [-3, 6], "gender": "Universal", "type": "Cabine"}],
+      "enemies": [{"at": [0, 0]}],
+      "rocks": [{"at": [0, 2], "size": [1, 1]}], "walls": [{"at": [0, 0], "size": [6, 0.5], "angle": 30}],
+      "blockers": [{"at": [0, -8], "size": [9, 0.5]}],
+      "cars": [{"at": [-4, 0], "to": [4, 0], "duration": 3}], "bees": [{"at": [-3, 1], "to": [3, 1], "duration": 1.5}],
+      "gates": [{"color": "blue", "lever": [-3, -3], "at": [3, 3]}],
+      "guides": [{"color": "yellow", "route": [[-3, -6], [0, 0], [-3, 6]]}],
+      "solution": [{"unit": 0, "line": [[-3, -6], [-3, 6]]}]})", error);
+    ASSERT_TRUE(document);
+    const auto level = game::LevelFile::Read("ok.json", *document, error);
+    ASSERT_TRUE(level) << error.ToString();
+    EXPECT_EQ(level->name, "Two doors");
+    EXPECT_FLOAT_EQ(level->viewHeight, 20.0f);
+    EXPECT_EQ(level->units[0].gender, game::Gender::Female);
+    EXPECT_EQ(level->toilets[0].type, game::ToiletType::Cabine);
+    EXPECT_FLOAT_EQ(level->enemies[0].radius, 2.0f);
+    EXPECT_FLOAT_EQ(level->enemies[0].speed, 1.0f);
+    EXPECT_FALSE(level->rocks[0].blocksDrawing);
+    EXPECT_TRUE(level->walls[0].blocksDrawing);
+    EXPECT_TRUE(level->blockers[0].blocksDrawing);
+    EXPECT_EQ(level->cars[0].duration, 3);
+    EXPECT_EQ(level->gates[0].color, game::ColorType::blue);
+    EXPECT_EQ(level->guides[0].route.size(), 3u);
+    EXPECT_EQ(level->solution[0].line.size(), 2u);
+}
+
+TEST(Content, AMissingFileIsNamed) {
+    game::DataError error;
+    EXPECT_FALSE(game::LevelFile::Load("/nonexistent/level.json", error));
+    EXPECT_EQ(error.file, "/nonexistent/level.json");
+    EXPECT_NE(error.ToString().find("cannot be read"), std::string::npos);
+}
+
+}  // namespace

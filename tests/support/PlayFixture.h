@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Runtime.h"
+#include "game/content/GameScene.h"
+#include "game/content/LevelData.h"
+#include "game/content/LevelTemplate.h"
+#include "platform/headless/ScriptedInput.h"
+
+namespace game {
+class Level;
+class Line;
+class Unit;
+}  // namespace game
+
+namespace testing_support {
+
+// A live level in the real runtime, headless: real physics, tweens and lifecycle, with the
+// pointer driven in world coordinates through the real MouseInput.
+class PlayFixture {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // `level` is the JSON of a level file; format 1 is added when missing.
+    explicit PlayFixture(nlohmann::json level);
+
+    engine::Runtime& runtime() { return runtime_; }
+    game::GameScene& scene() { return scene_; }
+    game::Level& level() { return *level_; }
+    game::Unit& unit(std::size_t index);
+    std::size_t LineCount();
+
+    void Press(engine::Vec2 at);
+    void MoveTo(engine::Vec2 at);
+    void Release(engine::Vec2 at);
+    void Tap(engine::Vec2 at);
+    // A drag through the points at the given speed, ending with a release on the last point.
+    void Drag(const std::vector<engine::Vec2>& points, float speed = 10.0f);
+    void Frames(int count = 1);
+    void Seconds(double seconds);
+
+    // Event journal: "<event> <unit index>" or "<event>" for the level's own.
+    std::vector<std::string>& journal() { return journal_; }
+    void WatchEvents();
+
+private:
+    void Step(engine::PlatformFrame frame);
+    engine::Vec3 Screen(engine::Vec2 at) const;
+
+    std::vector<std::string> journal_;  // declared first: the runtime's teardown may still write
+    engine::Runtime runtime_;
+    platform::ScriptedInput input_;
+    game::GameScene scene_;
+    std::unique_ptr<game::LevelTemplate> template_;
+    game::Level* level_ = nullptr;
+    engine::Vec3 pointer_;
+};
+
+// Level JSON builders for small fixtures.
+nlohmann::json UnitAt(float x, float y, const char* gender = "Male");
+nlohmann::json ToiletAt(float x, float y, const char* gender = "Universal", const char* type = "Toilet");
+
+}  // namespace testing_support
