@@ -1,3 +1,4 @@
+#include "app/CheckCommand.h"
 #include "app/Launcher.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
@@ -8,6 +9,7 @@ namespace {
 constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::PlayCommand>(),
     app::CommandEntry::Of<app::SimCommand>(),
+    app::CommandEntry::Of<app::CheckCommand>(),
 };
 
 }  // namespace

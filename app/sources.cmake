@@ -4,4 +4,5 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FrameClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckCommand.cpp
 )

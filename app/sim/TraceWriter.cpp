@@ -19,6 +19,8 @@ void TraceWriter::Event(const std::string& name, const nlohmann::ordered_json& f
 }
 
 void TraceWriter::Line(const nlohmann::ordered_json& line) {
+    if (keep_) kept_.push_back(line);
+    if (out_ == nullptr) return;
     const std::string text = line.dump();
     std::fputs(text.c_str(), out_);
     std::fputc('\n', out_);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,12 @@ namespace app {
 // Writes the simulator's JSON-lines trace, stamping each line with the current frame and time.
 class TraceWriter {
 public:
+    // `out` may be null: nothing is printed, and the lines are only kept when asked.
     explicit TraceWriter(std::FILE* out) : out_(out) {}
+
+    // Keeps every line written from now on (the checker reads them to explain a failure).
+    void KeepLines() { keep_ = true; }
+    const std::vector<nlohmann::ordered_json>& keptLines() const { return kept_; }
 
     void SetClock(long long frame, double time) {
         frame_ = frame;
@@ -27,6 +33,8 @@ public:
 
 private:
     std::FILE* out_;
+    bool keep_ = false;
+    std::vector<nlohmann::ordered_json> kept_;
     long long frame_ = 0;
     double time_ = 0.0;
 };

@@ -13,7 +13,7 @@ constexpr double kStepSlack = 1e-7;
 
 Runtime::Runtime()
     : physics_(std::make_unique<PhysicsWorld>()),
-      tweens_(std::make_unique<TweenManager>()),
+      tweens_(std::make_unique<TweenManager>(&time_)),
       audio_(std::make_unique<AudioSystem>()),
       renderer_(std::make_unique<Renderer>(*this)),
       world_(std::make_unique<World>(*this)) {}

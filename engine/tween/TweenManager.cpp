@@ -18,13 +18,13 @@ namespace {
 constexpr std::size_t kExpectedTweens = 64;
 }  // namespace
 
-TweenManager::TweenManager() { tweens_.reserve(kExpectedTweens); }
+TweenManager::TweenManager(const Time* clock) : clock_(clock) { entries_.reserve(kExpectedTweens); }
 
 TweenManager::~TweenManager() = default;
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
     TweenHandle handle{std::weak_ptr<Tween>(tween)};
-    tweens_.push_back(std::move(tween));
+    entries_.push_back(Entry{std::move(tween), Now()});
     return handle;
 }
 
@@ -66,12 +66,12 @@ TweenHandle TweenManager::LocalPath(Transform& target, std::vector<Vec3> waypoin
 TweenHandle TweenManager::Sequence() { return Add(std::make_shared<TweenSequence>()); }
 
 void TweenManager::KillAll(const Object& boundTo) {
-    for (const auto& tween : tweens_) tween->KillIfBoundTo(boundTo);
+    for (const Entry& entry : entries_) entry.tween->KillIfBoundTo(boundTo);
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
-        return tween->parent() == nullptr && tween->IsActive();
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return entry.tween->parent() == nullptr && entry.tween->IsActive();
     }));
 }
 
@@ -79,20 +79,30 @@ void TweenManager::Update(float deltaSeconds) {
     if (updating_) return;  // called from a tween's callback: the walk in progress covers this frame
     updating_ = true;
     const double delta = std::isfinite(deltaSeconds) ? std::max(static_cast<double>(deltaSeconds), 0.0) : 0.0;
+    const double now = clock_ != nullptr ? clock_->time : lastUpdate_ + delta;
     // Tweens created during the walk land past `count` and wait for the next Update. Entries are
-    // only removed after the walk, so indices and the tweens they hold stay valid throughout.
-    const std::size_t count = tweens_.size();
+    // only removed after the walk, so indices and the tweens they hold stay valid throughout;
+    // a callback may grow the list, so no reference into it is held across Advance.
+    const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Tween& tween = *tweens_[i];
+        Tween& tween = *entries_[i].tween;
         if (tween.parent() != nullptr || !tween.IsActive()) {
             if (!tween.BindingAlive()) tween.MarkKilled();
             continue;
         }
-        tween.Advance(delta);
+        double step = delta;
+        if (entries_[i].fresh) {
+            entries_[i].fresh = false;
+            step = std::clamp(now - entries_[i].createdAt, 0.0, delta);
+        }
+        tween.Advance(step);
     }
+    lastUpdate_ = now;
     updating_ = false;
     // Steps now owned by a sequence leave the list as well as finished and killed tweens.
-    std::erase_if(tweens_, [](const auto& tween) { return tween->parent() != nullptr || !tween->IsActive(); });
+    std::erase_if(entries_, [](const Entry& entry) {
+        return entry.tween->parent() != nullptr || !entry.tween->IsActive();
+    });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -20,12 +21,18 @@ class Tween;
 // object, a Float tween to the object given: when that object is destroyed the tween dies
 // silently (no callbacks) at its next update.
 //
+// A tween plays from the game time it was created at: one made during a frame (in a behaviour's
+// Update, say) reads its start value in that frame's tween update but takes none of the frame's
+// delta, which passed before it existed, so a 2 s walk started in frame N ends in frame N + 120.
+//
 // Changes during Update: a tween created in a callback is not advanced until the next Update
 // (it reads its start value then); a tween killed in a callback is not advanced again, even if
 // the walk has not reached it yet; finished and killed tweens are removed after the walk.
 class TweenManager {
 public:
-    TweenManager();
+    // Creation times are read from the runtime's clock. Without one, a tween counts as created
+    // at the last Update.
+    explicit TweenManager(const Time* clock = nullptr);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -56,9 +63,18 @@ public:
     void Update(float deltaSeconds);
 
 private:
-    TweenHandle Add(std::shared_ptr<Tween> tween);
+    struct Entry {
+        std::shared_ptr<Tween> tween;
+        double createdAt = 0.0;
+        bool fresh = true;  // not yet advanced
+    };
 
-    std::vector<std::shared_ptr<Tween>> tweens_;
+    TweenHandle Add(std::shared_ptr<Tween> tween);
+    double Now() const { return clock_ != nullptr ? clock_->time : lastUpdate_; }
+
+    const Time* clock_;
+    double lastUpdate_ = 0.0;
+    std::vector<Entry> entries_;
     bool updating_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/characters/Unit.h"
+#include "game/skins/SkinSaver.h"
 
 namespace game {
 
@@ -35,6 +36,20 @@ void UnitEditor::OnValidate() {
         engine::Log::Error("No line colour for gender {0}", _actualGender);
     }
     if (_unit) _unit->SetGender(_gender, _currentColorLine);
+}
+
+void UnitEditor::Start() {
+    auto chosenSkin = [this] {
+        return _actualGender == NameOf(Gender::Female) ? SkinSaver::LoadFemaleSkin() : SkinSaver::LoadMaleSkin();
+    };
+    if (const auto* skin = At(_skins, chosenSkin()); skin != nullptr && _currentSkin) {
+        _currentSkin->SetSprite(*skin);
+    } else if (!_skins.empty()) {
+        engine::Log::Error("No skin {0} for a {1} character", chosenSkin(), _actualGender);
+    }
+    if (const auto* controller = At(_animatorControllers, chosenSkin()); controller != nullptr && _animator) {
+        _animator->SetController(*controller);
+    }
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ public:
     const engine::Color& CurrentColorLine() const { return _currentColorLine; }
 
     void OnValidate() override;
+    // The skin the player chose for this gender replaces the default look.
+    void Start() override;
 
 private:
     engine::Ref<engine::SpriteRenderer> _currentSkin;

@@ -28,9 +28,11 @@ std::filesystem::path AssetsRoot() {
 
 GameArt GameArt::Standard(const std::filesystem::path& root) {
     GameArt art;
-    const char* skins[] = {"unit-male.svg", "unit-female.svg"};
-    for (const char* skin : skins) art.unitSkins.push_back(Art(root, skin, 1.1f, 1.4f));
-    art.unitControllers = {(root / "anim" / "unit-male.json").string(), (root / "anim" / "unit-female.json").string()};
+    for (int skin = 0; skin < kSkinCount; ++skin) {
+        const std::string name = "unit-" + std::to_string(skin);
+        art.unitSkins.push_back(Art(root, (name + "-idle.svg").c_str(), 1.1f, 1.4f));
+        art.unitControllers.push_back((root / "anim" / (name + ".json")).string());
+    }
     art.lineColors = {{0.16f, 0.45f, 0.95f, 1.0f}, {0.95f, 0.30f, 0.62f, 1.0f}};
     art.toiletSigns = {Art(root, "sign-male.svg", 0.6f, 0.6f), Art(root, "sign-female.svg", 0.6f, 0.6f),
                        Art(root, "sign-universal.svg", 0.6f, 0.6f)};

@@ -12,6 +12,8 @@ namespace game {
 // Where the game's pictures and sounds are, and the sizes they are drawn at. Paths are absolute
 // (resolved against the assets folder) so that content never depends on the working folder.
 struct GameArt {
+    static constexpr int kSkinCount = 8;
+
     std::vector<engine::Sprite> unitSkins;        // by skin index: 0 default male, 1 default female
     std::vector<std::string> unitControllers;     // animator controller files, as unitSkins
     std::vector<engine::Color> lineColors;        // by Gender value

@@ -9,9 +9,11 @@
 #include "game/characters/Cloud.h"
 #include "game/characters/ToiletEditor.h"
 #include "game/characters/Unit.h"
+#include "game/characters/UnitAnimator.h"
 #include "game/characters/UnitCollisionHandler.h"
 #include "game/characters/UnitEditor.h"
 #include "game/characters/UnitMovement.h"
+#include "game/characters/UnitSound.h"
 #include "game/content/ContentParts.h"
 #include "game/content/LevelLayout.h"
 #include "game/level/Level.h"
@@ -86,6 +88,8 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     auto& detector = object.AddComponent<UnitCollisionHandler>(&cloud);
     auto& unit = object.AddComponent<Unit>(Unit::Parts{&movement, &detector, &confettiSound, &picture, &confetti});
     auto& animator = object.AddComponent<engine::Animator>(&picture);
+    object.AddComponent<UnitAnimator>(unit, animator);
+    object.AddComponent<UnitSound>(unit, parts::Sound(object, art_.walkSound, true));
     object.AddComponent<UnitEditor>(unit, spec.gender,
                                     UnitEditor::Looks{&picture, art_.unitSkins, &animator, unitControllers_, art_.lineColors});
 }

@@ -11,49 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LoolinesBinary.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// Runs the built loolines binary in a fresh folder of its own, with the offscreen video driver.
-class LoolinesBinary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // Named by test and process, so that parallel runs of other builds never share it.
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder_ = fs::path(testing::TempDir()) / ("loolines-" + name + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    Outcome Run(const std::string& arguments) const {
-        const std::string command = std::string("'") + LOOLINES_BINARY + "' " + arguments + " >'" +
-                                    (folder_ / "out").string() + "' 2>'" + (folder_ / "err").string() + "'";
-        const int raw = std::system(command.c_str());
-        Outcome outcome;
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.out = ReadAll(folder_ / "out");
-        outcome.err = ReadAll(folder_ / "err");
-        return outcome;
-    }
-
-    fs::path folder_;
-};
+using testing_support::LoolinesBinary;
+using testing_support::ReadAll;
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;

@@ -59,29 +59,33 @@ TEST_P(TweenTargets, DriveTheirOwnPropertyInTheirOwnSpace) {
     EXPECT_EQ(rig.rt.tweens().ActiveCount(), 0u);
 }
 
+using Tweens = engine::TweenManager;
+using Target = engine::Transform;
+
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenTargets,
     ::testing::Values(
         TargetCase{"MoveIsInWorldSpace",
-                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.Move(target, {12, 4, 0}, 1); },
-                   [](const engine::Transform& target) { ExpectNear(target.position(), {11, 2, 0}); },
-                   [](const engine::Transform& target) { ExpectNear(target.position(), {12, 4, 0}); }},
+                   [](Tweens& tweens, Target& target) { return tweens.Move(target, {12, 4, 0}, 1); },
+                   [](const Target& target) { ExpectNear(target.position(), {11, 2, 0}); },
+                   [](const Target& target) { ExpectNear(target.position(), {12, 4, 0}); }},
         TargetCase{"LocalMoveIsInParentSpace",
-                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.LocalMove(target, {2, 0, 0}, 1); },
-                   [](const engine::Transform& target) { ExpectNear(target.position(), {10, 2, 0}); },
-                   [](const engine::Transform& target) { EXPECT_EQ(target.localPosition(), engine::Vec3(2, 0, 0)); }},
-        TargetCase{"ScaleIsLocal",
-                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.Scale(target, {3, 1, 2}, 1); },
-                   [](const engine::Transform& target) { ExpectNear(target.localScale(), {2, 1, 1.5f}); },
-                   [](const engine::Transform& target) { EXPECT_EQ(target.localScale(), engine::Vec3(3, 1, 2)); }},
+                   [](Tweens& tweens, Target& target) { return tweens.LocalMove(target, {2, 0, 0}, 1); },
+                   [](const Target& target) { ExpectNear(target.position(), {10, 2, 0}); },
+                   [](const Target& target) { EXPECT_EQ(target.localPosition(), engine::Vec3(2, 0, 0)); }},
+        TargetCase{"ScaleIsLocal", [](Tweens& tweens, Target& target) { return tweens.Scale(target, {3, 1, 2}, 1); },
+                   [](const Target& target) { ExpectNear(target.localScale(), {2, 1, 1.5f}); },
+                   [](const Target& target) { EXPECT_EQ(target.localScale(), engine::Vec3(3, 1, 2)); }},
         TargetCase{"RotateIsInWorldSpace",
-                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.Rotate(target, {0, 0, 180}, 1); },
-                   [](const engine::Transform& target) { ExpectTurned(target.rotation(), {0, 0, 135}); },
-                   [](const engine::Transform& target) { ExpectTurned(target.rotation(), {0, 0, 180}); }},
+                   [](Tweens& tweens, Target& target) { return tweens.Rotate(target, {0, 0, 180}, 1); },
+                   [](const Target& target) { ExpectTurned(target.rotation(), {0, 0, 135}); },
+                   [](const Target& target) { ExpectTurned(target.rotation(), {0, 0, 180}); }},
         TargetCase{"LocalRotateIsInParentSpace",
-                   [](engine::TweenManager& tm, engine::Transform& target) { return tm.LocalRotate(target, {0, 0, 60}, 1); },
-                   [](const engine::Transform& target) { ExpectTurned(target.localRotation(), {0, 0, 30}); },
-                   [](const engine::Transform& target) { EXPECT_EQ(target.localRotation(), engine::Quat::Euler({0, 0, 60})); }}),
+                   [](Tweens& tweens, Target& target) { return tweens.LocalRotate(target, {0, 0, 60}, 1); },
+                   [](const Target& target) { ExpectTurned(target.localRotation(), {0, 0, 30}); },
+                   [](const Target& target) {
+                       EXPECT_EQ(target.localRotation(), engine::Quat::Euler({0, 0, 60}));
+                   }}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(TweenTargets, RotateTakesTheShorterWayAcrossZero) {

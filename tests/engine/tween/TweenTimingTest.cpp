@@ -38,6 +38,31 @@ TEST(TweenTiming, MovesFromWhereTheObjectIsAtItsFirstUpdateAndLandsExactly) {
     EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
 }
 
+// Starts a two-second move in its first Update, as a game behaviour does.
+class Walker : public engine::Behaviour {
+public:
+    long long startedOn = 0;
+    long long arrivedOn = 0;
+    void Update() override {
+        if (startedOn != 0) return;
+        startedOn = runtime().time().frameCount;
+        runtime().tweens().Move(transform(), {2, 0, 0}, 2).SetEase(engine::Ease::Linear).OnComplete([this] {
+            arrivedOn = runtime().time().frameCount;
+        });
+    }
+};
+
+// The frame's delta passed before the behaviour made the tween, so none of it counts: the walk
+// takes 2 s of game time from the frame it started in.
+TEST(TweenTiming, ATweenMadeDuringAFrameTakesNoneOfThatFramesDelta) {
+    engine::Runtime rt;
+    auto& walker = rt.world().CreateObject("walker").AddComponent<Walker>();
+    RunFrames(rt, 1);
+    EXPECT_EQ(walker.transform().position(), engine::Vec3(0, 0, 0));
+    RunFrames(rt, 130);
+    EXPECT_EQ(walker.arrivedOn - walker.startedOn, 120);
+}
+
 struct FrameCase {
     float seconds;
     int fps;

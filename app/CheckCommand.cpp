@@ -1,0 +1,136 @@
+#include "app/CheckCommand.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/sim/Simulation.h"
+#include "app/sim/TraceWriter.h"
+#include "engine/log/Log.h"
+#include "game/content/GameArt.h"
+#include "game/content/LevelFile.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFirstDrag = 0.5;
+constexpr double kBetweenDrags = 0.25;
+constexpr double kDragSpeed = 10.0;
+constexpr int kFps = 60;
+
+bool IsIndex(const std::string& path) {
+    game::DataError ignored;
+    const auto document = game::JsonReader::ParseFile(path, ignored);
+    return document && document->is_object() && document->contains("levels");
+}
+
+std::string Seconds(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", t);
+    return text;
+}
+
+// What went wrong in a replay that was not won, from its trace: the first contacts and blasts.
+std::string Explain(const Simulation::Result& result, const TraceWriter& trace) {
+    std::string why = result.outcome == "fail" ? "lost" : "not decided";
+    int told = 0;
+    for (const auto& line : trace.keptLines()) {
+        const std::string event = line["event"];
+        if (event != "WasCollision" && event != "Explosion" && event != "Detected") continue;
+        why += told == 0 ? ": " : "; ";
+        why += event;
+        if (line.contains("unit")) why += " unit " + line["unit"].dump();
+        if (line.contains("enemy")) why += " enemy " + line["enemy"].dump();
+        if (line.contains("at")) why += " at (" + line["at"][0].dump() + ", " + line["at"][1].dump() + ")";
+        why += " at " + Seconds(line["t"].get<double>());
+        if (++told == 3) break;
+    }
+    if (result.outcome == "undecided") why += " after " + Seconds(result.time) + " (does every line end on an accepting toilet?)";
+    return why;
+}
+
+}  // namespace
+
+PointerScript CheckCommand::SolutionScript(const game::LevelData& level) {
+    std::vector<PointerScript::Action> actions;
+    double at = kFirstDrag;
+    for (const auto& line : level.solution) {
+        PointerScript::Action drag;
+        drag.kind = PointerScript::Action::Kind::Drag;
+        drag.at = at;
+        drag.points = line.line;
+        drag.speed = kDragSpeed;
+        actions.push_back(drag);
+        const long long pressFrame = static_cast<long long>(std::ceil(at * kFps - 1e-9));
+        const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, kFps);
+        at = static_cast<double>(releaseFrame) / kFps + kBetweenDrags;
+    }
+    return PointerScript(std::move(actions), kFps);
+}
+
+bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    game::DataError error;
+    const auto level = game::LevelFile::Load(path, error);
+    if (!level) {
+        verdict = "FAIL " + name + ": " + error.ToString();
+        return false;
+    }
+    if (level->solution.empty()) {
+        verdict = "FAIL " + name + ": no solution stored";
+        return false;
+    }
+    TraceWriter trace(nullptr);
+    trace.KeepLines();
+    Simulation::Settings settings;
+    settings.framesPerSecond = kFps;
+    const Simulation::Result result = Simulation::Run(*level, SolutionScript(*level), settings, trace);
+    if (result.outcome != "complete") {
+        verdict = "FAIL " + name + ": " + Explain(result, trace);
+        return false;
+    }
+    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + level->name + ")");
+    return true;
+}
+
+std::vector<std::string> CheckCommand::LevelPaths(const std::vector<std::string>& operands, bool& unusable) {
+    std::vector<std::string> paths;
+    const std::vector<std::string> named =
+        operands.empty() ? std::vector<std::string>{(game::AssetsRoot() / "levels" / "index.json").string()} : operands;
+    for (const auto& operand : named) {
+        if (!IsIndex(operand)) {
+            paths.push_back(operand);
+            continue;
+        }
+        game::DataError error;
+        const auto levels = game::LevelFile::LoadIndex(operand, error);
+        if (!levels) {
+            std::cout << "FAIL " << error.ToString() << '\n';
+            unusable = true;
+            continue;
+        }
+        paths.insert(paths.end(), levels->begin(), levels->end());
+    }
+    return paths;
+}
+
+int CheckCommand::Run(CommandLine& arguments) {
+    const auto operands = arguments.TakeOperands();
+    arguments.Finish();
+    engine::Log::SetStandardErrorEnabled(false);
+    bool unusable = false;
+    int passed = 0;
+    int failed = 0;
+    for (const auto& path : LevelPaths(operands, unusable)) {
+        std::string verdict;
+        (CheckLevel(path, verdict) ? passed : failed) += 1;
+        std::cout << verdict << '\n';
+    }
+    if (unusable) ++failed;
+    std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace app

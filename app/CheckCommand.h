@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Command.h"
+#include "app/sim/PointerScript.h"
+#include "game/content/LevelData.h"
+
+namespace app {
+
+// `loolines check [LEVEL_OR_INDEX ...]`: validates levels and replays each one's stored solution
+// headless through the real game; every level must be won.
+class CheckCommand : public Command {
+public:
+    static constexpr std::string_view kName = "check";
+    static constexpr std::string_view kSynopsis = "[LEVEL_OR_INDEX ...]";
+    static constexpr std::string_view kSummary = "validate levels and replay their solutions (default: the shipped index)";
+    static constexpr std::string_view kOptions = "";
+
+    int Run(CommandLine& arguments) override;
+
+    // One verdict line for a level file ("ok ..." or what went wrong); true when it passed.
+    static bool CheckLevel(const std::string& path, std::string& verdict);
+    // The solution as a pointer script: each line dragged at 10 units/s, the first 0.5 s after the
+    // level is built and each next one 0.25 s after the previous release.
+    static PointerScript SolutionScript(const game::LevelData& level);
+
+private:
+    static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable);
+};
+
+}  // namespace app

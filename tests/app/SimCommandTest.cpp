@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/LoolinesBinary.h"
+
+namespace {
+
+using testing_support::LoolinesBinary;
+
+const std::string kFixtures = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/";
+
+std::vector<nlohmann::json> Lines(const std::string& trace) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, const std::string& name) {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : lines) {
+        if (line["event"] == name) found.push_back(line);
+    }
+    return found;
+}
+
+class Sim : public LoolinesBinary {
+protected:
+    testing_support::Outcome RunSim(const std::string& level, const std::string& input, const std::string& more = "") const {
+        return Run("sim '" + kFixtures + "levels/" + level + "' --input '" + kFixtures + "input/" + input + "' " + more);
+    }
+};
+
+TEST_F(Sim, TwoCharactersWalkTwoSecondsAndCompleteTheSameWayEveryRun) {
+    const auto first = RunSim("two-characters.json", "two-characters.json");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto lines = Lines(first.out);
+    const auto started = Events(lines, "StartedMovement");
+    const auto reached = Events(lines, "IsReached");
+    ASSERT_EQ(started.size(), 2u);
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(started[0]["unit"], 0);
+    EXPECT_EQ(started[1]["unit"], 1);
+    EXPECT_NEAR(reached[0]["t"].get<double>() - started[0]["t"].get<double>(), 2.0, 1e-6);
+    EXPECT_EQ(reached[0]["frame"].get<int>() - started[0]["frame"].get<int>(), 120);
+    EXPECT_EQ(Events(lines, "LevelComplete").size(), 1u);
+    EXPECT_EQ(Events(lines, "ArrivedOnCabine").at(0)["unit"], 1);
+    const auto& summary = lines.back();
+    EXPECT_EQ(summary["event"], "summary");
+    EXPECT_EQ(summary["outcome"], "complete");
+    EXPECT_EQ(summary["units"][0]["at"], nlohmann::json::parse("[-3.0, 5.0]"));
+    EXPECT_NEAR(summary["t"].get<double>(), Events(lines, "LevelComplete")[0]["t"].get<double>() + 3.0, 1e-6);
+
+    EXPECT_EQ(RunSim("two-characters.json", "two-characters.json").out, first.out);
+    EXPECT_EQ(RunSim("two-characters.json", "two-characters.json", "--expect complete").status, 0);
+    EXPECT_EQ(RunSim("two-characters.json", "two-characters.json", "--expect fail").status, 3);
+}
+
+TEST_F(Sim, CrossingLinesLose) {
+    const auto run = RunSim("crossing.json", "crossing.json", "--expect fail");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(Events(lines, "LevelFail").size(), 1u);
+    EXPECT_EQ(Events(lines, "WasCollision").size(), 4u);  // each character hears the meeting twice
+    EXPECT_FALSE(lines.back()["units"][0]["visible"].get<bool>());
+}
+
+TEST_F(Sim, ALineReleasedOverAWallIsThrownAway) {
+    const auto run = RunSim("wall.json", "over-wall.json", "--seconds 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    EXPECT_TRUE(Events(lines, "StartedMovement").empty());
+    EXPECT_EQ(lines.back()["outcome"], "undecided");
+    EXPECT_FALSE(lines.back()["units"][0]["hasLine"].get<bool>());
+    EXPECT_NEAR(lines.back()["t"].get<double>(), 3.0, 1e-6);
+}
+
+TEST_F(Sim, UnusableFilesAndArgumentsExitTwoWithThePlaceNamed) {
+    const auto badLevel = RunSim("bad-gender.json", "two-characters.json");
+    EXPECT_EQ(badLevel.status, 2);
+    EXPECT_NE(badLevel.err.find("bad-gender.json: /units/1/gender: must be one of"), std::string::npos) << badLevel.err;
+    EXPECT_TRUE(badLevel.out.empty());
+
+    const auto missing = RunSim("no-such-level.json", "two-characters.json");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("no-such-level.json"), std::string::npos);
+
+    const auto badScript = RunSim("two-characters.json", "../levels/bad-gender.json");
+    EXPECT_EQ(badScript.status, 2);
+    EXPECT_NE(badScript.err.find("bad-gender.json: /format: unknown key"), std::string::npos) << badScript.err;
+
+    EXPECT_EQ(Run("sim '" + kFixtures + "levels/two-characters.json'").status, 2);  // no --input
+    EXPECT_EQ(RunSim("two-characters.json", "two-characters.json", "--expect maybe").status, 2);
+}
+
+}  // namespace
