@@ -1,34 +1,30 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Command.h"
+#include "app/GameWindow.h"
 
 namespace app {
 
-// `loolines play`: the game in a window, frame after frame on real time, until the window is
-// closed or the requested number of frames has run.
+// `loolines play`: the game in a window. Until the game has its own menus, it plays the levels of
+// the shipped index one after another from the saved position (see IndexPlayer), until the
+// window is closed or the requested number of frames has run.
 class PlayCommand : public Command {
 public:
     static constexpr std::string_view kName = "play";
-    static constexpr std::string_view kSynopsis = "[--frames N] [--screenshot PATH]";
+    static constexpr std::string_view kSynopsis = "[--levels INDEX] [--input SCRIPT] [--frames N] [--screenshot PATH]";
     static constexpr std::string_view kSummary = "open the game window and play";
-    static constexpr std::string_view kOptions =
-        "  --frames N          quit after N frames\n"
-        "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n";
+    static constexpr std::string_view kOptions = "  --levels INDEX      play this index of levels (default: the shipped one)\n"
+                                                 "  --input SCRIPT      drive the pointer from a script, started again with each level\n"
+                                                 "  --frames N          quit after N frames\n"
+                                                 "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n";
 
     int Run(CommandLine& arguments) override;
 
-private:
-    struct Options {
-        std::optional<long> frames;
-        std::optional<std::string> screenshot;
-    };
-
-    static Options Parse(CommandLine& arguments);
-    static void Play(const Options& options);
+    // The shipped index: levels/index.json in the assets folder.
+    static std::string ShippedIndex();
 };
 
 }  // namespace app

@@ -2,12 +2,14 @@
 #include "app/Launcher.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
+#include "app/TryCommand.h"
 
 namespace {
 
 // Every subcommand, in the order --help lists them.
 constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::PlayCommand>(),
+    app::CommandEntry::Of<app::TryCommand>(),
     app::CommandEntry::Of<app::SimCommand>(),
     app::CommandEntry::Of<app::CheckCommand>(),
 };

@@ -1,5 +1,6 @@
 #include "app/sim/PointerScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -80,7 +81,9 @@ engine::Vec2 PointerScript::PointAlong(const std::vector<engine::Vec2>& points, 
 long long PointerScript::DragReleaseOffset(const std::vector<engine::Vec2>& points, double speed, int framesPerSecond) {
     // The first step whose distance covers the whole polyline lands on its end; one frame of rest
     // follows, then the release.
-    const double framesToEnd = Length(points) / speed * framesPerSecond;
+    // A drag slow enough to outlast any run (speed 1e-300) must not overflow the frame count.
+    constexpr double kMostFrames = 1e15;
+    const double framesToEnd = std::min(Length(points) / speed * framesPerSecond, kMostFrames);
     const auto arrival = std::max<long long>(1, static_cast<long long>(std::ceil(framesToEnd - 1e-9)));
     return arrival + 2;
 }

@@ -14,6 +14,14 @@ namespace engine {
 using TextureId = std::uint32_t;
 inline constexpr TextureId kNoTexture = 0;
 
+// A line of text the device rasterised, and its size in pixels (the height is the font's line
+// height, so lines stack by it).
+struct TextImage {
+    TextureId texture = kNoTexture;
+    int width = 0;
+    int height = 0;
+};
+
 // Where frames are drawn: the SDL renderer of a window or of an offscreen surface, or nothing.
 class RenderDevice {
 public:
@@ -24,6 +32,10 @@ public:
     // The picture rasterised at exactly this many pixels, cached by (path, size); kNoTexture when
     // the file cannot be read or parsed.
     virtual TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) = 0;
+    // One line of UTF-8 text in white on clear (tint it through the vertex colour), with an em
+    // of pixelSize pixels, cached by (text, size, bold); no texture for empty text or when no
+    // font can be found.
+    virtual TextImage LoadText(const std::string& text, int pixelSize, bool bold) = 0;
     // Screen-space vertices (see Vertex); three indices per triangle.
     virtual void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) = 0;

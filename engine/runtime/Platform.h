@@ -15,9 +15,13 @@ struct PointerFrame {
     bool held = false;
 };
 
+// The few keys the desktop tools answer to; the game itself is played with the pointer alone.
+enum class Key { R, N, P, Escape };
+
 struct PlatformFrame {
     PointerFrame pointer;
     std::vector<bool> focusChanges;  // in order of occurrence: false lost, true regained
+    std::vector<Key> keysPressed;    // in order; a key held down counts once, not per repeat
     bool quitRequested = false;
 };
 

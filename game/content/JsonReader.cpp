@@ -33,6 +33,12 @@ std::string EscapePointerToken(std::string_view key) {
     return out;
 }
 
+// The game keeps coordinates as floats: a finite double beyond a float's range (3e39) would turn
+// into infinity there.
+bool FitsFloat(const nlohmann::json& number) {
+    return number.is_number() && std::abs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 }  // namespace
 
 std::string DataError::ToString() const {
@@ -56,6 +62,10 @@ std::optional<nlohmann::json> JsonReader::Parse(const std::string& file, const s
             }
         }
         error = {file, "", "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column)};
+        return std::nullopt;
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number beyond a double's range (1e400): nlohmann refuses it this way, with no position.
+        error = {file, "", "not valid JSON: a number is too large"};
         return std::nullopt;
     }
 }
@@ -104,16 +114,19 @@ void JsonReader::ExpectObject(const nlohmann::json& value, const std::string& po
     }
 }
 
+const nlohmann::json* JsonReader::Lookup(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                                         bool optional) {
+    const nlohmann::json* value = Find(object, pointer, key);
+    if (value == nullptr && !optional && Ok()) Fail(Child(pointer, key), "is required");
+    return value;
+}
+
 double JsonReader::Number(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                           std::optional<double> fallback) {
-    const nlohmann::json* value = Find(object, pointer, key);
-    const std::string at = Child(pointer, key);
-    if (value == nullptr) {
-        if (!fallback && Ok()) Fail(at, "is required");
-        return fallback.value_or(0.0);
-    }
+    const nlohmann::json* value = Lookup(object, pointer, key, fallback.has_value());
+    if (value == nullptr) return fallback.value_or(0.0);
     if (!value->is_number() || !std::isfinite(value->get<double>())) {
-        Fail(at, "must be a number");
+        Fail(Child(pointer, key), "must be a number");
         return fallback.value_or(0.0);
     }
     return value->get<double>();
@@ -121,17 +134,14 @@ double JsonReader::Number(const nlohmann::json& object, const std::string& point
 
 int JsonReader::Integer(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                         std::optional<int> fallback) {
-    const nlohmann::json* value = Find(object, pointer, key);
-    const std::string at = Child(pointer, key);
-    if (value == nullptr) {
-        if (!fallback && Ok()) Fail(at, "is required");
-        return fallback.value_or(0);
-    }
-    const bool whole = value->is_number_integer() ||
-                       (value->is_number_float() && std::isfinite(value->get<double>()) &&
-                        std::floor(value->get<double>()) == value->get<double>());
-    if (!whole || value->get<double>() < std::numeric_limits<int>::min() || value->get<double>() > std::numeric_limits<int>::max()) {
-        Fail(at, "must be a whole number");
+    const nlohmann::json* value = Lookup(object, pointer, key, fallback.has_value());
+    if (value == nullptr) return fallback.value_or(0);
+    const bool whole = value->is_number() && std::isfinite(value->get<double>()) &&
+                       std::floor(value->get<double>()) == value->get<double>() &&
+                       value->get<double>() >= std::numeric_limits<int>::min() &&
+                       value->get<double>() <= std::numeric_limits<int>::max();
+    if (!whole) {
+        Fail(Child(pointer, key), "must be a whole number");
         return fallback.value_or(0);
     }
     return static_cast<int>(value->get<double>());
@@ -139,14 +149,10 @@ int JsonReader::Integer(const nlohmann::json& object, const std::string& pointer
 
 bool JsonReader::Boolean(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                          std::optional<bool> fallback) {
-    const nlohmann::json* value = Find(object, pointer, key);
-    const std::string at = Child(pointer, key);
-    if (value == nullptr) {
-        if (!fallback && Ok()) Fail(at, "is required");
-        return fallback.value_or(false);
-    }
+    const nlohmann::json* value = Lookup(object, pointer, key, fallback.has_value());
+    if (value == nullptr) return fallback.value_or(false);
     if (!value->is_boolean()) {
-        Fail(at, "must be true or false");
+        Fail(Child(pointer, key), "must be true or false");
         return fallback.value_or(false);
     }
     return value->get<bool>();
@@ -154,14 +160,10 @@ bool JsonReader::Boolean(const nlohmann::json& object, const std::string& pointe
 
 std::string JsonReader::Text(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                              std::optional<std::string> fallback) {
-    const nlohmann::json* value = Find(object, pointer, key);
-    const std::string at = Child(pointer, key);
-    if (value == nullptr) {
-        if (!fallback && Ok()) Fail(at, "is required");
-        return fallback.value_or("");
-    }
+    const nlohmann::json* value = Lookup(object, pointer, key, fallback.has_value());
+    if (value == nullptr) return fallback.value_or("");
     if (!value->is_string()) {
-        Fail(at, "must be a text");
+        Fail(Child(pointer, key), "must be a text");
         return fallback.value_or("");
     }
     return value->get<std::string>();
@@ -186,8 +188,7 @@ int JsonReader::Choice(const nlohmann::json& object, const std::string& pointer,
 
 engine::Vec2 JsonReader::Point(const nlohmann::json& value, const std::string& pointer) {
     if (!Ok()) return {};
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
-        !std::isfinite(value[0].get<double>()) || !std::isfinite(value[1].get<double>())) {
+    if (!value.is_array() || value.size() != 2 || !FitsFloat(value[0]) || !FitsFloat(value[1])) {
         Fail(pointer, "must be a point [x, y] of two numbers");
         return {};
     }
@@ -196,23 +197,17 @@ engine::Vec2 JsonReader::Point(const nlohmann::json& value, const std::string& p
 
 engine::Vec2 JsonReader::Point(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                                std::optional<engine::Vec2> fallback) {
-    const nlohmann::json* value = Find(object, pointer, key);
-    if (value == nullptr) {
-        if (!fallback && Ok()) Fail(Child(pointer, key), "is required");
-        return fallback.value_or(engine::Vec2{});
-    }
+    const nlohmann::json* value = Lookup(object, pointer, key, fallback.has_value());
+    if (value == nullptr) return fallback.value_or(engine::Vec2{});
     return Point(*value, Child(pointer, key));
 }
 
 std::vector<engine::Vec2> JsonReader::Points(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                                              std::size_t atLeast) {
     std::vector<engine::Vec2> points;
-    const nlohmann::json* value = Find(object, pointer, key);
+    const nlohmann::json* value = Lookup(object, pointer, key, false);
     const std::string at = Child(pointer, key);
-    if (value == nullptr) {
-        if (Ok()) Fail(at, "is required");
-        return points;
-    }
+    if (value == nullptr) return points;
     if (!value->is_array() || value->size() < atLeast) {
         Fail(at, "must be a list of at least " + std::to_string(atLeast) + " points [x, y]");
         return points;

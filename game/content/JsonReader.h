@@ -60,6 +60,9 @@ public:
     static std::string Child(const std::string& pointer, std::size_t index);
 
 private:
+    // The value under `key`; a missing one that is not optional is recorded as required.
+    const nlohmann::json* Lookup(const nlohmann::json& object, const std::string& pointer, std::string_view key, bool optional);
+
     std::string file_;
     const nlohmann::json& root_;
     std::optional<DataError> error_;

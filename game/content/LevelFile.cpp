@@ -1,6 +1,8 @@
 #include "game/content/LevelFile.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 namespace game {
@@ -14,6 +16,13 @@ const std::vector<std::string> kColors{"red", "blue", "yellow", "green"};
 
 using json = nlohmann::json;
 
+// Level numbers are floats in the game: a double beyond a float's range would turn into infinity.
+float Real(JsonReader& r, const json& v, const std::string& p, std::string_view key, std::optional<double> fallback) {
+    const double value = r.Number(v, p, key, fallback);
+    if (r.Ok() && !(std::abs(value) <= std::numeric_limits<float>::max())) r.Fail(JsonReader::Child(p, key), "is too large");
+    return static_cast<float>(value);
+}
+
 void RequirePositive(JsonReader& r, const std::string& pointer, engine::Vec2 size) {
     if (r.Ok() && !(size.x > 0 && size.y > 0)) r.Fail(pointer, "both sides must be greater than 0");
 }
@@ -24,7 +33,7 @@ LevelData::BlockSpec ReadBlock(JsonReader& r, const json& v, const std::string& 
     block.at = r.Point(v, p, "at", std::nullopt);
     block.size = r.Point(v, p, "size", engine::Vec2{1, 1});
     RequirePositive(r, JsonReader::Child(p, "size"), block.size);
-    block.angle = static_cast<float>(r.Number(v, p, "angle", 0.0));
+    block.angle = Real(r, v, p, "angle", 0.0);
     block.blocksDrawing = r.Boolean(v, p, "blocksDrawing", blocksByDefault);
     return block;
 }
@@ -47,8 +56,8 @@ void ReadCharacters(JsonReader& r, const json& doc, LevelData& level) {
 void ReadStandingHazards(JsonReader& r, const json& doc, LevelData& level) {
     r.Each(doc, "", "enemies", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "radius", "speed"});
-        LevelData::EnemySpec enemy{r.Point(v, p, "at", std::nullopt), static_cast<float>(r.Number(v, p, "radius", 2.0)),
-                                   static_cast<float>(r.Number(v, p, "speed", 1.0))};
+        LevelData::EnemySpec enemy{r.Point(v, p, "at", std::nullopt), Real(r, v, p, "radius", 2.0),
+                                   Real(r, v, p, "speed", 1.0)};
         if (r.Ok() && !(enemy.radius > 0)) r.Fail(JsonReader::Child(p, "radius"), "must be greater than 0");
         if (r.Ok() && !(enemy.speed >= 0)) r.Fail(JsonReader::Child(p, "speed"), "must be 0 or more");
         level.enemies.push_back(enemy);
@@ -71,7 +80,7 @@ void ReadMovingHazards(JsonReader& r, const json& doc, LevelData& level) {
     r.Each(doc, "", "bees", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "to", "duration"});
         LevelData::BeeSpec bee{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
-                               static_cast<float>(r.Number(v, p, "duration", std::nullopt))};
+                               Real(r, v, p, "duration", std::nullopt)};
         if (r.Ok() && !(bee.duration > 0)) r.Fail(JsonReader::Child(p, "duration"), "must be greater than 0");
         level.bees.push_back(bee);
     });
@@ -86,7 +95,7 @@ void ReadFurniture(JsonReader& r, const json& doc, LevelData& level) {
         gate.at = r.Point(v, p, "at", std::nullopt);
         gate.size = r.Point(v, p, "size", engine::Vec2{3, 0.5f});
         RequirePositive(r, JsonReader::Child(p, "size"), gate.size);
-        gate.angle = static_cast<float>(r.Number(v, p, "angle", 0.0));
+        gate.angle = Real(r, v, p, "angle", 0.0);
         level.gates.push_back(gate);
     });
     r.Each(doc, "", "guides", [&](const json& v, const std::string& p) {
@@ -128,7 +137,7 @@ std::optional<LevelData> LevelFile::Read(const std::string& file, const json& do
     if (const json* view = r.Find(doc, "", "view")) {
         r.ExpectObject(*view, "/view", {"center", "height"});
         level.viewCenter = r.Point(*view, "/view", "center", engine::Vec2{0, 0});
-        level.viewHeight = static_cast<float>(r.Number(*view, "/view", "height", 16.0));
+        level.viewHeight = Real(r, *view, "/view", "height", 16.0);
         if (r.Ok() && !(level.viewHeight > 0)) r.Fail("/view/height", "must be greater than 0");
     }
     level.guidesEnabledOnStart = r.Boolean(doc, "", "guidesEnabledOnStart", false);

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/hazards/Bang.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void Car::Move() {
 void Car::Stop() { _tween.Kill(); }
 
 void Car::OnCollisionAction(const engine::Vec3& collisionObjectPosition) {
-    ExplodingHazard::OnCollisionAction(collisionObjectPosition);
+    Bang::Explode(runtime(), _bangTemplate, collisionObjectPosition);
     Stop();
 }
 

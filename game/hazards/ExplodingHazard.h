@@ -6,7 +6,7 @@
 
 namespace game {
 
-// What rocks, walls, bees and cars share: a touch makes an explosion at the character.
+// What rocks, walls and bees share: a touch makes an explosion at the character.
 class ExplodingHazard : public engine::Behaviour, public ICollision {
 public:
     explicit ExplodingHazard(engine::Prefab bangFX) : _bangFX(std::move(bangFX)) {}

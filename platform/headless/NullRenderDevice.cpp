@@ -1,5 +1,7 @@
 #include "platform/headless/NullRenderDevice.h"
 
+#include <cmath>
+
 namespace platform {
 
 void NullRenderDevice::SetSize(int widthPx, int heightPx) {
@@ -16,7 +18,18 @@ void NullRenderDevice::BeginFrame(const engine::Color& clear) {
 
 engine::TextureId NullRenderDevice::LoadSvg(const std::string& path, int widthPx, int heightPx) {
     auto [it, added] = textures_.try_emplace({path, {widthPx, heightPx}}, 0);
-    if (added) it->second = static_cast<engine::TextureId>(textures_.size());
+    if (added) it->second = nextId_++;
+    return it->second;
+}
+
+engine::TextImage NullRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty() || pixelSize <= 0) return {};
+    auto [it, added] = texts_.try_emplace({text, {pixelSize, bold}});
+    if (added) {
+        const auto size = static_cast<float>(pixelSize);
+        it->second = {nextId_++, static_cast<int>(std::ceil(0.6f * size * static_cast<float>(text.size()))),
+                      static_cast<int>(std::ceil(1.17f * size))};
+    }
     return it->second;
 }
 

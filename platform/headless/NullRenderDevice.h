@@ -10,7 +10,8 @@ namespace platform {
 
 // A device that draws nothing, for headless runs that still want the full render path (the
 // camera's screen size, texture requests, geometry) exercised and counted, e.g. in benchmarks.
-// Textures are ids only; no file is read.
+// Textures are ids only; no file is read, and text is measured by a rough rule (0.6 em per
+// byte, a line of 1.17 em) so that layouts still get sizes.
 class NullRenderDevice : public engine::RenderDevice {
 public:
     explicit NullRenderDevice(int widthPx = 1080, int heightPx = 1920) : width_(widthPx), height_(heightPx) {}
@@ -20,6 +21,7 @@ public:
     void BeginFrame(const engine::Color& clear) override;
     void EndFrame() override {}
     engine::TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) override;
+    engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold) override;
     void DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
                       const std::vector<int>& indices) override;
     int width() const override { return width_; }
@@ -35,6 +37,8 @@ private:
     int width_;
     int height_;
     std::map<std::pair<std::string, std::pair<int, int>>, engine::TextureId> textures_;
+    std::map<std::pair<std::string, std::pair<int, bool>>, engine::TextImage> texts_;
+    engine::TextureId nextId_ = 1;
     long long frames_ = 0;
     int drawCalls_ = 0;
     long long triangles_ = 0;

@@ -45,36 +45,49 @@ void SdlRenderDevice::ReleaseUnused() {
     }
 }
 
-engine::TextureId SdlRenderDevice::LoadSvg(const std::string& path, int widthPx, int heightPx) {
-    Key key{path, widthPx, heightPx};
-    if (auto found = ids_.find(key); found != ids_.end()) {
-        textures_[found->second].lastUsedFrame = frame_;
-        return found->second;
-    }
-    if (unreadable_.contains(path)) return engine::kNoTexture;
-    SDL_Texture* texture = MakeTexture(path, widthPx, heightPx);
-    if (texture == nullptr) {
-        // Said once per file: a missing picture should not flood the log every frame.
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot rasterise %s: %s", path.c_str(), SDL_GetError());
-        unreadable_.insert(path);
-        return engine::kNoTexture;
-    }
+engine::TextureId SdlRenderDevice::Cached(const Key& key) {
+    auto found = ids_.find(key);
+    if (found == ids_.end()) return engine::kNoTexture;
+    textures_[found->second].lastUsedFrame = frame_;
+    return found->second;
+}
+
+engine::TextureId SdlRenderDevice::Keep(Key key, SDL_Surface* surface) {
+    if (surface == nullptr) return engine::kNoTexture;
+    SDL_Texture* texture = surface->w > 0 && surface->h > 0 ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    const int width = surface->w;
+    const int height = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return engine::kNoTexture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const engine::TextureId id = nextId_++;
     ids_.emplace(key, id);
-    textures_.emplace(id, Entry{texture, frame_, std::move(key)});
+    textures_.emplace(id, Entry{texture, frame_, std::move(key), width, height});
     return id;
 }
 
-SDL_Texture* SdlRenderDevice::MakeTexture(const std::string& path, int widthPx, int heightPx) {
-    SDL_Surface* surface = rasterizer_.Rasterize(path, widthPx, heightPx);
-    if (surface == nullptr) return nullptr;
-    SDL_Texture* texture = surface->w > 0 && surface->h > 0 ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    SDL_FreeSurface(surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+engine::TextureId SdlRenderDevice::LoadSvg(const std::string& path, int widthPx, int heightPx) {
+    Key key{Source::Svg, path, widthPx, heightPx};
+    if (const engine::TextureId id = Cached(key)) return id;
+    if (unreadable_.contains(path)) return engine::kNoTexture;
+    const engine::TextureId id = Keep(key, rasterizer_.Rasterize(path, widthPx, heightPx));
+    if (id == engine::kNoTexture) {
+        // Said once per file: a missing picture should not flood the log every frame.
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot rasterise %s: %s", path.c_str(), SDL_GetError());
+        unreadable_.insert(path);
     }
-    return texture;
+    return id;
+}
+
+engine::TextImage SdlRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty() || pixelSize <= 0) return {};
+    Key key{Source::Text, text, pixelSize, bold ? 1 : 0};
+    engine::TextureId id = Cached(key);
+    if (id == engine::kNoTexture) id = Keep(key, textRasterizer_.Rasterize(text, pixelSize, bold));
+    if (id == engine::kNoTexture) return {};
+    const Entry& entry = textures_.at(id);
+    return {id, entry.width, entry.height};
 }
 
 void SdlRenderDevice::DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,

@@ -3,13 +3,27 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 
 namespace {
 
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+std::optional<engine::Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_r: return engine::Key::R;
+        case SDLK_n: return engine::Key::N;
+        case SDLK_p: return engine::Key::P;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // the back button of a phone
+            return engine::Key::Escape;
+        default: return std::nullopt;
+    }
+}
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -34,6 +48,12 @@ SdlWindow::SdlWindow(const Options& options) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+bool SdlWindow::headless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver == nullptr ? "" : driver;
+    return name == "offscreen" || name == "dummy";
 }
 
 SdlWindow::~SdlWindow() {
@@ -62,6 +82,10 @@ void SdlWindow::Handle(const SDL_Event& event, engine::PlatformFrame& frame) {
             return;
         case SDL_APP_DIDENTERFOREGROUND:
             ChangeFocus(true, frame);
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) return;
+            if (const auto key = KeyOf(event.key.keysym.sym)) frame.keysPressed.push_back(*key);
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) frame.quitRequested = true;

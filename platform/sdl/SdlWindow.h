@@ -12,7 +12,8 @@ namespace platform {
 
 // The game's window: a resizable portrait window with an SDL renderer (accelerated with vsync
 // when the machine has it, software otherwise), HiDPI aware. Each Poll drains SDL's events into
-// one frame of input: the primary pointer, focus changes in order, and a request to quit.
+// one frame of input: the primary pointer, focus changes in order, the keys the tools answer to,
+// and a request to quit.
 class SdlWindow : public engine::InputSource {
 public:
     struct Options {
@@ -40,6 +41,9 @@ public:
     Size drawableSize() const;
     Size windowSize() const;
     bool vsync() const { return vsync_; }
+    // Whether SDL draws to no screen at all (the offscreen or dummy video driver): nobody is
+    // watching, so a frame loop need not wait for real time to pass.
+    static bool headless();
 
 private:
     void Handle(const SDL_Event& event, engine::PlatformFrame& frame);

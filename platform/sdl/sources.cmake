@@ -9,3 +9,7 @@ list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgRasterizer.cpp
 )
+list(APPEND PLATFORM_SDL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FontLocator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlTextRasterizer.cpp
+)

@@ -3,3 +3,12 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LoolinesBinaryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimCommandTest.cpp
 )
+list(APPEND TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LevelSessionTest.cpp
+)
+list(APPEND TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TryCommandTest.cpp
+)
+list(APPEND TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PlayCommandTest.cpp
+)

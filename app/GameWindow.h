@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/LevelSession.h"
+#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace app {
+
+// The game window with a level session in it, and the frame loop that `try` and `play` share.
+// Frames follow real time, except with a scripted pointer or when no one can watch (the
+// offscreen video driver): then every frame is 1/60 s long and the run is the same every time.
+class GameWindow {
+public:
+    static constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
+    struct Options {
+        std::optional<long> frames;              // quit after this many
+        std::optional<std::string> screenshot;   // the last frame as PNG
+        std::optional<PointerScript> script;     // plays instead of the mouse
+
+        // --frames, --screenshot and --input (read at once: a script that cannot be used is
+        // thrown as a UsageError naming the file and the place).
+        static Options Take(CommandLine& arguments);
+    };
+    static constexpr std::string_view kOptionsHelp =
+        "  --input SCRIPT      drive the pointer from a script (as for 'loolines sim'), on a fixed 1/60 s clock\n"
+        "  --frames N          quit after N frames\n"
+        "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n";
+
+    // Throws std::runtime_error when there is no window to be had.
+    GameWindow();
+
+    LevelSession& session() { return session_; }
+
+    // Frames until the window is closed, Escape is pressed or the frame count is reached, with
+    // `afterFrame` called after each; then the screenshot.
+    void Run(const Options& options, const std::function<void()>& afterFrame);
+
+private:
+    bool QuitAsked();
+    void SaveScreenshot(const std::string& path);
+
+    platform::SdlWindow window_;
+    platform::SdlRenderDevice device_;
+    LevelSession session_;
+};
+
+}  // namespace app

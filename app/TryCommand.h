@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/Command.h"
+#include "app/GameWindow.h"
+
+namespace app {
+
+class LevelSession;
+
+// `loolines try LEVEL`: one level file in the game window with the real objects, art and sound,
+// for the person making it. R builds it again, N and P go to the next and previous level file of
+// its folder, and saving the file rebuilds it.
+class TryCommand : public Command {
+public:
+    static constexpr std::string_view kName = "try";
+    static constexpr std::string_view kSynopsis = "LEVEL [--input SCRIPT] [--frames N] [--screenshot PATH]";
+    static constexpr std::string_view kSummary = "try a level file in the game window (R rebuild, N/P next/previous file)";
+    static constexpr std::string_view kOptions = GameWindow::kOptionsHelp;
+
+    int Run(CommandLine& arguments) override;
+
+    // Opens the level `steps` files away in the folder of the current one, skipping (with a
+    // message) files that are not levels; stays put when none is.
+    static void StepThroughFolder(LevelSession& session, int steps);
+
+private:
+    static void AnswerKeys(LevelSession& session);
+};
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "bench/BusyWalk.h"
+
+#include <stdexcept>
+
+#include "engine/render/Renderer.h"
+#include "game/characters/Unit.h"
+#include "game/characters/UnitMovement.h"
+#include "game/content/JsonReader.h"
+#include "game/content/LevelFile.h"
+#include "game/hazards/Enemy.h"
+#include "game/hazards/EnemyMovement.h"
+#include "game/level/Level.h"
+
+namespace bench {
+
+namespace {
+// Fast enough to keep the setup short, slow enough that the pointer reader samples every line
+// as densely as a finger would.
+constexpr float kDrawSpeed = 20.0f;
+}  // namespace
+
+std::string BusyWalk::LevelPath(const std::string& name) { return std::string(LOOLINES_BENCH_LEVELS) + "/" + name; }
+
+BusyWalk::BusyWalk(const std::string& levelPath, engine::RenderDevice* device) : device_(device) {
+    game::DataError error;
+    auto document = game::JsonReader::ParseFile(levelPath, error);
+    auto data = document ? game::LevelFile::Read(levelPath, *document, error) : std::nullopt;
+    if (!data) throw std::runtime_error(error.ToString());
+    if (data->solution.size() != data->units.size()) throw std::runtime_error(levelPath + ": needs a line for every character");
+    document_ = std::move(*document);
+    solution_ = data->solution;
+    enemyCount_ = data->enemies.size();
+}
+
+BusyWalk::~BusyWalk() = default;
+
+void BusyWalk::Restart() {
+    play_.reset();  // the old runtime goes first: two live levels would only cost memory
+    play_ = std::make_unique<testing_support::PlayFixture>(document_);
+    play_->runtime().renderer().SetDevice(device_);
+    lost_ = false;
+    play_->level().LevelFail.Add(this, [this] { lost_ = true; });
+    for (const auto& line : solution_) play_->Drag(line.line, kDrawSpeed);
+}
+
+void BusyWalk::Frame() { play_->Frames(1); }
+
+bool BusyWalk::Walking() {
+    if (!play_ || play_->level().OutcomeDecided()) return false;
+    for (const auto& unit : *play_->level().Units()) {
+        if (!unit || !unit->UnitMovement()->IsWalking()) return false;
+    }
+    return true;
+}
+
+int BusyWalk::Chasing() {
+    int chasing = 0;
+    for (const auto& enemy : *play_->level().Enemies()) {
+        if (enemy && enemy->Movement()->enabled() && enemy->Movement()->Target() != nullptr) ++chasing;
+    }
+    return chasing;
+}
+
+}  // namespace bench

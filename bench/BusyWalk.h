@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/content/LevelData.h"
+#include "tests/support/PlayFixture.h"
+
+namespace engine {
+class RenderDevice;
+}
+
+namespace bench {
+
+// A level file played through the real pointer: its stored solution is drawn line by line, so
+// that every character walks and every armed enemy chases. Frames are then stepped one at a time
+// for measuring; Restart() plays the level again from a fresh copy once the walk is over.
+class BusyWalk {
+public:
+    // `device` (not owned) draws every frame; nullptr measures without drawing.
+    explicit BusyWalk(const std::string& levelPath, engine::RenderDevice* device = nullptr);
+    ~BusyWalk();
+
+    // Builds the level again and draws every line; afterwards everybody walks.
+    void Restart();
+    void Frame();
+
+    // True while every character walks and the level is undecided.
+    bool Walking();
+    bool Lost() const { return lost_; }
+    // Enemies running after a character now.
+    int Chasing();
+    std::size_t EnemyCount() const { return enemyCount_; }
+    engine::Runtime& runtime() { return play_->runtime(); }
+
+    static std::string LevelPath(const std::string& name);
+
+private:
+    nlohmann::json document_;
+    std::vector<game::LevelData::SolutionLine> solution_;
+    std::size_t enemyCount_ = 0;
+    engine::RenderDevice* device_;
+    std::unique_ptr<testing_support::PlayFixture> play_;
+    bool lost_ = false;
+};
+
+}  // namespace bench

@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BusyWalk.h"
+#include "platform/sdl/OffscreenRenderer.h"
+
+namespace {
+
+// One iteration is one frame of the walk. Between walks the level is played again from a fresh
+// copy with the clock stopped, so building the level and drawing its lines never count.
+void MeasureWalk(benchmark::State& state, engine::RenderDevice* device) {
+    bench::BusyWalk walk(bench::BusyWalk::LevelPath("busy.json"), device);
+    double walks = 0;
+    for (auto _ : state) {
+        if (!walk.Walking()) {
+            state.PauseTiming();
+            walk.Restart();
+            ++walks;
+            const auto chasing = static_cast<std::size_t>(walk.Chasing());
+            if (!walk.Walking() || chasing != walk.EnemyCount()) {
+                state.SkipWithError(("the walk did not start with every enemy chasing: " + std::to_string(chasing) +
+                                     " of " + std::to_string(walk.EnemyCount()))
+                                        .c_str());
+                break;
+            }
+            state.ResumeTiming();
+        }
+        walk.Frame();
+        if (walk.Lost()) {
+            state.SkipWithError("the busy level was lost during the walk");
+            break;
+        }
+    }
+    state.counters["walks"] = walks;
+}
+
+// Frame callbacks, physics steps and contacts, tweens: everything but drawing.
+void BM_BusyLevelFrame(benchmark::State& state) { MeasureWalk(state, nullptr); }
+BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frames drawn at the phone's reference resolution by SDL's software renderer.
+void BM_BusyLevelFrameDrawn(benchmark::State& state) {
+    platform::OffscreenRenderer offscreen(1080, 1920);
+    MeasureWalk(state, &offscreen.device());
+}
+BENCHMARK(BM_BusyLevelFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

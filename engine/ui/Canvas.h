@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Graphic;
+class Runtime;
+
+// The root of a screen-space UI: the objects below it with RectTransforms and Graphics are laid
+// out in canvas units and drawn over the world, as one renderer overlay while it is enabled.
+//
+// Canvas units follow the reference resolution: the canvas scales by screen / reference,
+// matched on the width (matchWidthOrHeight 0), on the height (1) or in between, blended in
+// log space so that 0.5 on a screen twice as wide and equally tall scales by sqrt(2). The
+// canvas rectangle is the whole screen in those units, so on a taller phone with width matched
+// the canvas is taller than the reference and stretched elements grow with it.
+//
+// Drawing and hit testing walk the tree depth first (parents before their children, components
+// in order), over active objects and enabled graphics; what is drawn later is on top. Canvases
+// draw in sortingOrder, ties in the order they were enabled. A canvas below another one is its
+// own root: the outer canvas leaves its subtree out.
+//
+// Each frame the first enabled canvas to update routes the runtime's pointer to the UI (see
+// PointerRouter), on the pointer alone, so menus work while the time scale is 0.
+class Canvas : public Behaviour, public Drawable {
+public:
+    Vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // The screen the canvas lays out for: the runtime's render device when there is one, else
+    // this size (a portrait phone until set), for headless runs.
+    void SetScreenSize(int widthPx, int heightPx);
+    int screenWidth() const;
+    int screenHeight() const;
+
+    // Screen pixels per canvas unit, at the current screen or at a given one.
+    float scaleFactor() const { return ScaleFactorFor(screenWidth(), screenHeight()); }
+    float ScaleFactorFor(int widthPx, int heightPx) const;
+    // The whole screen in canvas units, origin at the bottom left.
+    Rect rect() const;
+    Vec2 ScreenToCanvas(const Vec2& screenPx) const;
+
+    // The topmost raycast target of this canvas under a screen point, or nullptr.
+    Graphic* Raycast(const Vec2& screenPx) const;
+    // True while the pointer is over a raycast target of any enabled canvas, or while a press
+    // that began on the UI is held: the game's own pointer handling should leave it alone.
+    static bool IsPointerOverUI(const Runtime& runtime);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    int drawOrder() const override { return sortingOrder; }
+    float drawDepth() const override { return 0.0f; }
+    void Draw(DrawContext& context) const override;
+
+private:
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+};
+
+}  // namespace engine

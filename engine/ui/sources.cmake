@@ -1,0 +1,12 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointerRouter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Selectable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Slider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Switch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Text.cpp
+)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (in build-fuzz/) and runs each for a bounded time from
+# its committed seed corpus: the level-file parser and the simulator's input-script parser.
+# Exits non-zero when a fuzzer finds a crash, a sanitizer report or a hang; the input that did it
+# is left in build-fuzz/findings/. FUZZ_SECONDS sets the time per fuzzer (default 60).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${FUZZ_SECONDS:-60}"
+
+bash scripts/install-deps.sh
+# Warnings are gated by the gcc build in scripts/test.sh; clang's own extra ones are shown here,
+# not fatal, so that they never stop the fuzzers from running.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS=-O1 -DLOOLINES_FUZZ=ON -DLOOLINES_TESTS=OFF -DLOOLINES_WERROR=OFF
+cmake --build build-fuzz --target fuzz_level_file fuzz_pointer_script
+
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+mkdir -p build-fuzz/findings
+status=0
+for target in level:fuzz_level_file input:fuzz_pointer_script; do
+  corpus="${target%%:*}"
+  fuzzer="${target#*:}"
+  # New inputs go to the scratch folder (the first one named); the committed seeds stay as they are.
+  scratch="build-fuzz/corpus/$corpus"
+  mkdir -p "$scratch"
+  echo "fuzz: $fuzzer for ${seconds}s from fuzz/corpus/$corpus"
+  if ! "build-fuzz/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -max_len=8192 \
+      -dict=fuzz/json.dict -artifact_prefix="build-fuzz/findings/$corpus-" -print_final_stats=1 \
+      "$scratch" "fuzz/corpus/$corpus" 2> "build-fuzz/$fuzzer.log"; then
+    tail -n 60 "build-fuzz/$fuzzer.log"
+    echo "fuzz: $fuzzer found a fault; the input is in build-fuzz/findings/"
+    status=1
+  else
+    grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "build-fuzz/$fuzzer.log" || true
+  fi
+done
+exit "$status"

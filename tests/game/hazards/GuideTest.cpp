@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/content/GameArt.h"
+#include "game/hazards/Guide.h"
+#include "game/hazards/GuideTrail.h"
+#include "game/hazards/PathPool.h"
+#include "game/level/Level.h"
+#include "tests/game/hazards/HazardPlay.h"
+#include "tests/support/PlayFixture.h"
+
+namespace {
+
+using testing_support::PlayFixture;
+using testing_support::ToiletAt;
+using testing_support::UnitAt;
+
+nlohmann::json GuideLevel(const char* color, std::vector<engine::Vec2> route, bool shownOnStart) {
+    nlohmann::json points = nlohmann::json::array();
+    for (const auto& p : route) points.push_back({p.x, p.y});
+    return {{"units", {UnitAt(-3, -7)}},
+            {"toilets", {ToiletAt(-3, 7)}},
+            {"guidesEnabledOnStart", shownOnStart},
+            {"guides", {{{"color", color}, {"route", points}}}}};
+}
+
+game::Guide& GuideOf(PlayFixture& play) { return *play.level().gameObject().GetComponentInChildren<game::Guide>(true); }
+
+engine::TrailRenderer& TrailOf(PlayFixture& play) {
+    return *play.level().gameObject().GetComponentInChildren<game::GuideTrail>(true)->Trail();
+}
+
+TEST(Guides, FivePointsMakeAHalfSecondPerPointLoopThatStartsEachTimeWithAnEmptyTrail) {
+    const engine::Vec3 start{-3, -6, 0};
+    PlayFixture play(GuideLevel("yellow", {{-3, -6}, {-3, 0}, {0, 0}, {3, 0}, {3, 6}}, true));
+    EXPECT_EQ(GuideOf(play).Route().size(), 5u);  // the pool, then its four points
+    engine::TrailRenderer& trail = TrailOf(play);
+
+    // The motion began with the level; a loop restart shows as a trail of one point at the start.
+    std::vector<int> restarts;
+    for (int frame = 1; frame <= 460; ++frame) {
+        const int before = trail.pointCount();
+        play.Frames(1);
+        if (trail.pointCount() < before) {
+            restarts.push_back(frame);
+            EXPECT_EQ(trail.pointCount(), 1) << "frame " << frame;
+            EXPECT_LT(Distance(trail.transform().position(), start), 0.2f) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(restarts, (std::vector<int>{150, 300, 450}));  // 5 points x 0.5 s
+}
+
+TEST(Guides, ARouteIsThePoolThenEveryActiveObjectBelowItInTreeOrderFromTheFirstShowing) {
+    PlayFixture play(GuideLevel("red", {{0, -4}, {0, 0}, {2, 0}}, false));
+    game::Guide& guide = GuideOf(play);
+    play.Frames(2);
+    EXPECT_TRUE(guide.Route().empty());  // hidden, so not started yet
+    engine::GameObject& pool = guide.gameObject().GetComponentInChildren<game::PathPool>(true)->gameObject();
+    ASSERT_EQ(pool.transform().children().size(), 2u);
+    // Below the first point, an object without a point marker and with a name that sorts last;
+    // below the second, an inactive one, which does not count.
+    engine::GameObject& unmarked = pool.transform().children()[0]->gameObject().CreateChild("zz unmarked");
+    unmarked.transform().SetPosition({1, 1, 0});
+    engine::GameObject& hidden = pool.transform().children()[1]->gameObject().CreateChild("hidden");
+    hidden.transform().SetPosition({5, 5, 0});
+    hidden.SetActive(false);
+
+    play.level().ShowGuides();
+    play.Frames(1);
+    EXPECT_EQ(guide.Route(), (std::vector<engine::Vec3>{{0, -4, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}}));
+}
+
+TEST(Guides, TheTrailTakesItsColoursEntryAndFadesToTransparent) {
+    const game::GameArt art = game::GameArt::Standard(game::AssetsRoot());
+    const char* names[] = {"red", "blue", "yellow", "green"};  // in ColorType order
+    for (std::size_t value = 0; value < 4; ++value) {
+        PlayFixture play(GuideLevel(names[value], {{-3, -6}, {3, 6}}, true));
+        const engine::TrailRenderer& trail = TrailOf(play);
+        const engine::Color& colour = art.guideColors.at(value);
+        EXPECT_EQ(trail.startColor, colour) << names[value];
+        EXPECT_EQ(trail.endColor, (engine::Color{colour.r, colour.g, colour.b, 0.0f})) << names[value];
+    }
+}
+
+}  // namespace

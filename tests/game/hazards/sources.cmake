@@ -1,0 +1,6 @@
+list(APPEND TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/EnemyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FixedHazardTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GateTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GuideTest.cpp
+)

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Proves that no shipped level (first lessons aside) is won by drawing every line straight.
+
+For every level of the index, each character's line is drawn straight from the character to the
+toilet its stored solution ends on, in the solution's order and with the timing `loolines check`
+uses, and the run goes through `loolines sim --expect fail`. Because cars and bees keep moving
+while the player draws, the straight attempt is also replayed with the first drag delayed by
+each of --delays seconds: a level that a straight attempt wins at some moment is reported too.
+
+usage: straight_check.py [INDEX] [--loolines PATH] [--delays 0,0.25,...]
+Exit status 1 when a level that is not a first lesson is won straight.
+"""
+
+import argparse
+import sys
+
+import levelkit
+
+# Levels meant to be won with straight lines: the first lessons (docs/levels.md marks them).
+FIRST_LESSONS = {"001.json", "002.json"}
+
+
+def straight_lines(level):
+    return [[level["units"][entry["unit"]]["at"], entry["line"][-1]] for entry in level["solution"]]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
+    parser.add_argument("--loolines")
+    parser.add_argument("--delays", default="0,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,1.0,1.25,1.5,1.75,2.0,2.5,3.0",
+                        help="extra seconds before the first drag, comma-separated")
+    args = parser.parse_args()
+    loolines = levelkit.find_loolines(args.loolines)
+    delays = [float(d) for d in args.delays.split(",")]
+    offenders = 0
+    for path in levelkit.level_paths(args.index):
+        level = levelkit.load_level(path)
+        lines = straight_lines(level)
+        actions, _ = levelkit.drag_actions(lines)
+        outcome, events, _ = levelkit.run_sim(loolines, path, actions, expect="fail")
+        won_later = []
+        for delay in delays[1:]:
+            later, _ = levelkit.drag_actions(lines, start=levelkit.FIRST_DRAG + delay)
+            if levelkit.run_sim(loolines, path, later, expect="fail")[0] == "complete":
+                won_later.append(delay)
+        lesson = path.name in FIRST_LESSONS
+        if outcome == "complete":
+            verdict = "first lesson, won straight" if lesson else "WON STRAIGHT"
+        elif won_later:
+            verdict = ("first lesson, won straight later" if lesson else
+                       f"WON STRAIGHT when started {', '.join(f'{d:g}' for d in won_later)} s later")
+        else:
+            how = "cannot be drawn" if outcome == "undecided" else first_or_plain(events)
+            verdict = f"not won straight ({how})"
+        offending = (outcome == "complete" or won_later) and not lesson
+        offenders += bool(offending)
+        print(f"{'FAIL' if offending else 'ok  '} {path.name} ({level.get('name', '')}): {verdict}")
+    print(f"{offenders} level(s) won straight that should not be")
+    return 1 if offenders else 0
+
+
+def first_or_plain(events):
+    return levelkit.first_trouble(events) or "lost"
+
+
+if __name__ == "__main__":
+    sys.exit(main())
