@@ -16,7 +16,8 @@ namespace app {
 LevelSession::LevelSession(engine::InputSource& input, engine::RenderDevice* device)
     : art_(game::GameArt::Standard(game::AssetsRoot())),
       scene_(game::GameScene::Build(runtime_)),
-      input_(input, *scene_.Camera()) {
+      input_(input, *scene_.Camera()),
+      statusLine_(runtime_.world()) {
     runtime_.SetInputSource(&input_);
     runtime_.renderer().SetDevice(device);
     // Until the first frame is drawn the camera does not know the screen; the pointer needs it.
@@ -111,6 +112,6 @@ void LevelSession::Decide(Outcome outcome, const char* text) {
     SetStatus(text);
 }
 
-void LevelSession::SetStatus(std::string text) { status_ = std::move(text); }
+void LevelSession::SetStatus(std::string text) { statusLine_.Show(text); }
 
 }  // namespace app

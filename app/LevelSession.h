@@ -7,6 +7,7 @@
 
 #include "app/FileWatch.h"
 #include "app/SessionInput.h"
+#include "app/StatusLine.h"
 #include "app/sim/PointerScript.h"
 #include "engine/core/Ref.h"
 #include "engine/runtime/Runtime.h"
@@ -68,7 +69,7 @@ public:
     double outcomeAge() const;
 
     // The line of text on screen; empty shows nothing.
-    const std::string& status() const { return status_; }
+    const std::string& status() const { return statusLine_.shown(); }
     void SetStatus(std::string text);
 
 private:
@@ -94,7 +95,7 @@ private:
     bool watching_ = false;
     Outcome outcome_ = Outcome::Undecided;
     double outcomeTime_ = 0.0;
-    std::string status_;
+    StatusLine statusLine_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/CheckCommand.h"
 #include "app/Launcher.h"
 #include "app/PlayCommand.h"
+#include "app/SheetCommand.h"
 #include "app/SimCommand.h"
 #include "app/TryCommand.h"
 
@@ -12,6 +13,7 @@ constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::TryCommand>(),
     app::CommandEntry::Of<app::SimCommand>(),
     app::CommandEntry::Of<app::CheckCommand>(),
+    app::CommandEntry::Of<app::SheetCommand>(),
 };
 
 }  // namespace

@@ -11,15 +11,19 @@ namespace engine {
 void Switch::SetIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
-    if (Graphic* fill = onGraphic.Get()) fill->SetEnabled(isOn_);
+    ShowFill();
     onValueChanged.Raise(isOn_);
 }
 
 void Switch::SetIsOnWithoutNotify(bool on) {
     isOn_ = on;
     knobAt_ = on ? 1.0f : 0.0f;
-    if (Graphic* fill = onGraphic.Get()) fill->SetEnabled(isOn_);
+    ShowFill();
     PlaceKnob();
+}
+
+void Switch::ShowFill() {
+    if (Graphic* fill = onGraphic.Get(); fill != nullptr && fill->enabled() != isOn_) fill->SetEnabled(isOn_);
 }
 
 void Switch::OnEnable() { SetIsOnWithoutNotify(isOn_); }
@@ -29,6 +33,7 @@ void Switch::Update() {
     const float target = isOn_ ? 1.0f : 0.0f;
     const float step = slideSeconds > 0.0f ? runtime().time().unscaledDeltaTime / slideSeconds : 1.0f;
     knobAt_ = knobAt_ < target ? std::min(target, knobAt_ + step) : std::max(target, knobAt_ - step);
+    ShowFill();  // the parts may have been given after OnEnable
     PlaceKnob();
 }
 

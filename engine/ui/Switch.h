@@ -35,6 +35,7 @@ protected:
 
 private:
     void PlaceKnob();
+    void ShowFill();
 
     bool isOn_ = false;
     float knobAt_ = 0.0f;  // 0 off .. 1 on

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +12,13 @@
 #include "app/LevelSession.h"
 #include "app/TryCommand.h"
 #include "app/sim/PointerScript.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Ref.h"
 #include "game/characters/Unit.h"
+#include "game/content/GameArt.h"
 #include "game/level/Level.h"
 #include "game/level/Line.h"
 #include "game/level/SpawnerLines.h"
@@ -138,6 +143,21 @@ TEST_F(LevelSessionTest, KeyRPutsTheCharactersBackAtTheirStartWithNoLines) {
     // The script starts over with the fresh level, so the same run can be watched again.
     for (int frame = 0; frame < 600 && session_.outcome() == LevelSession::Outcome::Undecided; ++frame) Frames(1);
     EXPECT_EQ(session_.outcome(), LevelSession::Outcome::Complete);
+}
+
+TEST_F(LevelSessionTest, MusicLoopsThroughTheMusicGroup) {
+    OpenOrFail(kFixtures + "levels/two-characters.json");
+    Frames(2);
+    const std::string music = game::GameArt::Standard(game::AssetsRoot()).music;
+    ASSERT_TRUE(fs::exists(music)) << music;
+    const auto playing = session_.runtime().audio().PlayingClips();
+    EXPECT_NE(std::ranges::find(playing, music), playing.end());
+    auto* source = session_.runtime().world().Find("Music")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->loop);
+    EXPECT_GT(session_.runtime().audio().VoiceGain(source->voice()), 0.0f);
+    session_.runtime().audio().mixer().SetFloat("MusicVolume", engine::AudioMixer::kSilentDecibels);
+    EXPECT_EQ(session_.runtime().audio().VoiceGain(source->voice()), 0.0f);
 }
 
 TEST_F(LevelSessionTest, TheOldCopyDoesNotTouchTheNewOneInTheFrameItStillLives) {

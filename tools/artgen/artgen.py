@@ -40,8 +40,9 @@ def pictures():
     art["lever-blue.svg"] = furniture.lever_svg("#3d7bff", "#3d7bff")
     art["lever-other.svg"] = furniture.lever_svg("#ff4d4d", "#ffb020")
 
-    for frame in ("idle-0", "idle-1", "run-0", "run-1"):
-        art[f"enemy-{frame}.svg".replace("idle-0", "idle")] = hazards.monster(frame)
+    art["enemy-idle.svg"] = hazards.monster("idle-0")
+    for frame in ("idle-1", "run-0", "run-1"):
+        art[f"enemy-{frame}.svg"] = hazards.monster(frame)
     art["enemy.svg"] = art["enemy-idle.svg"]
     art["bee.svg"] = hazards.bee_svg()
     art["car.svg"] = hazards.car_svg()

@@ -68,17 +68,20 @@ def gate_svg():
 
 def ground_svg():
     """Near white with faint grass ticks: the game multiplies it by the level's ground colour and
-    stretches it over three view heights, so the ticks are tiny on this canvas."""
+    stretches it over three view heights, so the ticks are tiny on this canvas. Few of them: the
+    whole picture is rasterised at up to 4096 px a side, and every shape costs time there."""
     rng = random.Random(11)
     parts = [el("rect", x=0, y=0, width=SIDE, height=SIDE, fill="#ffffff")]
-    step = 100 / 30
-    for row in range(30):
-        for column in range(30):
+    cells = 24
+    step = 100 / cells
+    for row in range(cells):
+        for column in range(cells):
             x = (column + 0.5) * step + rng.uniform(-1.2, 1.2)
             y = (row + 0.5) * step + rng.uniform(-1.2, 1.2)
-            if rng.random() < 0.5:
+            chance = rng.random()
+            if chance < 0.45:
                 d = f"M{x - 0.5:.2f},{y:.2f} L{x - 0.2:.2f},{y - 0.6:.2f} M{x + 0.1:.2f},{y:.2f} L{x + 0.4:.2f},{y - 0.7:.2f}"
-                parts.append(el("path", d=d, fill="none", stroke="#e2e9d3", stroke_width=0.22, stroke_linecap="round"))
-            elif rng.random() < 0.5:
-                parts.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=0.28, fill="#ebefe2"))
+                parts.append(el("path", d=d, fill="none", stroke="#ebf0e2", stroke_width=0.2, stroke_linecap="round"))
+            elif chance < 0.6:
+                parts.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=0.26, fill="#f0f3ea"))
     return document(SIDE, SIDE, parts)

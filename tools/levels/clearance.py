@@ -31,8 +31,10 @@ def main():
         level = levelkit.load_level(path)
         lines = {entry["unit"]: entry["line"] for entry in level.get("solution", [])}
         room = levelkit.clearances(level, lines)
-        tight = {name: value for name, value in room.items() if value[0] < args.room}
-        least = min(room.values())[0] if room else float("inf")
+        # Being seen by an enemy is often the plan (a chase the character outruns), and a lever is
+        # meant to be touched, so sight and press are shown with --all but never counted as tight.
+        tight = {name: value for name, value in room.items() if value[0] < args.room and not name.endswith(("sight", "press"))}
+        least = min((v[0] for n, v in room.items() if not n.endswith(("sight", "press"))), default=float("inf"))
         print(f"{'tight' if tight else 'ok   '} {path.name if hasattr(path, 'name') else path}: least room {least:.2f}")
         for name, (value, t) in sorted(room.items() if args.all else tight.items(), key=lambda item: item[1][0]):
             print(f"      {name}: {value:.2f} at t={t:.2f}")

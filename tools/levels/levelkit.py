@@ -307,11 +307,14 @@ def clearances(level, lines_by_unit, start=FIRST_DRAG, dt=1.0 / FPS):
                 if not gates_open[i]:
                     d = box_distance(p, gate["at"], gate.get("size", [3, 0.5]), gate.get("angle", 0.0))
                     note(f"unit {u} ~ gate {i}", d - UNIT_RADIUS, t)
+                note(f"unit {u} ~ lever {i} press", box_distance(p, gate["lever"], (LEVER_SIZE, LEVER_SIZE)) - UNIT_RADIUS, t)
             for i, car in enumerate(level.get("cars", [])):
                 note(f"unit {u} ~ car {i}", box_distance(p, car_at(car, t), CAR_SIZE) - UNIT_RADIUS, t)
             for i, bee in enumerate(level.get("bees", [])):
                 note(f"unit {u} ~ bee {i}", math.dist(p, bee_at(bee, t)) - BEE_RADIUS - UNIT_RADIUS, t)
             for i, e in enumerate(enemies):
                 note(f"unit {u} ~ enemy {i}", math.dist(p, e["at"]) - ENEMY_RADIUS - UNIT_RADIUS, t)
+                if e["target"] is None or e["target"] == u:
+                    note(f"unit {u} ~ enemy {i} sight", math.dist(p, e["at"]) - e["radius"] - UNIT_RADIUS, t)
     room.update(drawing_room(level, lines_by_unit))
     return room

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,24 +22,32 @@ protected:
     engine::Button& button = ButtonAt(root(), "Play", {540, 960}, {300, 200}, clicks);
 };
 
+// One frame of pointer input each.
+struct Step {
+    enum Kind { Press, Move, Release, Tap } kind;
+    float x;
+    float y;
+};
+
 struct ClickCase {
     std::string name;
-    std::function<void(ButtonClicks&)> gesture;
+    std::vector<Step> gesture;
     int clicks;
 };
 
 void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 
-class ButtonGesture : public ButtonClicks, public ::testing::WithParamInterface<ClickCase> {
-public:
-    using UiScene::MoveTo;
-    using UiScene::Press;
-    using UiScene::Release;
-    using UiScene::Tap;
-};
+class ButtonGesture : public ButtonClicks, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ButtonGesture, ClicksOnlyForAPressAndAReleaseOverIt) {
-    GetParam().gesture(*this);
+    for (const Step& step : GetParam().gesture) {
+        switch (step.kind) {
+            case Step::Press: Press(step.x, step.y); break;
+            case Step::Move: MoveTo(step.x, step.y); break;
+            case Step::Release: Release(step.x, step.y); break;
+            case Step::Tap: Tap(step.x, step.y); break;
+        }
+    }
     Frames(2);
     EXPECT_EQ(clicks, GetParam().clicks);
 }
@@ -47,43 +55,18 @@ TEST_P(ButtonGesture, ClicksOnlyForAPressAndAReleaseOverIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonGesture,
     ::testing::Values(
-        ClickCase{"PressAndReleaseInside",
-                  [](ButtonGesture& t) {
-                      t.Press(500, 950);
-                      t.Release(520, 1000);
-                  },
-                  1},
-        ClickCase{"TapInOneFrame", [](ButtonGesture& t) { t.Tap(540, 960); }, 1},
+        ClickCase{"PressAndReleaseInside", {{Step::Press, 500, 950}, {Step::Release, 520, 1000}}, 1},
+        ClickCase{"TapInOneFrame", {{Step::Tap, 540, 960}}, 1},
         ClickCase{"PressInsideReleaseOutside",
-                  [](ButtonGesture& t) {
-                      t.Press(540, 960);
-                      t.MoveTo(800, 960);
-                      t.Release(800, 960);
-                  },
-                  0},
+                  {{Step::Press, 540, 960}, {Step::Move, 800, 960}, {Step::Release, 800, 960}}, 0},
         ClickCase{"PressOutsideReleaseInside",
-                  [](ButtonGesture& t) {
-                      t.Press(100, 100);
-                      t.MoveTo(540, 960);
-                      t.Release(540, 960);
-                  },
-                  0},
+                  {{Step::Press, 100, 100}, {Step::Move, 540, 960}, {Step::Release, 540, 960}}, 0},
         ClickCase{"LeaveAndComeBackBeforeRelease",
-                  [](ButtonGesture& t) {
-                      t.Press(540, 960);
-                      t.MoveTo(900, 300);
-                      t.MoveTo(600, 1000);
-                      t.Release(600, 1000);
-                  },
+                  {{Step::Press, 540, 960}, {Step::Move, 900, 300}, {Step::Move, 600, 1000}, {Step::Release, 600, 1000}},
                   1},
-        ClickCase{"OnTheEdge", [](ButtonGesture& t) { t.Tap(390, 1060); }, 1},
-        ClickCase{"JustOutside", [](ButtonGesture& t) { t.Tap(389, 960); }, 0},
-        ClickCase{"TwoTaps",
-                  [](ButtonGesture& t) {
-                      t.Tap(540, 960);
-                      t.Tap(450, 900);
-                  },
-                  2}),
+        ClickCase{"OnTheEdge", {{Step::Tap, 390, 1060}}, 1},
+        ClickCase{"JustOutside", {{Step::Tap, 389, 960}}, 0},
+        ClickCase{"TwoTaps", {{Step::Tap, 540, 960}, {Step::Tap, 450, 900}}, 2}),
     [](const ::testing::TestParamInfo<ClickCase>& param) { return param.param.name; });
 
 TEST_F(ButtonClicks, LooksPressedWhileHeldAndDimmedWhenNotInteractable) {
@@ -125,13 +108,11 @@ TEST_F(ButtonClicks, HiddenOrDisabledButtonsTakeNoPresses) {
     button.SetEnabled(true);
     button.gameObject().SetActive(false);
     Tap(540, 960);
-    canvas.gameObject().SetActive(true);
     button.gameObject().SetActive(true);
     canvas.SetEnabled(false);
     Tap(540, 960);
     EXPECT_EQ(clicks, 0);
     canvas.SetEnabled(true);
-    Frames();
     Tap(540, 960);
     EXPECT_EQ(clicks, 1);
 }
@@ -233,9 +214,9 @@ TEST_F(GroupedButton, NonInteractableGroupBlocksClicksBelowIt) {
 }
 
 TEST_F(GroupedButton, GroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
-    ButtonAt(root(), "Behind", {540, 960}, {100, 100}, belowClicks);
-    // The behind button is earlier in the tree than the panel, so normally covered by it.
-    root().transform().GetChild(1)->gameObject().SetParent(&root(), false);
+    auto& under = runtime.world().CreateObject("Under").AddComponent<engine::Canvas>();
+    under.sortingOrder = -1;
+    ButtonAt(under.gameObject(), "Behind", {540, 960}, {100, 100}, belowClicks);
     Tap(540, 960);
     EXPECT_EQ(clicks, 1);
     group.blocksRaycasts = false;

@@ -1,3 +1,4 @@
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelFileTest.cpp
 )
+list(APPEND TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/LevelFileFuzzRegressionTest.cpp)

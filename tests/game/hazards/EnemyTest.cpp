@@ -176,6 +176,8 @@ TEST(Enemy, AFastEnemyLandsOnItsTargetWithoutOvershootAndExplodesThere) {
     PlayFixture play({{"units", {UnitAt(0, -3)}}, {"toilets", {ToiletAt(0, 6)}}, {"enemies", {EnemyAt(3, -3, 4, 1000)}}});
     play.WatchEvents();
     const EnemyParts enemy = PartsOf(play);
+    int stops = 0;
+    enemy.movement.StoppedMovement.Add(&stops, [&] { ++stops; });
     enemy.movement.transform().SetPosition({3, -3, 0.3f});
     enemy.enemy.StartMove();
     play.Frames(1);
@@ -186,6 +188,7 @@ TEST(Enemy, AFastEnemyLandsOnItsTargetWithoutOvershootAndExplodesThere) {
     EXPECT_EQ(bangs[0]->transform().position(), play.unit(0).transform().position());
     EXPECT_FALSE(enemy.movement.enabled());
     EXPECT_FALSE(enemy.Running());
+    EXPECT_EQ(stops, 2);  // its own stop on the contact, then the lost level's
     EXPECT_EQ(std::count(play.journal().begin(), play.journal().end(), "LevelFail"), 1);
     EXPECT_EQ(enemy.Position(), (engine::Vec3{0, -3, 0.3f}));
 }

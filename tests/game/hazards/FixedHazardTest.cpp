@@ -8,6 +8,7 @@
 #include "engine/math/Quat.h"
 #include "game/characters/Unit.h"
 #include "game/hazards/Bang.h"
+#include "game/hazards/BeeEnemy.h"
 #include "game/hazards/Car.h"
 #include "game/level/Level.h"
 #include "tests/game/hazards/HazardPlay.h"
@@ -118,11 +119,16 @@ TEST(Hazards, ARockTouchedByTwoCharactersExplodesOnceAtEach) {
 
 TEST(Hazards, ABeeFlyingBackAndForthOverACharacterLeavesOneExplosionAtATime) {
     PlayFixture play({{"units", {UnitAt(0, 0)}}, {"toilets", {ToiletAt(0, 6)}}, {"bees", {Drive({-4, 0}, {4, 0}, 1.5)}}});
+    const engine::Transform& model = play.level().gameObject().GetComponentInChildren<game::BeeEnemy>()->transform();
     int explosions = 0;
     std::size_t most = 0;
     std::size_t previous = 0;
-    for (int frame = 0; frame < 6 * 60; ++frame) {
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
         play.Frames(1);
+        // Back and forth at a constant speed: at 2 s it has come a third of the way back.
+        if (frame == 120) {
+            EXPECT_NEAR(model.position().x, 4.0f - 8.0f / 3.0f, 1e-3f);
+        }
         const std::size_t now = Bangs(play).size();
         if (now > previous) explosions += static_cast<int>(now - previous);
         most = std::max(most, now);

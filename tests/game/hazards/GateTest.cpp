@@ -111,7 +111,8 @@ TEST(Gates, ShrinksOverAFifthOfASecondBeforeItGoes) {
     game::Gates& group = *Groups(play).at(0);
     game::Gate& gate = *group.GroupGate();
     play.Drag({{-3, -2}, {-3, 6}});
-    while (!group.GroupLever()->Flipped()) play.Frames(1);
+    for (int frame = 0; frame < 60 && !group.GroupLever()->Flipped(); ++frame) play.Frames(1);
+    ASSERT_TRUE(group.GroupLever()->Flipped());
     play.Frames(6);
     const engine::Vec3 halfway = gate.transform().localScale();
     EXPECT_TRUE(gate.gameObject().activeSelf());

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Makes the README's screenshots with `loolines try`, headless: each one is a level from this
+# folder, a pointer script, and the frame to stop at.
+#   docs/screenshots/src/make-screenshots.sh [path/to/loolines]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(dirname "$here")
+loolines=${1:-$here/../../../build/app/loolines}
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+shot() {  # NAME LEVEL FRAMES [SCRIPT]
+    input=${4:+--input $here/$4}
+    "$loolines" try "$here/$2" $input --frames "$3" --screenshot "$out/$1.png" >/dev/null 2>&1
+    echo "$out/$1.png"
+}
+
+shot 1-before-drawing puzzle.json 2
+shot 2-line-cut-by-a-wall puzzle.json 62 puzzle-into-wall.json
+shot 3-enemy-chasing chase.json 205 chase-walk.json
+shot 4-level-complete puzzle.json 300 puzzle-solve.json
+shot 5-level-lost crossing.json 215 crossing-walk.json

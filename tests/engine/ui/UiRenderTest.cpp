@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlRenderDevice.h"
+#include "tests/engine/render/OffscreenScene.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+using render_test::SameColor;
+
+constexpr Color kBackground{0, 0, 0, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+// The real runtime drawing a canvas into a 216 x 384 offscreen target: a fifth of the reference
+// resolution, so one pixel is five canvas units.
+class UiRender : public ::testing::Test {
+protected:
+    static constexpr float kScale = 0.2f;
+
+    UiRender() {
+        auto& camera = runtime.world().CreateObject("Camera").AddComponent<engine::Camera>();
+        camera.background = kBackground;
+        runtime.renderer().SetDevice(&target.device());
+    }
+
+    engine::RectTransform& Element(engine::GameObject& parent, const Rect& r) {
+        auto& rect = parent.CreateChild("Element").AddComponent<engine::RectTransform>();
+        rect.PlaceAt({0, 0}, {r.width, r.height}, {r.x, r.y});
+        return rect;
+    }
+    // The pixel under a point given in canvas units.
+    Color At(float x, float y) const {
+        return target.Pixel(static_cast<int>(x * kScale), static_cast<int>(y * kScale));
+    }
+    // Pixels of a canvas-unit area that pass a test.
+    int Count(const Rect& area, const std::function<bool(const Color&)>& test) const {
+        int count = 0;
+        const Rect px = area.Scaled(kScale);
+        for (int y = static_cast<int>(px.y); y < static_cast<int>(px.yMax()); ++y) {
+            for (int x = static_cast<int>(px.x); x < static_cast<int>(px.xMax()); ++x) {
+                if (test(target.Pixel(x, y))) ++count;
+            }
+        }
+        return count;
+    }
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) runtime.Frame(1.0f / 60.0f);
+    }
+    engine::GameObject& root() { return canvas.gameObject(); }
+
+    render_test::OffscreenVideo video;
+    render_test::TempFolder folder;
+    platform::OffscreenRenderer target{216, 384};
+    engine::Runtime runtime;
+    engine::Canvas& canvas = runtime.world().CreateObject("Canvas").AddComponent<engine::Canvas>();
+};
+
+bool Greenish(const Color& c) { return c.g > 0.4f && c.r < 0.2f && c.b < 0.2f; }
+
+TEST_F(UiRender, GroupAlphaMultipliesDownTheTreeWithTheColoursAlpha) {
+    auto& outer = Element(root(), {0, 0, 1080, 1920}).gameObject();
+    outer.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    auto& inner = Element(outer, {0, 0, 1080, 1920}).gameObject();
+    inner.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    Element(inner, {0, 0, 540, 1600}).gameObject().AddComponent<engine::Image>(kRed);
+    Element(inner, {540, 0, 540, 1600}).gameObject().AddComponent<engine::Image>(Color{1, 0, 0, 0.5f});
+    Element(outer, {0, 1800, 1080, 120}).gameObject().AddComponent<engine::Image>(kGreen);
+    Frames();
+    EXPECT_TRUE(SameColor(At(270, 960), {0.25f, 0, 0, 1}));
+    EXPECT_TRUE(SameColor(At(810, 960), {0.125f, 0, 0, 1}));
+    EXPECT_TRUE(SameColor(At(540, 1860), {0, 0.5f, 0, 1}));  // under the outer group only
+
+    outer.GetComponent<engine::CanvasGroup>()->alpha = 0;
+    Frames();
+    EXPECT_TRUE(SameColor(At(270, 960), kBackground));
+    EXPECT_TRUE(SameColor(At(540, 1860), kBackground));
+}
+
+TEST_F(UiRender, LaterGraphicsAndHigherCanvasesDrawOnTop) {
+    Element(root(), {0, 0, 1080, 1920}).gameObject().AddComponent<engine::Image>(kRed);
+    auto& parent = Element(root(), {0, 0, 540, 1920});
+    parent.gameObject().AddComponent<engine::Image>(kGreen);
+    Element(parent.gameObject(), {0, 0, 270, 1920}).gameObject().AddComponent<engine::Image>(kBlue);
+    auto& popup = runtime.world().CreateObject("Popup").AddComponent<engine::Canvas>();
+    Element(popup.gameObject(), {0, 1600, 1080, 320}).gameObject().AddComponent<engine::Image>(Color::White());
+    canvas.sortingOrder = 1;
+    Frames();
+    EXPECT_TRUE(SameColor(At(100, 500), kBlue));
+    EXPECT_TRUE(SameColor(At(400, 500), kGreen));
+    EXPECT_TRUE(SameColor(At(800, 500), kRed));
+    EXPECT_TRUE(SameColor(At(800, 1700), kRed));  // the popup canvas sorts below
+    popup.sortingOrder = 2;
+    Frames();
+    EXPECT_TRUE(SameColor(At(800, 1700), Color::White()));
+}
+
+TEST_F(UiRender, TextShowsItsColourInsideItsRectangleWhereItIsAligned) {
+    const Rect box{100, 1400, 880, 300};
+    auto& label = Element(root(), box).gameObject().AddComponent<engine::Text>("HELLO", 100);
+    label.color = kGreen;
+    label.bold = true;
+    label.alignment = engine::HorizontalAlignment::Left;
+    Frames();
+    const Rect leftHalf{box.x, box.y, box.width / 2, box.height};
+    const Rect rightHalf{box.x + box.width / 2, box.y, box.width / 2, box.height};
+    const Rect everywhere{0, 0, 1080, 1920};
+    const int lit = Count(box, Greenish);
+    EXPECT_GT(lit, 150);
+    EXPECT_EQ(Count(everywhere, Greenish), lit);  // nothing outside the box
+    EXPECT_GT(Count(leftHalf, Greenish), Count(rightHalf, Greenish) * 3);
+
+    label.alignment = engine::HorizontalAlignment::Right;
+    label.verticalAlignment = engine::VerticalAlignment::Bottom;
+    Frames();
+    EXPECT_GT(Count(rightHalf, Greenish), Count(leftHalf, Greenish) * 3);
+    const Rect bottomHalf{box.x, box.y, box.width, box.height / 2};
+    EXPECT_GT(Count(bottomHalf, Greenish), lit * 3 / 4);
+}
+
+TEST_F(UiRender, TextIsRasterisedAgainOnlyWhenItsTextSizeOrStyleChanges) {
+    platform::SdlRenderDevice& device = target.sdlDevice();
+    auto& rect = Element(root(), {100, 900, 880, 200});
+    auto& label = rect.gameObject().AddComponent<engine::Text>("Level 1", 100);
+    Frames(3);
+    EXPECT_EQ(device.textRasterizeCount(), 1);
+    rect.SetAnchoredPosition({300, 500});
+    label.color = kRed;
+    Frames();
+    EXPECT_EQ(device.textRasterizeCount(), 1);
+    label.text = "Level 2";
+    Frames();
+    label.fontSize = 120;
+    Frames();
+    label.bold = true;
+    Frames();
+    EXPECT_EQ(device.textRasterizeCount(), 4);
+    label.text = "Two\nlines";
+    Frames(2);
+    EXPECT_EQ(device.textRasterizeCount(), 6);
+}
+
+TEST_F(UiRender, ImageDrawsItsSpriteOverItsRectangleOrFittedInside) {
+    const std::string picture = folder.Write("green-top.svg", render_test::SquareSvg("#0000ff", "#00ff00"));
+    auto& image = Element(root(), {140, 560, 800, 800}).gameObject().AddComponent<engine::Image>(engine::Sprite{picture, 1, 1});
+    Frames();
+    EXPECT_TRUE(SameColor(At(540, 1200), kGreen));
+    EXPECT_TRUE(SameColor(At(540, 700), kBlue));
+    EXPECT_TRUE(SameColor(At(160, 700), kBlue));
+    EXPECT_TRUE(SameColor(At(100, 700), kBackground));
+
+    image.preserveAspect = true;
+    image.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {1000, 400};  // wide: fitted 400 x 400
+    Frames();
+    EXPECT_TRUE(SameColor(At(540, 900), kGreen));
+    EXPECT_TRUE(SameColor(At(540, 620), kBlue));
+    EXPECT_TRUE(SameColor(At(200, 700), kBackground));
+    EXPECT_TRUE(SameColor(At(880, 700), kBackground));
+
+    image.color = {1, 1, 1, 0.5f};
+    Frames();
+    EXPECT_TRUE(SameColor(At(540, 620), {0, 0, 0.5f, 1}));
+}
+
+TEST_F(UiRender, ASecondLookAtAnotherSizeLaysTheCanvasOutForThatSize) {
+    Element(root(), {0, 0, 540, 1920}).gameObject().AddComponent<engine::Image>(kRed);
+    Frames();
+    platform::OffscreenRenderer large(432, 768);
+    runtime.renderer().DrawTo(large.device());
+    EXPECT_TRUE(SameColor(large.Pixel(100, 400), kRed));
+    EXPECT_TRUE(SameColor(large.Pixel(330, 400), kBackground));
+}
+
+}  // namespace
