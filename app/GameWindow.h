@@ -27,10 +27,6 @@ public:
         // thrown as a UsageError naming the file and the place).
         static Options Take(CommandLine& arguments);
     };
-    static constexpr std::string_view kOptionsHelp =
-        "  --input SCRIPT      drive the pointer from a script (as for 'loolines sim'), on a fixed 1/60 s clock\n"
-        "  --frames N          quit after N frames\n"
-        "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n";
 
     // Throws std::runtime_error when there is no window to be had.
     GameWindow();

@@ -61,7 +61,6 @@ public:
     game::GameScene& scene() { return scene_; }
     game::Level* level() const;
     const std::string& path() const { return path_; }
-    bool hasLevel() const { return current_ != nullptr; }
     const std::vector<engine::Key>& keysPressed() const { return input_.keysPressed(); }
 
     Outcome outcome() const { return outcome_; }
@@ -82,8 +81,9 @@ private:
     double now() const { return runtime_.time().unscaledTime; }
 
     game::GameArt art_;
-    // Templates go after the runtime: the live copy refers to its template until the world has
-    // let it go. A replaced one waits in retired_ until the frame has removed its copy.
+    // Templates are declared before the runtime, so they outlive the world: a live copy refers to
+    // its template until it is gone. A replaced one waits in retired_ for the frame that removes
+    // its copy.
     std::unique_ptr<game::LevelTemplate> current_;
     std::vector<std::unique_ptr<game::LevelTemplate>> retired_;
     engine::Runtime runtime_;

@@ -2,16 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "game/characters/Unit.h"
-#include "game/skins/SkinSaver.h"
+#include "game/characters/SkinChoice.h"
 
 namespace game {
-
-namespace {
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)] : nullptr;
-}
-}  // namespace
 
 UnitEditor::UnitEditor(Unit& unit, game::Gender gender, Looks looks)
     : _currentSkin(looks.currentSkin),
@@ -24,13 +17,13 @@ UnitEditor::UnitEditor(Unit& unit, game::Gender gender, Looks looks)
 
 void UnitEditor::OnValidate() {
     const int index = static_cast<int>(_gender);
-    if (const auto* controller = At(_animatorControllers, index); controller != nullptr && _animator) {
+    if (const auto* controller = EntryAt(_animatorControllers, index); controller != nullptr && _animator) {
         _animator->SetController(*controller);
     }
-    if (const auto* skin = At(_skins, index)) _currentUnit = *skin;
+    if (const auto* skin = EntryAt(_skins, index)) _currentUnit = *skin;
     _actualGender = NameOf(_gender);
     if (_currentSkin && !_currentUnit.empty()) _currentSkin->SetSprite(_currentUnit);
-    if (const auto* colour = At(_unitColorsLines, index)) {
+    if (const auto* colour = EntryAt(_unitColorsLines, index)) {
         _currentColorLine = *colour;
     } else {
         engine::Log::Error("No line colour for gender {0}", _actualGender);
@@ -39,17 +32,9 @@ void UnitEditor::OnValidate() {
 }
 
 void UnitEditor::Start() {
-    auto chosenSkin = [this] {
-        return _actualGender == NameOf(Gender::Female) ? SkinSaver::LoadFemaleSkin() : SkinSaver::LoadMaleSkin();
-    };
-    if (const auto* skin = At(_skins, chosenSkin()); skin != nullptr && _currentSkin) {
-        _currentSkin->SetSprite(*skin);
-    } else if (!_skins.empty()) {
-        engine::Log::Error("No skin {0} for a {1} character", chosenSkin(), _actualGender);
-    }
-    if (const auto* controller = At(_animatorControllers, chosenSkin()); controller != nullptr && _animator) {
-        _animator->SetController(*controller);
-    }
+    const ChosenLook look = LookChosenFor(_actualGender, _skins, _animatorControllers, "character");
+    if (look.picture != nullptr && _currentSkin) _currentSkin->SetSprite(*look.picture);
+    if (look.controller != nullptr && _animator) _animator->SetController(*look.controller);
 }
 
 }  // namespace game

@@ -31,7 +31,11 @@ GameScene GameScene::Build(engine::Runtime& runtime) {
     return scene;
 }
 
-Level* GameScene::Spawn(const LevelTemplate& level) { return SpawnPrefab(level.Prefab(), level.Data()); }
+Level* GameScene::Spawn(const LevelTemplate& level) {
+    // Beyond the ground's picture (a screen wider than the view) the ground's colour goes on.
+    camera_->background = level.Art().groundColor;
+    return SpawnPrefab(level.Prefab(), level.Data());
+}
 
 Level* GameScene::SpawnPrefab(const engine::Prefab& prefab, const LevelData& data) {
     DestroyLevel();

@@ -61,11 +61,12 @@ void LevelTemplate::Build(engine::GameObject& root) const {
 
 void LevelTemplate::BuildGround(engine::GameObject& root) const {
     auto& ground = parts::Child(root, "Ground", level_.viewCenter);
+    // A box behind z = 0, far wider than any screen: its front face is what the pointer lands on.
     const float side = level_.viewHeight * kGroundMargin;
-    ground.transform().SetLocalScale({side, side, 1});
-    // A unit box behind z = 0: its front face is the surface the pointer lands on.
-    ground.AddComponent<engine::BoxCollider>(engine::Vec3{1, 1, kDepth}, engine::Vec3{0, 0, kDepth / 2});
-    auto& picture = parts::Picture(ground, {art_.ground.path, 1, 1}, kGroundOrder);
+    ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
+    // The picture only covers the view (a portrait view is never wider than it is high): one
+    // screen-sized texture, where a picture as wide as the collider would be several.
+    auto& picture = parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
     picture.SetColor(art_.groundColor);
 }
 

@@ -35,7 +35,8 @@ int FrameOf(const nlohmann::json& event) { return event["frame"].get<int>(); }
 class HazardSim : public LoolinesBinary {
 protected:
     // Runs the level with the script, requiring the outcome through --expect, and returns the trace.
-    std::vector<nlohmann::json> Play(const std::string& level, const std::string& input, const std::string& outcome) const {
+    std::vector<nlohmann::json> Play(const std::string& level, const std::string& input,
+                                     const std::string& outcome) const {
         const auto run = Run("sim '" + kFixtures + "levels/" + level + "' --input '" + kFixtures + "input/" + input +
                              "' --expect " + outcome);
         EXPECT_EQ(run.status, 0) << level << " with " << input << ": " << run.err;
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Sim, HazardLoss,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(HazardSim, AnEnemyDetectsTheCharacterOnlyOnceItWalksPastAndOnlyTheFastOneCatchesIt) {
-    for (const auto& [level, outcome] : {std::pair{"hazard-enemy-fast.json", "fail"}, std::pair{"hazard-enemy-slow.json", "complete"}}) {
+    for (const auto& [level, outcome] :
+         {std::pair{"hazard-enemy-fast.json", "fail"}, std::pair{"hazard-enemy-slow.json", "complete"}}) {
         SCOPED_TRACE(level);
         const auto lines = Play(level, "hazard-straight.json", outcome);
         ASSERT_FALSE(lines.empty());

@@ -10,6 +10,7 @@ import json
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the committed sources
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import blocks  # noqa: E402

@@ -119,11 +119,11 @@ def figure(skin, pose, behind=(), over_torso=()):
     """The skin in a pose; 'behind' goes at the very back (inside the tilt), 'over_torso' between
     the torso and the legs (a toilet bowl in front of a seated body)."""
     lift = f"translate(0,{pose.lift})" if pose.lift else None
-    upper_back = group(skin.back(), transform=lift) if skin.back() else None
+    back = skin.back()
 
     legs = []
     leg_colour = skin.skin if skin.shorts else skin.legs
-    for points_list, side in zip(pose.legs, (-1, 1)):
+    for points_list in pose.legs:
         legs += limb(points_list, leg_colour, LEG, LIMB_LINE)
     for points_list, side in zip(pose.legs, (-1, 1)):
         legs.append(shoe(points_list[-1], side, skin.shoes))
@@ -149,9 +149,10 @@ def figure(skin, pose, behind=(), over_torso=()):
     head += skin.front()
 
     body = list(behind)
-    if upper_back:
-        body.append(upper_back)
+    if back:
+        body.append(group(back, transform=lift))
     seated_layers = [group(upper, transform=lift)] + list(over_torso)
+    # Seated, the legs come forward over the bowl; standing, the torso covers the hips.
     if pose.lift:
         body += seated_layers + legs
     else:
@@ -249,7 +250,7 @@ def summer_front():
     crown = "M34,32 C33,10 77,10 76,32 Z"
     ribbon = "M34.4,27 C46,31 64,31 75.6,27 L75.8,32.5 C64,36 46,36 34.2,32.5 Z"
     parts = [outlined("path", "#8a4f2a", LINE * 0.8, d=fringe),
-             outlined("ellipse", "#f6d58a", LINE, cx=55, cy=32, rx=44, ry=9),
+             outlined("ellipse", "#f6d58a", LINE, cx=55, cy=32, rx=40, ry=9),
              outlined("path", "#f6d58a", LINE, d=crown),
              outlined("path", "#2ec4b6", LINE * 0.6, d=ribbon)]
     for dx, dy in ((0, -5), (4.8, -1.5), (3, 4), (-3, 4), (-4.8, -1.5)):
@@ -267,13 +268,13 @@ def summer_details():
 
 
 def wizard_front():
-    cone = ("M33,30 C41,20 49,11 60,2 C62,0.5 65,2 64.5,4.5 C63,13 69,21 77,30 Z")
+    cone = "M33,30 C41,21 49,14 60,7 C62,5.5 65,7 64.5,9.5 C63,16 69,22 77,30 Z"
     beard = "M33,57 C34,72 42,92 55,99 C68,92 76,72 77,57 C70,64 62,66 55,66 C48,66 40,64 33,57 Z"
     parts = [outlined("path", "#f5f3ff", LINE, d=beard),
              outlined("path", "#7c4dff", LINE, d=cone),
              outlined("ellipse", "#7c4dff", LINE, cx=55, cy=31, rx=36, ry=7.5),
              el("path", d="M36.5,26 Q55,32 73.5,26", fill="none", stroke="#ffd23f", stroke_width=4.5),
-             star(55, 16, 6.5, "#ffd23f", 2.4)]
+             star(55, 18, 6, "#ffd23f", 2.4)]
     return parts
 
 
@@ -290,8 +291,8 @@ def wand(hand):
 
 def astronaut_back():
     return [outlined("rect", "#c3cbdb", LINE, x=24, y=74, width=62, height=36, rx=10),
-            *limb([(78, 24), (88, 8)], "#c3cbdb", 3, 2.5),
-            outlined("circle", "#ff4d4d", 3.5, cx=88, cy=8, r=4.5),
+            *limb([(78, 24), (86, 11)], "#c3cbdb", 3, 2.5),
+            outlined("circle", "#ff4d4d", 3.5, cx=86, cy=11, r=4.5),
             outlined("circle", "#f3f5f9", LINE, cx=HEAD_X, cy=HEAD_Y, r=HEAD_R + 8)]
 
 
@@ -312,10 +313,10 @@ def astronaut_details():
 
 
 def chef_front():
-    puffs = [(42, 16, 11), (55, 10, 13), (68, 16, 11)]
+    puffs = [(42, 20, 10), (55, 16, 11.5), (68, 20, 10)]
     parts = blob(puffs, WHITE, LINE)
-    parts.append(outlined("rect", WHITE, LINE, x=36, y=16, width=38, height=14, rx=4))
-    parts.append(el("rect", x=39, y=12, width=32, height=8, fill=WHITE))
+    parts.append(outlined("rect", WHITE, LINE, x=36, y=19, width=38, height=12, rx=4))
+    parts.append(el("rect", x=39, y=16, width=32, height=7, fill=WHITE))
     mustache = ("M55,59 C50,54 41,55 38,61 C43,59 47,63 55,61.5 C63,63 67,59 72,61 C69,55 60,54 55,59 Z")
     parts.append(outlined("path", "#5b3a29", 2.8, d=mustache))
     return parts

@@ -23,7 +23,7 @@ def monster(frame):
     line = 6.5
 
     feet = [(45, 116), (85, 116)]
-    arms = [[(24, 78), (14, 92)], [(106, 78), (116, 92)]]
+    arms = [[(26, 78), (17, 92)], [(104, 78), (113, 92)]]
     if running:
         lifted = 0 if side < 0 else 1
         fx, fy = feet[lifted]
@@ -33,7 +33,7 @@ def monster(frame):
 
     parts = []
     if running:
-        for x, y, r in ((16 if side > 0 else 114, 118, 7), (8 if side > 0 else 122, 110, 5)):
+        for x, y, r in ((19 if side > 0 else 111, 118, 7), (11 if side > 0 else 119, 110, 5)):
             parts += blob([(x, y, r)], "#e7e1d6", 3.5)
     for horn in ("M40,42 Q27,26 33,9 Q44,24 54,35 Z", "M90,42 Q103,26 97,9 Q86,24 76,35 Z"):
         parts.append(outlined("path", HORN, line * 0.8, d=horn))
@@ -139,7 +139,7 @@ def cloud_svg():
     parts += limb([(124, 62), (158, 32)], "#ff5fa8", 10, 5)
     parts.append(outlined("circle", "#ffd6b0", 5, cx=161, cy=29, r=9))
     parts += limb([(130, 104), (162, 124)], "#27407a", 11, 5)
-    parts.append(outlined("ellipse", "#ff6b3d", 5, cx=166, cy=127, rx=12, ry=8))
+    parts.append(outlined("ellipse", "#ff6b3d", 5, cx=164, cy=127, rx=12, ry=8))
     parts += limb([(56, 110), (24, 130)], "#ffd6b0", 11, 5)
     parts.append(outlined("ellipse", "#c2185b", 5, cx=19, cy=132, rx=12, ry=8))
     puffs = [(52, 84, 28), (80, 60, 31), (114, 60, 29), (138, 86, 27), (110, 108, 29), (70, 110, 28),

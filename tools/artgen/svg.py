@@ -29,7 +29,7 @@ def el(tag, **attributes):
 
 def group(children, **attributes):
     inner = "\n".join(children)
-    head = f"<g {_attrs(attributes)}>" if attributes else "<g>"
+    head = f"<g {_attrs(attributes)}>" if any(v is not None for v in attributes.values()) else "<g>"
     return f"{head}\n{inner}\n</g>"
 
 
@@ -100,6 +100,3 @@ def ellipse_band(cx, cy, rx, ry, x0, x1, steps=12):
         bottom.append((x, cy + half))
     return top + bottom[::-1]
 
-
-def mirror_x(pts, width):
-    return [(width - x, y) for x, y in pts]

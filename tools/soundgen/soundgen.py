@@ -11,6 +11,7 @@ import math
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the committed sources
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from dsp import (RATE, adsr, apply, bandpass, decay, fade_edges, fold_loop, highpass, lowpass,  # noqa: E402

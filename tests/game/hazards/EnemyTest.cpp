@@ -20,8 +20,6 @@
 namespace {
 
 using hazard_test::Bangs;
-using hazard_test::Flat;
-using hazard_test::ToneAssets;
 using testing_support::PlayFixture;
 using testing_support::ToiletAt;
 using testing_support::UnitAt;
@@ -52,7 +50,6 @@ nlohmann::json EnemyAt(float x, float y, float radius, float speed) {
 float DistanceXY(const engine::Vec3& a, const engine::Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 TEST(Enemy, ACharacterStandingInTheRadiusIsDetectedAtOnceAndChasedOnceTheWalkStarts) {
-    ToneAssets tones;
     // Character 1 stands 2 units from the enemy, inside its radius; character 0 is far away.
     PlayFixture play({{"units", {UnitAt(-3, -6), UnitAt(2, -3)}},
                       {"toilets", {ToiletAt(-3, 6), ToiletAt(2, 6)}},
@@ -77,7 +74,8 @@ TEST(Enemy, ACharacterStandingInTheRadiusIsDetectedAtOnceAndChasedOnceTheWalkSta
 }
 
 TEST(Enemy, OneThatNobodyComesNearRunsInPlaceFromTheWalkStartUntilTheLevelEnds) {
-    PlayFixture play({{"units", {UnitAt(-3, -6)}}, {"toilets", {ToiletAt(-3, 6)}}, {"enemies", {EnemyAt(4, 7, 0.5f, 3)}}});
+    PlayFixture play(
+        {{"units", {UnitAt(-3, -6)}}, {"toilets", {ToiletAt(-3, 6)}}, {"enemies", {EnemyAt(4, 7, 0.5f, 3)}}});
     play.WatchEvents();
     const EnemyParts enemy = PartsOf(play);
     const engine::Vec3 start = enemy.Position();
@@ -173,7 +171,8 @@ TEST(Enemy, ChaseKeepsItsDepthAndFollowsScaledTime) {
 }
 
 TEST(Enemy, AFastEnemyLandsOnItsTargetWithoutOvershootAndExplodesThere) {
-    PlayFixture play({{"units", {UnitAt(0, -3)}}, {"toilets", {ToiletAt(0, 6)}}, {"enemies", {EnemyAt(3, -3, 4, 1000)}}});
+    PlayFixture play(
+        {{"units", {UnitAt(0, -3)}}, {"toilets", {ToiletAt(0, 6)}}, {"enemies", {EnemyAt(3, -3, 4, 1000)}}});
     play.WatchEvents();
     const EnemyParts enemy = PartsOf(play);
     int stops = 0;

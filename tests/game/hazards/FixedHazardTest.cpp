@@ -17,7 +17,6 @@
 namespace {
 
 using hazard_test::Bangs;
-using hazard_test::ToneAssets;
 using testing_support::PlayFixture;
 using testing_support::ToiletAt;
 using testing_support::UnitAt;
@@ -30,7 +29,9 @@ nlohmann::json Drive(engine::Vec2 from, engine::Vec2 to, double duration) {
     return {{"at", {from.x, from.y}}, {"to", {to.x, to.y}}, {"duration", duration}};
 }
 
-std::vector<game::Car*> Cars(PlayFixture& play) { return play.level().gameObject().GetComponentsInChildren<game::Car>(); }
+std::vector<game::Car*> Cars(PlayFixture& play) {
+    return play.level().gameObject().GetComponentsInChildren<game::Car>();
+}
 
 struct CrossingCase {
     const char* name;
@@ -79,7 +80,8 @@ TEST(Hazards, ACarThatHitStandsStillWhileTheOthersDriveOnInWholeSecondsAndJumpBa
         float x;
     };
     int frame = 60;
-    for (const Sample sample : {Sample{90, -1.0f}, Sample{150, 1.0f}, Sample{179, 1.9667f}, Sample{180, -4.0f}, Sample{210, -3.0f}}) {
+    for (const Sample sample :
+         {Sample{90, -1.0f}, Sample{150, 1.0f}, Sample{179, 1.9667f}, Sample{180, -4.0f}, Sample{210, -3.0f}}) {
         play.Frames(sample.frame - frame);
         frame = sample.frame;
         EXPECT_NEAR(cars[1]->transform().localPosition().x, sample.x, 2e-3f) << "frame " << frame;
@@ -88,7 +90,6 @@ TEST(Hazards, ACarThatHitStandsStillWhileTheOthersDriveOnInWholeSecondsAndJumpBa
 }
 
 TEST(Hazards, ARockTouchedByTwoCharactersExplodesOnceAtEach) {
-    ToneAssets tones;
     PlayFixture play({{"units", {UnitAt(-1, 0), UnitAt(1, 0)}},
                       {"toilets", {ToiletAt(-3, 6), ToiletAt(3, 6)}},
                       {"rocks", {{{"at", {0, 0}}, {"size", {4, 1}}}}}});
@@ -118,7 +119,8 @@ TEST(Hazards, ARockTouchedByTwoCharactersExplodesOnceAtEach) {
 }
 
 TEST(Hazards, ABeeFlyingBackAndForthOverACharacterLeavesOneExplosionAtATime) {
-    PlayFixture play({{"units", {UnitAt(0, 0)}}, {"toilets", {ToiletAt(0, 6)}}, {"bees", {Drive({-4, 0}, {4, 0}, 1.5)}}});
+    PlayFixture play(
+        {{"units", {UnitAt(0, 0)}}, {"toilets", {ToiletAt(0, 6)}}, {"bees", {Drive({-4, 0}, {4, 0}, 1.5)}}});
     const engine::Transform& model = play.level().gameObject().GetComponentInChildren<game::BeeEnemy>()->transform();
     int explosions = 0;
     std::size_t most = 0;

@@ -33,9 +33,13 @@ nlohmann::json GateGroup(const char* color, engine::Vec2 lever, engine::Vec2 at,
     return {{"color", color}, {"lever", {lever.x, lever.y}}, {"at", {at.x, at.y}}, {"size", {size.x, size.y}}};
 }
 
-std::vector<game::Gates*> Groups(PlayFixture& play) { return play.level().gameObject().GetComponentsInChildren<game::Gates>(); }
+std::vector<game::Gates*> Groups(PlayFixture& play) {
+    return play.level().gameObject().GetComponentsInChildren<game::Gates>();
+}
 
-float LeverAngle(const game::Lever& lever) { return engine::AngleBetween(lever.transform().rotation(), engine::Quat{}); }
+float LeverAngle(const game::Lever& lever) {
+    return engine::AngleBetween(lever.transform().rotation(), engine::Quat{});
+}
 
 TEST(Gates, TheFirstCharacterOverALeverFlipsItAndTheSecondPassesWithoutEffect) {
     // Both lines run over the lever at (0, 0); character 0 gets there well before character 1.
@@ -53,9 +57,10 @@ TEST(Gates, TheFirstCharacterOverALeverFlipsItAndTheSecondPassesWithoutEffect) {
     ASSERT_TRUE(lever.Flipped());
     EXPECT_EQ(touches, 1);
     EXPECT_LT(play.unit(1).transform().position().y, -1.5f);  // the second is still on its way
-    // A linear turn to 90 degrees about z in 0.2 s.
+    // A linear turn to 90 degrees about z in 0.2 s: halfway after 0.1 s (an eased turn would be
+    // near 68 degrees). The margin allows one frame either way in when the turn begins.
     play.Frames(6);
-    EXPECT_NEAR(LeverAngle(lever), 45.0f, 1.0f);
+    EXPECT_NEAR(LeverAngle(lever), 45.0f, 8.0f);
     play.Frames(8);
     EXPECT_NEAR(LeverAngle(lever), 90.0f, 1e-3f);
     EXPECT_NEAR(lever.transform().rotation().ToEuler().z, 90.0f, 1e-3f);
@@ -107,7 +112,8 @@ TEST(Gates, AGateOpensAtOnceSoACharacterReachingItWhileItShrinksPasses) {
 }
 
 TEST(Gates, ShrinksOverAFifthOfASecondBeforeItGoes) {
-    PlayFixture play({{"units", {UnitAt(-3, -2)}}, {"toilets", {ToiletAt(-3, 6)}}, {"gates", {GateGroup("red", {-3, 0}, {2, 0})}}});
+    PlayFixture play(
+        {{"units", {UnitAt(-3, -2)}}, {"toilets", {ToiletAt(-3, 6)}}, {"gates", {GateGroup("red", {-3, 0}, {2, 0})}}});
     game::Gates& group = *Groups(play).at(0);
     game::Gate& gate = *group.GroupGate();
     play.Drag({{-3, -2}, {-3, 6}});
@@ -126,7 +132,9 @@ TEST(Gates, ShrinksOverAFifthOfASecondBeforeItGoes) {
 }
 
 TEST(Gates, AClosedGateExplodesTheCharacterThatRunsIntoIt) {
-    PlayFixture play({{"units", {UnitAt(0, -6)}}, {"toilets", {ToiletAt(0, 6)}}, {"gates", {GateGroup("green", {3.5f, -7}, {0, 0})}}});
+    PlayFixture play({{"units", {UnitAt(0, -6)}},
+                      {"toilets", {ToiletAt(0, 6)}},
+                      {"gates", {GateGroup("green", {3.5f, -7}, {0, 0})}}});
     play.WatchEvents();
     game::Gate& gate = *Groups(play).at(0)->GroupGate();
     play.Drag({{0, -6}, {0, 6}});
@@ -147,7 +155,9 @@ TEST(Gates, RedYellowAndGreenGroupsLookAlikeAndBlueLooksItsOwnWay) {
         engine::Color tint;
     };
     auto lookOf = [](const char* color) {
-        PlayFixture play({{"units", {UnitAt(-3, -6)}}, {"toilets", {ToiletAt(-3, 6)}}, {"gates", {GateGroup(color, {0, -3}, {0, 3})}}});
+        PlayFixture play({{"units", {UnitAt(-3, -6)}},
+                          {"toilets", {ToiletAt(-3, 6)}},
+                          {"gates", {GateGroup(color, {0, -3}, {0, 3})}}});
         game::Gates& group = *Groups(play).at(0);
         return Look{group.GroupLever()->gameObject().GetComponent<engine::SpriteRenderer>()->sprite().path,
                     group.GroupGate()->gameObject().GetComponent<engine::SpriteRenderer>()->color()};
@@ -166,14 +176,15 @@ TEST(Gates, RedYellowAndGreenGroupsLookAlikeAndBlueLooksItsOwnWay) {
 
 TEST(Gates, EnemiesCarsAndBeesDoNotFlipLevers) {
     // A lever on the enemy's way to its target, one under the car's drive, one under the bee.
-    PlayFixture play({{"units", {UnitAt(-3, -6)}},
-                      {"toilets", {ToiletAt(-3, 6)}},
-                      {"enemies", {{{"at", {0, -6}}, {"radius", 4}, {"speed", 3}}}},
-                      {"cars", {{{"at", {-4, 2}}, {"to", {4, 2}}, {"duration", 1}}}},
-                      {"bees", {{{"at", {-4, 4}}, {"to", {4, 4}}, {"duration", 1}}}},
-                      {"gates",
-                       {GateGroup("red", {-1.5f, -6}, {4, -4}, {0.5f, 0.5f}), GateGroup("blue", {0, 2}, {4, -2}, {0.5f, 0.5f}),
-                        GateGroup("green", {0, 4}, {4, 0}, {0.5f, 0.5f})}}});
+    PlayFixture play(
+        {{"units", {UnitAt(-3, -6)}},
+         {"toilets", {ToiletAt(-3, 6)}},
+         {"enemies", {{{"at", {0, -6}}, {"radius", 4}, {"speed", 3}}}},
+         {"cars", {{{"at", {-4, 2}}, {"to", {4, 2}}, {"duration", 1}}}},
+         {"bees", {{{"at", {-4, 4}}, {"to", {4, 4}}, {"duration", 1}}}},
+         {"gates",
+          {GateGroup("red", {-1.5f, -6}, {4, -4}, {0.5f, 0.5f}), GateGroup("blue", {0, 2}, {4, -2}, {0.5f, 0.5f}),
+           GateGroup("green", {0, 4}, {4, 0}, {0.5f, 0.5f})}}});
     play.level().Enemies()->at(0)->StartMove();
     play.Seconds(1.2);
     ASSERT_FALSE(Bangs(play).empty());  // the enemy did cross its lever and reach the character

@@ -10,7 +10,6 @@
 #include "game/hazards/GuideTrail.h"
 #include "game/hazards/PathPool.h"
 #include "game/level/Level.h"
-#include "tests/game/hazards/HazardPlay.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
