@@ -5,7 +5,9 @@
 
 #include "app/FrameClock.h"
 #include "app/UsageError.h"
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace app {
@@ -13,6 +15,9 @@ namespace app {
 namespace {
 // Without vsync the loop would spin as fast as the machine allows.
 constexpr double kPacedFrameSeconds = 1.0 / 60.0;
+
+// A played game keeps its development log in the data folder, beside the save file.
+bool OpenLogFile() { return engine::Log::OpenFile((engine::DataFolder() / "loolines.log").string()); }
 }  // namespace
 
 GameWindow::Options GameWindow::Options::Take(CommandLine& arguments) {
@@ -27,7 +32,11 @@ GameWindow::Options GameWindow::Options::Take(CommandLine& arguments) {
     return options;
 }
 
-GameWindow::GameWindow() : device_(window_.renderer()), session_(window_, &device_) {}
+GameWindow::GameWindow() : logOpen_(OpenLogFile()), device_(window_.renderer()), session_(window_, &device_) {}
+
+GameWindow::~GameWindow() {
+    if (logOpen_) engine::Log::CloseFile();
+}
 
 void GameWindow::Run(const Options& options, const std::function<void()>& afterFrame) {
     if (options.script) session_.SetScript(*options.script);

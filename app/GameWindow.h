@@ -30,6 +30,9 @@ public:
 
     // Throws std::runtime_error when there is no window to be had.
     GameWindow();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     LevelSession& session() { return session_; }
 
@@ -41,6 +44,7 @@ private:
     bool QuitAsked();
     void SaveScreenshot(const std::string& path);
 
+    bool logOpen_;
     platform::SdlWindow window_;
     platform::SdlRenderDevice device_;
     LevelSession session_;

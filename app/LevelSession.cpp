@@ -55,9 +55,6 @@ void LevelSession::Rebuild() {
 }
 
 void LevelSession::Spawn() {
-    // The old copy stays in the world until the end of the next frame. Switched off now, its
-    // characters and hazards cannot touch the new ones standing on the same spots meanwhile.
-    if (game::Level* old = scene_.LiveLevel()) old->gameObject().SetActive(false);
     game::Level* live = scene_.Spawn(*current_);
     outcome_ = Outcome::Undecided;
     outcomeTime_ = 0.0;

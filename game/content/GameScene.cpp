@@ -52,7 +52,12 @@ Level* GameScene::SpawnPrefab(const engine::Prefab& prefab, const LevelData& dat
 
 void GameScene::DestroyLevel() {
     if (gameStateHandler_) gameStateHandler_->DestroyAllLines();
-    if (level_) runtime_->world().Destroy(level_->gameObject());
+    if (level_) {
+        // Destruction waits for the end of a frame; switched off now, the old copy's characters
+        // and hazards cannot touch a new copy standing on the same spots meanwhile.
+        level_->gameObject().SetActive(false);
+        runtime_->world().Destroy(level_->gameObject());
+    }
     level_.Reset();
 }
 
