@@ -13,8 +13,7 @@ bash scripts/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOLINES_BENCH=ON -DLOOLINES_TESTS=OFF
 cmake --build build-bench
 
-# Missing art is reported on the log for every copy of the level; the figures are what matters here.
-build-bench/bench/loolines_bench --benchmark_min_time=2 "$@" 2> >(sort -u >&2)
+build-bench/bench/loolines_bench --benchmark_min_time=2 "$@"
 
 echo
 echo "loolines sim bench/levels/solo.json --input bench/input/solo.json, $runs runs:"

@@ -18,6 +18,7 @@ cmake --build build-fuzz --target fuzz_level_file fuzz_pointer_script
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/findings
 status=0
+passed=0
 for target in level:fuzz_level_file input:fuzz_pointer_script; do
   corpus="${target%%:*}"
   fuzzer="${target#*:}"
@@ -32,7 +33,9 @@ for target in level:fuzz_level_file input:fuzz_pointer_script; do
     echo "fuzz: $fuzzer found a fault; the input is in build-fuzz/findings/"
     status=1
   else
-    grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "build-fuzz/$fuzzer.log" || true
+    grep -E '^stat::number_of_executed_units' "build-fuzz/$fuzzer.log" || true
+    passed=$((passed + 1))
   fi
 done
+echo "fuzz: $passed passed, $((2 - passed)) failed"
 exit "$status"

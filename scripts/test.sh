@@ -9,3 +9,8 @@ cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOOLINES_WERROR=ON
 cmake --build build-ci
 # CTest gives each test the offscreen video and dummy audio drivers, so no display is needed.
 ctest --test-dir build-ci --output-on-failure -j"$(nproc)"
+
+# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer (a second full
+# build), then each fuzzer for a bounded time (FUZZ_SECONDS, default 60) from its seed corpus.
+bash scripts/sanitize.sh
+bash scripts/fuzz.sh

@@ -24,8 +24,6 @@ Vec2 Flat(const Vec3& point) { return {point.x, point.y}; }
 
 }  // namespace
 
-PointerRouter::PointerRouter(Runtime& runtime) : runtime_(runtime), routedFrame_(runtime.time().frameCount) {}
-
 PointerRouter* PointerRouter::Find(const Runtime& runtime) {
     auto found = Routers().find(&runtime);
     return found != Routers().end() ? found->second.get() : nullptr;

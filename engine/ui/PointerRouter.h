@@ -22,8 +22,8 @@ class Selectable;
 // press) — a press and a release over the same element is a click.
 //
 // There is one router per runtime that has an enabled canvas; it goes away with the last one.
-// A router made during a frame waits for the next: a click that swaps one menu for another
-// must not reach the new menu too, in the same frame, at the same spot.
+// A click that swaps one menu for another does not reach the new menu in the same frame: a
+// canvas enabled during the updates gets its first Update in the next frame.
 class PointerRouter {
 public:
     static PointerRouter* Find(const Runtime& runtime);
@@ -38,7 +38,7 @@ public:
     // Enabled canvases in the order they draw.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
 
-    explicit PointerRouter(Runtime& runtime);
+    explicit PointerRouter(Runtime& runtime) : runtime_(runtime) {}
 
 private:
     void RouteFrame();
@@ -48,7 +48,7 @@ private:
     Runtime& runtime_;
     std::vector<Canvas*> canvases_;  // in enabling order
     Ref<Selectable> pressed_;
-    long long routedFrame_;
+    long long routedFrame_ = -1;
     bool routing_ = false;
 };
 

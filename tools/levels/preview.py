@@ -6,7 +6,6 @@ usage: preview.py LEVEL [-o OUT.svg] [--no-solution]
 """
 
 import argparse
-import math
 import sys
 from pathlib import Path
 

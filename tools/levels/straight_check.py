@@ -51,17 +51,13 @@ def main():
             verdict = ("first lesson, won straight later" if lesson else
                        f"WON STRAIGHT when started {', '.join(f'{d:g}' for d in won_later)} s later")
         else:
-            how = "cannot be drawn" if outcome == "undecided" else first_or_plain(events)
+            how = "cannot be drawn" if outcome == "undecided" else (levelkit.first_trouble(events) or "lost")
             verdict = f"not won straight ({how})"
         offending = (outcome == "complete" or won_later) and not lesson
         offenders += bool(offending)
         print(f"{'FAIL' if offending else 'ok  '} {path.name} ({level.get('name', '')}): {verdict}")
     print(f"{offenders} level(s) won straight that should not be")
     return 1 if offenders else 0
-
-
-def first_or_plain(events):
-    return levelkit.first_trouble(events) or "lost"
 
 
 if __name__ == "__main__":

@@ -117,6 +117,15 @@ TEST_F(ButtonClicks, HiddenOrDisabledButtonsTakeNoPresses) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonClicks, AClickThatHidesTheOnlyCanvasLeavesTheUiWorking) {
+    button.onClick.Add(&button, [this] { root().SetActive(false); });
+    Tap(540, 960);
+    EXPECT_FALSE(engine::Canvas::IsPointerOverUI(runtime));
+    root().SetActive(true);
+    Tap(540, 960);
+    EXPECT_EQ(clicks, 2);
+}
+
 // What lies on top decides who gets the press.
 class TopmostElement : public ui_test::UiScene {
 protected:
