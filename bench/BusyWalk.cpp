@@ -48,7 +48,8 @@ void BusyWalk::Frame() { play_->Frames(1); }
 bool BusyWalk::Walking() {
     if (!play_ || play_->level().OutcomeDecided()) return false;
     for (const auto& unit : *play_->level().Units()) {
-        if (!unit || !unit->UnitMovement()->IsWalking()) return false;
+        const game::UnitMovement* movement = unit ? unit->UnitMovement() : nullptr;
+        if (movement == nullptr || !movement->IsWalking()) return false;
     }
     return true;
 }
@@ -56,7 +57,8 @@ bool BusyWalk::Walking() {
 int BusyWalk::Chasing() {
     int chasing = 0;
     for (const auto& enemy : *play_->level().Enemies()) {
-        if (enemy && enemy->Movement()->enabled() && enemy->Movement()->Target() != nullptr) ++chasing;
+        const game::EnemyMovement* movement = enemy ? enemy->Movement() : nullptr;
+        if (movement != nullptr && movement->enabled() && movement->Target() != nullptr) ++chasing;
     }
     return chasing;
 }

@@ -34,7 +34,6 @@ public:
     // Enemies running after a character now.
     int Chasing();
     std::size_t EnemyCount() const { return enemyCount_; }
-    engine::Runtime& runtime() { return play_->runtime(); }
 
     static std::string LevelPath(const std::string& name);
 

@@ -84,7 +84,7 @@ void LevelTracer::ReportExplosions() {
         if (std::find(explosionsSeen_.begin(), explosionsSeen_.end(), bang) != explosionsSeen_.end()) continue;
         explosionsSeen_.emplace_back(bang);
         const engine::Vec3 at = bang->transform().position();
-        trace_.Event("Explosion", {{"at", {TraceWriter::Rounded(at.x, 1e-3), TraceWriter::Rounded(at.y, 1e-3)}}});
+        trace_.Event("Explosion", {{"at", {TraceWriter::Rounded(at.x, 3), TraceWriter::Rounded(at.y, 3)}}});
     }
 }
 

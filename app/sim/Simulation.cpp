@@ -32,7 +32,7 @@ const char* OutcomeName(LevelTracer::Outcome outcome) {
 }
 
 nlohmann::ordered_json Where(const engine::Vec3& at) {
-    return {TraceWriter::Rounded(at.x, 1e-3), TraceWriter::Rounded(at.y, 1e-3)};
+    return {TraceWriter::Rounded(at.x, 3), TraceWriter::Rounded(at.y, 3)};
 }
 
 void WriteSummary(TraceWriter& trace, const LevelTracer& tracer) {

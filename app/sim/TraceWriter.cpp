@@ -4,8 +4,11 @@
 
 namespace app {
 
-double TraceWriter::Rounded(double value, double step) {
-    const double rounded = std::round(value / step) * step;
+double TraceWriter::Rounded(double value, int decimals) {
+    // Dividing by an exact power of ten gives the nearest double to the decimal, which prints
+    // short; multiplying by 0.0001 would not.
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
     return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
 }
 

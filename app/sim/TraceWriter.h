@@ -29,7 +29,7 @@ public:
     void Event(const std::string& name, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
     void Line(const nlohmann::ordered_json& line);
 
-    static double Rounded(double value, double step = 1e-4);
+    static double Rounded(double value, int decimals = 4);
 
 private:
     std::FILE* out_;

@@ -17,8 +17,7 @@ void BeyondBarrierDrawMode::Draw(const engine::Ray& ray, engine::RaycastHit& hit
         _lineRenderer->SetPosition(0, anchor);
         _lineRenderer->SetPosition(1, pointer);
     }
-    // From the pointer back to the anchor: the reverse of the trail's own test.
-    if (!runtime().physics().Linecast(pointer, anchor, _ignoreDrawing)) BarrierIsGone.Raise(pointer);
+    if (!WayBlocked(pointer, anchor, _ignoreDrawing)) BarrierIsGone.Raise(pointer);
 }
 
 }  // namespace game

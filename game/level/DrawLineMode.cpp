@@ -10,4 +10,9 @@ bool DrawLineMode::CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) 
     return runtime().physics().Raycast(ray, kPointerRayLength, engine::kDefaultRaycastLayers, hit);
 }
 
+bool DrawLineMode::WayBlocked(const engine::Vec3& from, const engine::Vec3& to, engine::LayerMask barriers) const {
+    auto& physics = runtime().physics();
+    return physics.Linecast(from, to, barriers) || physics.Linecast(to, from, barriers);
+}
+
 }  // namespace game

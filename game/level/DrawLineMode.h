@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace game {
@@ -18,6 +19,10 @@ public:
 protected:
     // The pointer's first hit along the ray, over every layer but the ignore-ray one.
     bool CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) const;
+    // Whether a barrier in `barriers` lies on the straight way between two points. The line test
+    // runs both ways: a test that starts inside a collider does not report it, and a pointer
+    // resting inside a wall must not count as a clear way back.
+    bool WayBlocked(const engine::Vec3& from, const engine::Vec3& to, engine::LayerMask barriers) const;
 
     float _positionLineZ = -0.05f;
 };

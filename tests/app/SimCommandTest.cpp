@@ -80,6 +80,16 @@ TEST_F(Sim, ALineReleasedOverAWallIsThrownAway) {
     EXPECT_NEAR(lines.back()["t"].get<double>(), 3.0, 1e-6);
 }
 
+TEST_F(Sim, ADragStraightAcrossAThickWallIsRefused) {
+    // Some physics steps sample the pointer inside the wall; those must not count as a clear way
+    // back to the trail, or the release beyond the wall would be accepted.
+    const auto run = RunSim("thick-wall.json", "across-thick-wall.json", "--seconds 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    EXPECT_TRUE(Events(lines, "StartedMovement").empty());
+    EXPECT_FALSE(lines.back()["units"][0]["hasLine"].get<bool>());
+}
+
 TEST_F(Sim, UnusableFilesAndArgumentsExitTwoWithThePlaceNamed) {
     const auto badLevel = RunSim("bad-gender.json", "two-characters.json");
     EXPECT_EQ(badLevel.status, 2);
