@@ -3,32 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/LoolinesBinary.h"
+#include "tests/support/SimTrace.h"
 
 namespace {
 
 using testing_support::LoolinesBinary;
 
-const std::string kFixtures = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/";
-
-std::vector<nlohmann::json> Lines(const std::string& trace) {
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
-
-std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, const std::string& name) {
-    std::vector<nlohmann::json> found;
-    for (const auto& line : lines) {
-        if (line["event"] == name) found.push_back(line);
-    }
-    return found;
-}
+using testing_support::Events;
+using testing_support::kFixtures;
+using testing_support::Lines;
 
 int FrameOf(const nlohmann::json& event) { return event["frame"].get<int>(); }
 
