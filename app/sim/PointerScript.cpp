@@ -19,7 +19,7 @@ std::optional<PointerScript> PointerScript::Load(const std::string& path, game::
 }
 
 std::optional<PointerScript> PointerScript::Read(const std::string& file, const json& document, game::DataError& error) {
-    game::JsonReader r(file, document);
+    game::JsonReader r(file);
     r.ExpectObject(document, "", {"actions"});
     if (r.Ok() && r.Find(document, "", "actions") == nullptr) r.Fail("/actions", "is required");
     std::vector<Action> actions;

@@ -29,7 +29,7 @@ struct DataError {
 // without checking after every field; Ok() says whether the whole read was clean.
 class JsonReader {
 public:
-    JsonReader(std::string file, const nlohmann::json& root) : file_(std::move(file)), root_(root) {}
+    explicit JsonReader(std::string file) : file_(std::move(file)) {}
 
     // Parses text; on failure records the line and column of the fault.
     static std::optional<nlohmann::json> Parse(const std::string& file, const std::string& text, DataError& error);
@@ -64,7 +64,6 @@ private:
     const nlohmann::json* Lookup(const nlohmann::json& object, const std::string& pointer, std::string_view key, bool optional);
 
     std::string file_;
-    const nlohmann::json& root_;
     std::optional<DataError> error_;
 };
 

@@ -127,7 +127,7 @@ std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& err
 }
 
 std::optional<LevelData> LevelFile::Read(const std::string& file, const json& doc, DataError& error) {
-    JsonReader r(file, doc);
+    JsonReader r(file);
     r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "units", "toilets", "enemies", "rocks",
                              "walls", "blockers", "cars", "bees", "gates", "guides", "solution"});
     if (r.Ok() && r.Integer(doc, "", "format", std::nullopt) != 1 && r.Ok()) r.Fail("/format", "must be 1");
@@ -157,7 +157,7 @@ std::optional<LevelData> LevelFile::Read(const std::string& file, const json& do
 std::optional<std::vector<std::string>> LevelFile::LoadIndex(const std::string& path, DataError& error) {
     auto document = JsonReader::ParseFile(path, error);
     if (!document) return std::nullopt;
-    JsonReader r(path, *document);
+    JsonReader r(path);
     r.ExpectObject(*document, "", {"levels"});
     std::vector<std::string> levels;
     const auto folder = std::filesystem::path(path).parent_path();
