@@ -72,11 +72,11 @@ engine::BoxCollider& Box(engine::GameObject& object, engine::Vec2 size, bool tri
     return box;
 }
 
-engine::GameObject& Block(engine::GameObject& root, const std::string& name, const LevelData::BlockSpec& spec,
+engine::GameObject& Block(engine::GameObject& root, const std::string& name, const LevelData::BlockSpec& entry,
                           const engine::Sprite& look) {
-    auto& object = Child(root, name, spec.at, spec.angle);
-    object.transform().SetLocalScale({spec.size.x, spec.size.y, 1});
-    object.SetLayer(spec.blocksDrawing ? engine::kBarrierLayer : engine::kDefaultLayer);
+    auto& object = Child(root, name, entry.at, entry.angle);
+    object.transform().SetLocalScale({entry.size.x, entry.size.y, 1});
+    object.SetLayer(entry.blocksDrawing ? engine::kBarrierLayer : engine::kDefaultLayer);
     // The collider is a unit box; the object's scale gives it the size, as it does the picture.
     Box(object, {1, 1});
     Picture(object, {look.path, 1, 1}, kFurnitureOrder);
@@ -84,84 +84,84 @@ engine::GameObject& Block(engine::GameObject& root, const std::string& name, con
 }
 }  // namespace
 
-void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& spec, std::size_t index, const GameArt& art,
+void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& entry, std::size_t index, const GameArt& art,
                 const engine::Prefab& bang, const std::shared_ptr<const engine::AnimatorController>& controller) {
-    auto& object = Child(root, "Enemy " + std::to_string(index), spec.at);
+    auto& object = Child(root, "Enemy " + std::to_string(index), entry.at);
     auto& picture = Picture(object, art.enemy, kEnemyOrder);
     object.AddComponent<engine::SphereCollider>(kEnemyRadius);
     auto& roar = Sound(object, art.roarSound);
-    auto& movement = object.AddComponent<EnemyMovement>(spec.speed, &roar);
+    auto& movement = object.AddComponent<EnemyMovement>(entry.speed, &roar);
     object.AddComponent<Enemy>(movement, bang);
-    object.AddComponent<DetectorUnits>(movement, spec.radius);
+    object.AddComponent<DetectorUnits>(movement, entry.radius);
     auto& animator = object.AddComponent<engine::Animator>(&picture);
     if (controller) animator.SetController(controller);
     object.AddComponent<EnemyAnimator>(movement, &animator);
 }
 
-void BuildRock(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art,
+void BuildRock(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
-    Block(root, "Rock " + std::to_string(index), spec, art.rock).AddComponent<Rock>(bang);
+    Block(root, "Rock " + std::to_string(index), entry, art.rock).AddComponent<Rock>(bang);
 }
 
-void BuildWall(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art,
+void BuildWall(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
-    Block(root, "Wall " + std::to_string(index), spec, art.wall).AddComponent<Wall>(bang);
+    Block(root, "Wall " + std::to_string(index), entry, art.wall).AddComponent<Wall>(bang);
 }
 
-void BuildBlocker(engine::GameObject& root, const LevelData::BlockSpec& spec, std::size_t index, const GameArt& art) {
-    Block(root, "Blocker " + std::to_string(index), spec, art.blocker).AddComponent<DrawingBlocker>();
+void BuildBlocker(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art) {
+    Block(root, "Blocker " + std::to_string(index), entry, art.blocker).AddComponent<DrawingBlocker>();
 }
 
-void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& spec, std::size_t index, const GameArt& art,
+void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& entry, std::size_t index, const GameArt& art,
               const engine::Prefab& bang) {
-    auto& object = Child(cars, "Car " + std::to_string(index), spec.at);
+    auto& object = Child(cars, "Car " + std::to_string(index), entry.at);
     Picture(object, art.car, kCarOrder);
     Box(object, {kCarWidth, kCarHeight});
-    object.AddComponent<Car>(At(spec.to), spec.duration, bang);
+    object.AddComponent<Car>(At(entry.to), entry.duration, bang);
 }
 
-void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& spec, std::size_t index, const GameArt& art,
+void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& entry, std::size_t index, const GameArt& art,
               const engine::Prefab& bang) {
     auto& bee = root.CreateChild("Bee " + std::to_string(index));
-    auto& model = Child(bee, "Model", spec.at);
+    auto& model = Child(bee, "Model", entry.at);
     Picture(model, art.bee, kBeeOrder);
     model.AddComponent<engine::SphereCollider>(kBeeRadius);
     model.AddComponent<BeeEnemy>(bang);
-    auto& farEnd = Child(bee, "End", spec.to);
-    bee.AddComponent<Bee>(farEnd, model, spec.duration);
+    auto& farEnd = Child(bee, "End", entry.to);
+    bee.AddComponent<Bee>(farEnd, model, entry.duration);
 }
 
-void BuildGate(engine::GameObject& root, const LevelData::GateSpec& spec, std::size_t index, const GameArt& art,
+void BuildGate(engine::GameObject& root, const LevelData::GateSpec& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
     auto& group = root.CreateChild("Gates " + std::to_string(index));
-    auto& lever = Child(group, "Lever", spec.lever);
+    auto& lever = Child(group, "Lever", entry.lever);
     Picture(lever, art.leverLooks.empty() ? engine::Sprite{} : art.leverLooks.back(), kToiletOrder);
     Box(lever, {kLeverSize, kLeverSize}, true);
     lever.AddComponent<Lever>();
-    auto& gate = Child(group, "Gate", spec.at, spec.angle);
-    gate.transform().SetLocalScale({spec.size.x, spec.size.y, 1});
+    auto& gate = Child(group, "Gate", entry.at, entry.angle);
+    gate.transform().SetLocalScale({entry.size.x, entry.size.y, 1});
     Picture(gate, {art.gate.path, 1, 1}, kSignOrder);
     Box(gate, {1, 1});
     gate.AddComponent<Gate>(bang);
-    group.AddComponent<Gates>(spec.color, art.gateTints, art.leverLooks);
+    group.AddComponent<Gates>(entry.color, art.gateTints, art.leverLooks);
 }
 
-void BuildGuide(engine::GameObject& root, const LevelData::GuideSpec& spec, std::size_t index, const GameArt& art) {
+void BuildGuide(engine::GameObject& root, const LevelData::GuideSpec& entry, std::size_t index, const GameArt& art) {
     auto& guide = root.CreateChild("Guide " + std::to_string(index));
-    auto& trailObject = Child(guide, "Trail", spec.route.front());
+    auto& trailObject = Child(guide, "Trail", entry.route.front());
     auto& trail = trailObject.AddComponent<engine::TrailRenderer>();
     trail.time = 0.6f;
     trail.width = 0.3f;
     trail.sortingOrder = kGuideOrder;
     auto& guideTrail = trailObject.AddComponent<GuideTrail>();
     // The pool stands on the route's first point; the rest are its children, in order.
-    auto& pool = Child(guide, "Pool", spec.route.front());
+    auto& pool = Child(guide, "Pool", entry.route.front());
     pool.AddComponent<PathPool>();
-    for (std::size_t i = 1; i < spec.route.size(); ++i) {
-        const engine::Vec2 local{spec.route[i].x - spec.route.front().x, spec.route[i].y - spec.route.front().y};
+    for (std::size_t i = 1; i < entry.route.size(); ++i) {
+        const engine::Vec2 local{entry.route[i].x - entry.route.front().x, entry.route[i].y - entry.route.front().y};
         Child(pool, "Point " + std::to_string(i), local).AddComponent<PathPoint>();
     }
-    guide.AddComponent<Guide>(guideTrail, art.guideColors, spec.color);
+    guide.AddComponent<Guide>(guideTrail, art.guideColors, entry.color);
 }
 
 }  // namespace game::parts

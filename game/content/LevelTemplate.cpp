@@ -71,8 +71,8 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
 }
 
 void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const {
-    const auto& spec = level_.units[index];
-    auto& object = parts::Child(root, "Unit " + std::to_string(index), spec.at);
+    const auto& entry = level_.units[index];
+    auto& object = parts::Child(root, "Unit " + std::to_string(index), entry.at);
     auto& picture = parts::Picture(object, {}, kUnitOrder);
     object.AddComponent<engine::SphereCollider>(kUnitRadius).SetTrigger(true);
 
@@ -91,18 +91,18 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     auto& animator = object.AddComponent<engine::Animator>(&picture);
     object.AddComponent<UnitAnimator>(unit, animator);
     object.AddComponent<UnitSound>(unit, parts::Sound(object, art_.walkSound, true));
-    object.AddComponent<UnitEditor>(unit, spec.gender,
+    object.AddComponent<UnitEditor>(unit, entry.gender,
                                     UnitEditor::Looks{&picture, art_.unitSkins, &animator, unitControllers_, art_.lineColors});
 }
 
 void LevelTemplate::BuildToilet(engine::GameObject& root, std::size_t index) const {
-    const auto& spec = level_.toilets[index];
-    auto& object = parts::Child(root, "Toilet " + std::to_string(index), spec.at);
+    const auto& entry = level_.toilets[index];
+    auto& object = parts::Child(root, "Toilet " + std::to_string(index), entry.at);
     auto& picture = parts::Picture(object, {}, kToiletOrder);
     object.AddComponent<engine::BoxCollider>(engine::Vec3{kToiletWidth, kToiletHeight, kDepth});
     auto& sign = parts::Child(object, "Sign", {0, kToiletHeight * 0.75f});
     auto& signPicture = parts::Picture(sign, {}, kSignOrder);
-    object.AddComponent<ToiletEditor>(spec.gender, spec.type,
+    object.AddComponent<ToiletEditor>(entry.gender, entry.type,
                                       ToiletEditor::Looks{&signPicture, &picture, art_.toiletSigns, art_.toiletPictures});
 }
 
