@@ -72,7 +72,7 @@ engine::BoxCollider& Box(engine::GameObject& object, engine::Vec2 size, bool tri
     return box;
 }
 
-engine::GameObject& Block(engine::GameObject& root, const std::string& name, const LevelData::BlockSpec& entry,
+engine::GameObject& Block(engine::GameObject& root, const std::string& name, const LevelData::BlockEntry& entry,
                           const engine::Sprite& look) {
     auto& object = Child(root, name, entry.at, entry.angle);
     object.transform().SetLocalScale({entry.size.x, entry.size.y, 1});
@@ -84,7 +84,7 @@ engine::GameObject& Block(engine::GameObject& root, const std::string& name, con
 }
 }  // namespace
 
-void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& entry, std::size_t index, const GameArt& art,
+void BuildEnemy(engine::GameObject& root, const LevelData::EnemyEntry& entry, std::size_t index, const GameArt& art,
                 const engine::Prefab& bang, const std::shared_ptr<const engine::AnimatorController>& controller) {
     auto& object = Child(root, "Enemy " + std::to_string(index), entry.at);
     auto& picture = Picture(object, art.enemy, kEnemyOrder);
@@ -98,21 +98,21 @@ void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& entry, std
     object.AddComponent<EnemyAnimator>(movement, &animator);
 }
 
-void BuildRock(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art,
+void BuildRock(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
     Block(root, "Rock " + std::to_string(index), entry, art.rock).AddComponent<Rock>(bang);
 }
 
-void BuildWall(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art,
+void BuildWall(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
     Block(root, "Wall " + std::to_string(index), entry, art.wall).AddComponent<Wall>(bang);
 }
 
-void BuildBlocker(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art) {
+void BuildBlocker(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art) {
     Block(root, "Blocker " + std::to_string(index), entry, art.blocker).AddComponent<DrawingBlocker>();
 }
 
-void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& entry, std::size_t index, const GameArt& art,
+void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const GameArt& art,
               const engine::Prefab& bang) {
     auto& object = Child(cars, "Car " + std::to_string(index), entry.at);
     Picture(object, art.car, kCarOrder);
@@ -120,7 +120,7 @@ void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& entry, std::si
     object.AddComponent<Car>(At(entry.to), entry.duration, bang);
 }
 
-void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& entry, std::size_t index, const GameArt& art,
+void BuildBee(engine::GameObject& root, const LevelData::BeeEntry& entry, std::size_t index, const GameArt& art,
               const engine::Prefab& bang) {
     auto& bee = root.CreateChild("Bee " + std::to_string(index));
     auto& model = Child(bee, "Model", entry.at);
@@ -131,7 +131,7 @@ void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& entry, std::si
     bee.AddComponent<Bee>(farEnd, model, entry.duration);
 }
 
-void BuildGate(engine::GameObject& root, const LevelData::GateSpec& entry, std::size_t index, const GameArt& art,
+void BuildGate(engine::GameObject& root, const LevelData::GateEntry& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
     auto& group = root.CreateChild("Gates " + std::to_string(index));
     auto& lever = Child(group, "Lever", entry.lever);
@@ -146,7 +146,7 @@ void BuildGate(engine::GameObject& root, const LevelData::GateSpec& entry, std::
     group.AddComponent<Gates>(entry.color, art.gateTints, art.leverLooks);
 }
 
-void BuildGuide(engine::GameObject& root, const LevelData::GuideSpec& entry, std::size_t index, const GameArt& art) {
+void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art) {
     auto& guide = root.CreateChild("Guide " + std::to_string(index));
     auto& trailObject = Child(guide, "Trail", entry.route.front());
     auto& trail = trailObject.AddComponent<engine::TrailRenderer>();

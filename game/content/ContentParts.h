@@ -26,14 +26,14 @@ engine::AudioSource& Sound(engine::GameObject& object, const std::string& clipPa
 // The explosion every hazard leaves at a touched character: a burst and a sound, gone after 1 s.
 engine::Prefab BangPrefab(const GameArt& art);
 
-void BuildEnemy(engine::GameObject& root, const LevelData::EnemySpec& entry, std::size_t index, const GameArt& art,
+void BuildEnemy(engine::GameObject& root, const LevelData::EnemyEntry& entry, std::size_t index, const GameArt& art,
                 const engine::Prefab& bang, const std::shared_ptr<const engine::AnimatorController>& controller);
-void BuildRock(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
-void BuildWall(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
-void BuildBlocker(engine::GameObject& root, const LevelData::BlockSpec& entry, std::size_t index, const GameArt& art);
-void BuildCar(engine::GameObject& cars, const LevelData::CarSpec& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
-void BuildBee(engine::GameObject& root, const LevelData::BeeSpec& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
-void BuildGate(engine::GameObject& root, const LevelData::GateSpec& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
-void BuildGuide(engine::GameObject& root, const LevelData::GuideSpec& entry, std::size_t index, const GameArt& art);
+void BuildRock(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildWall(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildBlocker(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art);
+void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildBee(engine::GameObject& root, const LevelData::BeeEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildGate(engine::GameObject& root, const LevelData::GateEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art);
 
 }  // namespace game::parts

@@ -13,44 +13,44 @@ namespace game {
 // A level as its file describes it, in world units on the x-y plane. Index i of `units` is
 // character i everywhere (trace, solution).
 struct LevelData {
-    struct UnitSpec {
+    struct UnitEntry {
         engine::Vec2 at;
         Gender gender = Gender::Male;
     };
-    struct ToiletSpec {
+    struct ToiletEntry {
         engine::Vec2 at;
         ToiletGender gender = ToiletGender::Universal;
         ToiletType type = ToiletType::Toilet;
     };
-    struct EnemySpec {
+    struct EnemyEntry {
         engine::Vec2 at;
         float radius = 2.0f;
         float speed = 1.0f;
     };
-    struct BlockSpec {  // rocks, walls and blockers
+    struct BlockEntry {  // rocks, walls and blockers
         engine::Vec2 at;
         engine::Vec2 size{1, 1};
         float angle = 0.0f;
         bool blocksDrawing = false;
     };
-    struct CarSpec {
+    struct CarEntry {
         engine::Vec2 at;
         engine::Vec2 to;
         int duration = 1;
     };
-    struct BeeSpec {
+    struct BeeEntry {
         engine::Vec2 at;
         engine::Vec2 to;
         float duration = 1.0f;
     };
-    struct GateSpec {
+    struct GateEntry {
         ColorType color = ColorType::red;
         engine::Vec2 lever;
         engine::Vec2 at;
         engine::Vec2 size{3, 0.5f};
         float angle = 0.0f;
     };
-    struct GuideSpec {
+    struct GuideEntry {
         ColorType color = ColorType::yellow;
         std::vector<engine::Vec2> route;
     };
@@ -64,16 +64,16 @@ struct LevelData {
     engine::Vec2 viewCenter{0, 0};
     float viewHeight = 16.0f;
     bool guidesEnabledOnStart = false;
-    std::vector<UnitSpec> units;
-    std::vector<ToiletSpec> toilets;
-    std::vector<EnemySpec> enemies;
-    std::vector<BlockSpec> rocks;
-    std::vector<BlockSpec> walls;
-    std::vector<BlockSpec> blockers;
-    std::vector<CarSpec> cars;
-    std::vector<BeeSpec> bees;
-    std::vector<GateSpec> gates;
-    std::vector<GuideSpec> guides;
+    std::vector<UnitEntry> units;
+    std::vector<ToiletEntry> toilets;
+    std::vector<EnemyEntry> enemies;
+    std::vector<BlockEntry> rocks;
+    std::vector<BlockEntry> walls;
+    std::vector<BlockEntry> blockers;
+    std::vector<CarEntry> cars;
+    std::vector<BeeEntry> bees;
+    std::vector<GateEntry> gates;
+    std::vector<GuideEntry> guides;
     std::vector<SolutionLine> solution;
 };
 

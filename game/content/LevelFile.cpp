@@ -27,9 +27,9 @@ void RequirePositive(JsonReader& r, const std::string& pointer, engine::Vec2 siz
     if (r.Ok() && !(size.x > 0 && size.y > 0)) r.Fail(pointer, "both sides must be greater than 0");
 }
 
-LevelData::BlockSpec ReadBlock(JsonReader& r, const json& v, const std::string& p, bool blocksByDefault) {
+LevelData::BlockEntry ReadBlock(JsonReader& r, const json& v, const std::string& p, bool blocksByDefault) {
     r.ExpectObject(v, p, {"at", "size", "angle", "blocksDrawing"});
-    LevelData::BlockSpec block;
+    LevelData::BlockEntry block;
     block.at = r.Point(v, p, "at", std::nullopt);
     block.size = r.Point(v, p, "size", engine::Vec2{1, 1});
     RequirePositive(r, JsonReader::Child(p, "size"), block.size);
@@ -56,7 +56,7 @@ void ReadCharacters(JsonReader& r, const json& doc, LevelData& level) {
 void ReadStandingHazards(JsonReader& r, const json& doc, LevelData& level) {
     r.Each(doc, "", "enemies", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "radius", "speed"});
-        LevelData::EnemySpec enemy{r.Point(v, p, "at", std::nullopt), Real(r, v, p, "radius", 2.0),
+        LevelData::EnemyEntry enemy{r.Point(v, p, "at", std::nullopt), Real(r, v, p, "radius", 2.0),
                                    Real(r, v, p, "speed", 1.0)};
         if (r.Ok() && !(enemy.radius > 0)) r.Fail(JsonReader::Child(p, "radius"), "must be greater than 0");
         if (r.Ok() && !(enemy.speed >= 0)) r.Fail(JsonReader::Child(p, "speed"), "must be 0 or more");
@@ -72,14 +72,14 @@ void ReadStandingHazards(JsonReader& r, const json& doc, LevelData& level) {
 void ReadMovingHazards(JsonReader& r, const json& doc, LevelData& level) {
     r.Each(doc, "", "cars", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "to", "duration"});
-        LevelData::CarSpec car{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
+        LevelData::CarEntry car{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
                                r.Integer(v, p, "duration", std::nullopt)};
         if (r.Ok() && car.duration <= 0) r.Fail(JsonReader::Child(p, "duration"), "must be a whole number of seconds, 1 or more");
         level.cars.push_back(car);
     });
     r.Each(doc, "", "bees", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "to", "duration"});
-        LevelData::BeeSpec bee{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
+        LevelData::BeeEntry bee{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
                                Real(r, v, p, "duration", std::nullopt)};
         if (r.Ok() && !(bee.duration > 0)) r.Fail(JsonReader::Child(p, "duration"), "must be greater than 0");
         level.bees.push_back(bee);
@@ -89,7 +89,7 @@ void ReadMovingHazards(JsonReader& r, const json& doc, LevelData& level) {
 void ReadFurniture(JsonReader& r, const json& doc, LevelData& level) {
     r.Each(doc, "", "gates", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"color", "lever", "at", "size", "angle"});
-        LevelData::GateSpec gate;
+        LevelData::GateEntry gate;
         gate.color = static_cast<ColorType>(r.Choice(v, p, "color", kColors, std::nullopt));
         gate.lever = r.Point(v, p, "lever", std::nullopt);
         gate.at = r.Point(v, p, "at", std::nullopt);
