@@ -1,0 +1,112 @@
+"""Small builders for the level catalogue: each returns the plain JSON value of one entry of a
+level file, so that a level reads as a short list of what stands where.
+
+Python 3, standard library only.
+"""
+
+GENDERS = {"M": "Male", "F": "Female", "U": "Universal"}
+GUIDE_COLORS = ["red", "blue", "yellow", "green"]
+
+
+def _unit(gender, x, y):
+    return {"at": [x, y], "gender": gender}
+
+
+def M(x, y):
+    return _unit("Male", x, y)
+
+
+def F(x, y):
+    return _unit("Female", x, y)
+
+
+def _toilet(kind, x, y, gender):
+    return {"at": [x, y], "gender": GENDERS[gender], "type": kind}
+
+
+def T(x, y, gender):
+    """A toilet: gender "M", "F" or "U" (anyone)."""
+    return _toilet("Toilet", x, y, gender)
+
+
+def C(x, y, gender):
+    """A cabin: as a toilet, with the cabin arrival."""
+    return _toilet("Cabine", x, y, gender)
+
+
+def _block(x, y, w, h, angle):
+    entry = {"at": [x, y], "size": [w, h]}
+    if angle:
+        entry["angle"] = angle
+    return entry
+
+
+def wall(x, y, w, h, angle=0):
+    return _block(x, y, w, h, angle)
+
+
+def rock(x, y, w, h, angle=0):
+    return _block(x, y, w, h, angle)
+
+
+def fence(x, y, w, h, angle=0):
+    """A blocker: stops drawing, harms no one."""
+    return _block(x, y, w, h, angle)
+
+
+def car(start, end, duration):
+    return {"at": list(start), "to": list(end), "duration": duration}
+
+
+def bee(start, end, duration):
+    return {"at": list(start), "to": list(end), "duration": duration}
+
+
+def enemy(x, y, radius, speed):
+    return {"at": [x, y], "radius": radius, "speed": speed}
+
+
+def gate(color, lever, at, w=3.2, h=0.4, angle=0):
+    entry = {"color": color, "lever": list(lever), "at": list(at), "size": [w, h]}
+    if angle:
+        entry["angle"] = angle
+    return entry
+
+
+def route(unit, toilet, *inner):
+    """One solution line: from character `unit` through the inner points to toilet `toilet`."""
+    return (unit, toilet, [list(p) for p in inner])
+
+
+def stall(x, y, opening="down", width=4.0, depth=3.6, thickness=0.4):
+    """Three walls round a toilet at (x, y) with the open side towards `opening` ("down" or
+    "up"); `stall_gate` closes the opening."""
+    side = 1 if opening == "down" else -1
+    middle = y + 0.3 * side
+    offset = width / 2 - thickness / 2
+    return [wall(x - offset, middle, thickness, depth), wall(x + offset, middle, thickness, depth),
+            wall(x, middle + side * (depth / 2 - thickness / 2), width, thickness)]
+
+
+def stall_gate(color, lever, x, y, opening="down", width=4.0, depth=3.6):
+    """The gate across the opening of `stall(x, y, opening, width, depth)`."""
+    side = 1 if opening == "down" else -1
+    return gate(color, lever, (x, y + 0.3 * side - side * (depth / 2 + 0.2)), width - 0.8, 0.4)
+
+
+def level(name, lesson, units, toilets, solution, **hazards):
+    """A whole level file's value, with the guides drawn along the solution."""
+    lines = []
+    for unit, toilet, inner in solution:
+        lines.append({"unit": unit, "line": [list(units[unit]["at"])] + inner + [list(toilets[toilet]["at"])]})
+    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False,
+            "units": units, "toilets": toilets}
+    for key in ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates"):
+        if hazards.get(key):
+            data[key] = hazards[key]
+    unknown = set(hazards) - {"enemies", "rocks", "walls", "blockers", "cars", "bees", "gates"}
+    if unknown:
+        raise ValueError(f"{name}: unknown hazard keys {sorted(unknown)}")
+    data["guides"] = [{"color": GUIDE_COLORS[i % 4], "route": entry["line"]} for i, entry in enumerate(lines)]
+    data["solution"] = lines
+    return {"lesson": lesson, "data": data}
