@@ -51,11 +51,18 @@ std::string Explain(const Simulation::Result& result, const TraceWriter& trace) 
     return why;
 }
 
+// A drag pressed at `at` is released some frames later; the next one starts 0.25 s after that.
+double NextDragTime(double at, const PointerScript::Action& drag) {
+    const long long pressFrame = static_cast<long long>(std::ceil(at * kFps - 1e-9));
+    const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, kFps);
+    return static_cast<double>(releaseFrame) / kFps + kBetweenDrags;
+}
+
 }  // namespace
 
-PointerScript CheckCommand::SolutionScript(const game::LevelData& level) {
+PointerScript CheckCommand::SolutionScript(const game::LevelData& level, double delay) {
     std::vector<PointerScript::Action> actions;
-    double at = kFirstDrag;
+    double at = kFirstDrag + delay;
     for (const auto& line : level.solution) {
         PointerScript::Action drag;
         drag.kind = PointerScript::Action::Kind::Drag;
@@ -63,11 +70,20 @@ PointerScript CheckCommand::SolutionScript(const game::LevelData& level) {
         drag.points = line.line;
         drag.speed = kDragSpeed;
         actions.push_back(drag);
-        const long long pressFrame = static_cast<long long>(std::ceil(at * kFps - 1e-9));
-        const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, kFps);
-        at = static_cast<double>(releaseFrame) / kFps + kBetweenDrags;
+        at = NextDragTime(at, drag);
     }
     return PointerScript(std::move(actions), kFps);
+}
+
+double CheckCommand::ReleaseTime(const game::LevelData& level, double delay) {
+    double at = kFirstDrag + delay;
+    for (const auto& line : level.solution) {
+        PointerScript::Action drag;
+        drag.points = line.line;
+        drag.speed = kDragSpeed;
+        at = NextDragTime(at, drag);
+    }
+    return at - kBetweenDrags;
 }
 
 bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {

@@ -24,8 +24,11 @@ public:
     // One verdict line for a level file ("ok ..." or what went wrong); true when it passed.
     static bool CheckLevel(const std::string& path, std::string& verdict);
     // The solution as a pointer script: each line dragged at 10 units/s, the first 0.5 s after the
-    // level is built and each next one 0.25 s after the previous release.
-    static PointerScript SolutionScript(const game::LevelData& level);
+    // level is built and each next one 0.25 s after the previous release; `delay` starts the whole
+    // attempt that much later (another release moment).
+    static PointerScript SolutionScript(const game::LevelData& level, double delay = 0.0);
+    // When the last line of the solution is released, in seconds after the level is built.
+    static double ReleaseTime(const game::LevelData& level, double delay = 0.0);
 
 private:
     static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
+#include <string>
 
 #include "app/UsageError.h"
 
@@ -53,6 +55,20 @@ std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum
         throw UsageError("option " + Quoted(name) + " must be at least " + std::to_string(minimum));
     }
     return number;
+}
+
+std::optional<double> CommandLine::TakeSeconds(std::string_view name) {
+    const auto text = TakeValue(name);
+    if (!text) return std::nullopt;
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(*text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text->size() || !(value > 0.0)) throw UsageError(std::string(name) + " takes a number of seconds greater than 0");
+    return value;
 }
 
 std::vector<std::string> CommandLine::TakeOperands() {

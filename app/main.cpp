@@ -3,6 +3,7 @@
 #include "app/PlayCommand.h"
 #include "app/SheetCommand.h"
 #include "app/SimCommand.h"
+#include "app/SolveCommand.h"
 #include "app/TryCommand.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::TryCommand>(),
     app::CommandEntry::Of<app::SimCommand>(),
     app::CommandEntry::Of<app::CheckCommand>(),
+    app::CommandEntry::Of<app::SolveCommand>(),
     app::CommandEntry::Of<app::SheetCommand>(),
 };
 

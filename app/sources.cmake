@@ -15,4 +15,5 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StatusLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegionDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SolveCommand.cpp
 )

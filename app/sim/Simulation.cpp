@@ -1,6 +1,7 @@
 #include "app/sim/Simulation.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/sim/LevelTracer.h"
 #include "engine/core/GameObject.h"
@@ -71,10 +72,13 @@ engine::Prefab Traced(const engine::Prefab& level, TraceWriter& trace) {
 Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript script, const Settings& settings,
                                    TraceWriter& trace) {
     script.SetFramesPerSecond(settings.framesPerSecond);
-    engine::LogCapture capture;
-    capture.onLine = [&trace](const engine::LogLine& line) {
-        trace.Event("log", {{"level", line.level == engine::LogLevel::Error ? "error" : "info"}, {"text", line.text}});
-    };
+    std::optional<engine::LogCapture> capture;
+    if (settings.traceLog) {
+        capture.emplace();
+        capture->onLine = [&trace](const engine::LogLine& line) {
+            trace.Event("log", {{"level", line.level == engine::LogLevel::Error ? "error" : "info"}, {"text", line.text}});
+        };
+    }
 
     engine::Runtime runtime;
     platform::ScriptedInput input;
@@ -103,6 +107,7 @@ Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript s
         input.Queue(platformFrame);
         runtime.Frame(frame == 0 ? 0.0f : static_cast<float>(dt));
         tracer->Poll();
+        if (settings.stopAtOutcome && tracer->outcome() != LevelTracer::Outcome::Undecided) break;
         const double end = settings.seconds.value_or(
             tracer->outcome() == LevelTracer::Outcome::Undecided ? kLongestRun : std::min(kLongestRun, tracer->outcomeTime() + kAfterOutcome));
         if (time + 1e-9 >= end) break;

@@ -21,6 +21,10 @@ public:
     struct Settings {
         int framesPerSecond = 60;
         std::optional<double> seconds;  // default: kAfterOutcome after the outcome, at most kLongestRun
+        bool stopAtOutcome = false;     // end in the frame the outcome is known (searches need no more)
+        // The development log is process-wide: runs on several threads at once must leave it out
+        // of their traces, or each would hear the others' lines.
+        bool traceLog = true;
     };
 
     struct Result {

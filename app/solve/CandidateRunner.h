@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "game/content/LevelData.h"
+
+namespace app {
+
+// Plays attempts at a level through the real headless game, as `check` replays a solution, on
+// several threads at once (one game per attempt; nothing is shared between them).
+class CandidateRunner {
+public:
+    struct Attempt {
+        std::vector<game::LevelData::SolutionLine> lines;
+        double delay = 0.0;  // the whole attempt starts this much later than `check` starts it
+    };
+
+    // threads 0: every core.
+    explicit CandidateRunner(unsigned threads = 0);
+
+    // Whether each attempt wins, in the order given.
+    std::vector<bool> Wins(const game::LevelData& level, const std::vector<Attempt>& attempts);
+    bool Wins(const game::LevelData& level, const Attempt& attempt);
+
+    unsigned threads() const { return threads_; }
+    // Seconds of game time played so far, over all threads.
+    double simulatedSeconds() const { return static_cast<double>(simulatedFrames_.load()) / 60.0; }
+
+private:
+    bool Play(const game::LevelData& level, const Attempt& attempt);
+
+    unsigned threads_;
+    std::atomic<long long> simulatedFrames_{0};
+};
+
+}  // namespace app

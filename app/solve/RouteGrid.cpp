@@ -1,0 +1,222 @@
+#include "app/solve/RouteGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "game/content/LevelLayout.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kInfinite = std::numeric_limits<float>::infinity();
+constexpr float kEscape = 0.8f;        // around a route's ends, impassable cells may be crossed
+constexpr float kEscapeCost = 30.0f;
+constexpr float kRoom = 0.1f;          // kept from moving hazards' paths beyond contact
+constexpr float kAspect = 9.0f / 16.0f;
+
+}  // namespace
+
+RouteGrid::RouteGrid(const game::LevelData& level, const Profile& profile) : profile_(profile) {
+    const float width = level.viewHeight * kAspect;
+    origin_ = {level.viewCenter.x - width / 2, level.viewCenter.y - level.viewHeight / 2};
+    columns_ = static_cast<int>(std::ceil(width / kCell));
+    rows_ = static_cast<int>(std::ceil(level.viewHeight / kCell));
+    cost_.assign(static_cast<std::size_t>(columns_ * rows_), 1.0f);
+    MarkPenalties(level);
+    MarkObstacles(level);
+}
+
+int RouteGrid::Index(engine::Vec2 point) const {
+    const int column = static_cast<int>(std::floor((point.x - origin_.x) / kCell));
+    const int row = static_cast<int>(std::floor((point.y - origin_.y) / kCell));
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return -1;
+    return row * columns_ + column;
+}
+
+engine::Vec2 RouteGrid::Centre(int index) const {
+    return {origin_.x + (static_cast<float>(index % columns_) + 0.5f) * kCell,
+            origin_.y + (static_cast<float>(index / columns_) + 0.5f) * kCell};
+}
+
+void RouteGrid::Penalise(const std::function<float(engine::Vec2)>& distance, float within, float extra) {
+    for (std::size_t i = 0; i < cost_.size(); ++i) {
+        if (cost_[i] != kBlocked && distance(Centre(static_cast<int>(i))) < within) cost_[i] += extra;
+    }
+}
+
+void RouteGrid::MarkObstacles(const game::LevelData& level) {
+    auto block = [this](const std::function<float(engine::Vec2)>& distance, float within) {
+        for (std::size_t i = 0; i < cost_.size(); ++i) {
+            if (distance(Centre(static_cast<int>(i))) < within) cost_[i] = kBlocked;
+        }
+    };
+    const float clearance = profile_.clearance;
+    auto blockBox = [&](engine::Vec2 centre, engine::Vec2 size, float angle) {
+        block([=](engine::Vec2 p) { return Polyline::BoxDistance(p, centre, size, angle); }, clearance);
+    };
+    for (const auto* list : {&level.walls, &level.rocks, &level.blockers}) {
+        for (const auto& entry : *list) blockBox(entry.at, entry.size, entry.angle);
+    }
+    for (std::size_t g = 0; g < level.gates.size(); ++g) {
+        if ((profile_.openGates >> g & 1u) == 0) blockBox(level.gates[g].at, level.gates[g].size, level.gates[g].angle);
+    }
+    for (const auto& enemy : level.enemies) {
+        const engine::Vec2 at = enemy.at;
+        block([=](engine::Vec2 p) { return Polyline::Distance(p, at); }, game::layout::kEnemyRadius + clearance);
+    }
+}
+
+void RouteGrid::MarkPenalties(const game::LevelData& level) {
+    using game::layout::kUnitRadius;
+    for (const auto& enemy : level.enemies) {
+        const engine::Vec2 at = enemy.at;
+        Penalise([=](engine::Vec2 p) { return Polyline::Distance(p, at); }, enemy.radius + kUnitRadius + kRoom,
+                 profile_.avoidSight ? 20.0f : 1.0f);
+    }
+    for (const auto& car : level.cars) {
+        Penalise([=](engine::Vec2 p) { return Polyline::SegmentDistance(p, car.at, car.to); },
+                 game::layout::kCarHeight / 2 + kUnitRadius + kRoom, 3.0f);
+    }
+    for (const auto& bee : level.bees) {
+        Penalise([=](engine::Vec2 p) { return Polyline::SegmentDistance(p, bee.at, bee.to); },
+                 game::layout::kBeeRadius + kUnitRadius + kRoom, 3.0f);
+    }
+    for (const auto& toilet : level.toilets) {
+        const engine::Vec2 at = toilet.at;
+        Penalise([=](engine::Vec2 p) { return Polyline::BoxDistance(p, at, {game::layout::kToiletWidth, game::layout::kToiletHeight}); },
+                 kUnitRadius, 2.0f);
+    }
+    for (const auto& unit : level.units) {
+        const engine::Vec2 at = unit.at;
+        Penalise([=](engine::Vec2 p) { return Polyline::Distance(p, at); }, 2 * kUnitRadius + kRoom, 2.0f);
+    }
+}
+
+RouteGrid::Field RouteGrid::FieldFrom(engine::Vec2 source) const {
+    Field field(cost_.size(), kInfinite);
+    const int start = Index(source);
+    if (start < 0) return field;
+    auto price = [&](int cell) {
+        if (cost_[static_cast<std::size_t>(cell)] != kBlocked) return cost_[static_cast<std::size_t>(cell)];
+        return Polyline::Distance(Centre(cell), source) < kEscape ? kEscapeCost : kInfinite;
+    };
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    field[static_cast<std::size_t>(start)] = 0.0f;
+    open.push({0.0f, start});
+    while (!open.empty()) {
+        const auto [distance, cell] = open.top();
+        open.pop();
+        if (distance > field[static_cast<std::size_t>(cell)]) continue;
+        const int column = cell % columns_;
+        const int row = cell / columns_;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int c = column + dx;
+                const int r = row + dy;
+                if ((dx == 0 && dy == 0) || c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
+                const int next = r * columns_ + c;
+                const float step = (dx != 0 && dy != 0 ? 1.41421356f : 1.0f) * kCell * (price(cell) + price(next)) / 2;
+                if (!(distance + step < field[static_cast<std::size_t>(next)])) continue;
+                field[static_cast<std::size_t>(next)] = distance + step;
+                open.push({distance + step, next});
+            }
+        }
+    }
+    return field;
+}
+
+std::vector<int> RouteGrid::Descend(const Field& field, int from) const {
+    std::vector<int> cells{from};
+    for (std::size_t guard = 0; guard < cost_.size() && field[static_cast<std::size_t>(cells.back())] > 0.0f; ++guard) {
+        const int cell = cells.back();
+        int best = -1;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int c = cell % columns_ + dx;
+                const int r = cell / columns_ + dy;
+                if (c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
+                const int next = r * columns_ + c;
+                if (best < 0 || field[static_cast<std::size_t>(next)] < field[static_cast<std::size_t>(best)]) best = next;
+            }
+        }
+        if (best < 0 || !(field[static_cast<std::size_t>(best)] < field[static_cast<std::size_t>(cell)])) return {};
+        cells.push_back(best);
+    }
+    return cells;
+}
+
+float RouteGrid::CostThrough(const Field& fromField, const Field& toField, engine::Vec2 via) const {
+    const int cell = Index(via);
+    if (cell < 0 || cost_[static_cast<std::size_t>(cell)] == kBlocked) return kInfinite;
+    return fromField[static_cast<std::size_t>(cell)] + toField[static_cast<std::size_t>(cell)];
+}
+
+Polyline::Points RouteGrid::Route(const Field& fromField, engine::Vec2 from, const Field& toField, engine::Vec2 to,
+                                  const engine::Vec2* via) const {
+    int middle = via != nullptr ? Index(*via) : -1;
+    if (via == nullptr) {
+        float best = kInfinite;
+        for (std::size_t i = 0; i < cost_.size(); ++i) {
+            if (fromField[i] + toField[i] < best) {
+                best = fromField[i] + toField[i];
+                middle = static_cast<int>(i);
+            }
+        }
+    }
+    if (middle < 0 || !std::isfinite(fromField[static_cast<std::size_t>(middle)] + toField[static_cast<std::size_t>(middle)])) return {};
+    std::vector<int> first = Descend(fromField, middle);
+    const std::vector<int> second = Descend(toField, middle);
+    if (first.empty() || second.empty()) return {};
+    std::reverse(first.begin(), first.end());
+    if (via == nullptr) {
+        first.insert(first.end(), second.begin() + 1, second.end());
+        return Pulled(first, from, to);
+    }
+    // Each half is pulled on its own, or pulling would straighten the detour away.
+    const engine::Vec2 turn = Centre(middle);
+    Polyline::Points route = Pulled(first, from, turn);
+    const Polyline::Points rest = Pulled(second, turn, to);
+    route.insert(route.end(), rest.begin() + 1, rest.end());
+    return route;
+}
+
+bool RouteGrid::Clear(engine::Vec2 a, engine::Vec2 b, float allowed, engine::Vec2 from, engine::Vec2 to) const {
+    const float length = Polyline::Distance(a, b);
+    const int samples = std::max(1, static_cast<int>(std::ceil(length / (kCell / 2))));
+    for (int i = 0; i <= samples; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(samples);
+        const engine::Vec2 p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+        const int cell = Index(p);
+        if (cell < 0) return false;
+        const float price = cost_[static_cast<std::size_t>(cell)];
+        const bool nearEnd = Polyline::Distance(p, from) < kEscape || Polyline::Distance(p, to) < kEscape;
+        if (price == kBlocked ? !nearEnd : price > allowed) return false;
+    }
+    return true;
+}
+
+Polyline::Points RouteGrid::Pulled(const std::vector<int>& cells, engine::Vec2 from, engine::Vec2 to) const {
+    Polyline::Points points{from};
+    for (std::size_t i = 1; i + 1 < cells.size(); ++i) points.push_back(Centre(cells[i]));
+    points.push_back(to);
+    std::vector<float> price(points.size(), 1.0f);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) price[i] = std::max(1.0f, cost_[static_cast<std::size_t>(cells[i])]);
+    Polyline::Points pulled{from};
+    std::size_t at = 0;
+    while (at + 1 < points.size()) {
+        std::size_t next = points.size() - 1;
+        for (; next > at + 1; --next) {
+            const float allowed = *std::max_element(price.begin() + static_cast<long>(at), price.begin() + static_cast<long>(next) + 1);
+            if (Clear(points[at], points[next], allowed, from, to)) break;
+        }
+        pulled.push_back(points[next]);
+        at = next;
+    }
+    return pulled;
+}
+
+}  // namespace app

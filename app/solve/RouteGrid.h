@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/solve/Polyline.h"
+#include "game/content/LevelData.h"
+
+namespace app {
+
+// The level's design area as a grid of small cells with a walking cost each: impassable within
+// `clearance` of walls, rocks, blockers and closed gates (a character's radius plus room),
+// dearer inside an enemy's sight, on car roads and bee paths, over other toilets and characters.
+// Shortest routes come from distance fields, one per source, and are pulled straight where the
+// grid allows, so routes are short polylines a player could draw.
+class RouteGrid {
+public:
+    struct Profile {
+        float clearance = 0.6f;
+        bool avoidSight = true;   // an enemy's ring costs dearly (else only a little)
+        std::uint32_t openGates = 0;  // bit g: gate g is taken as open (its lever touched first)
+    };
+    using Field = std::vector<float>;
+
+    RouteGrid(const game::LevelData& level, const Profile& profile);
+
+    // Cost of the cheapest way from `source` to every cell; impassable cells next to the source
+    // are let through, so a character standing close to a wall can still leave.
+    Field FieldFrom(engine::Vec2 source) const;
+    // The cheapest route from `from` to `to` through `via` (or straight when via is empty), or an
+    // empty one when there is none; fromField and toField are the fields of `from` and `to`.
+    Polyline::Points Route(const Field& fromField, engine::Vec2 from, const Field& toField, engine::Vec2 to,
+                           const engine::Vec2* via) const;
+    // Cost of a route through cell `via` (infinite when it cannot be reached).
+    float CostThrough(const Field& fromField, const Field& toField, engine::Vec2 via) const;
+
+private:
+    static constexpr float kCell = 0.2f;
+    static constexpr float kBlocked = -1.0f;
+
+    int Index(engine::Vec2 point) const;
+    engine::Vec2 Centre(int index) const;
+    void MarkObstacles(const game::LevelData& level);
+    void MarkPenalties(const game::LevelData& level);
+    void Penalise(const std::function<float(engine::Vec2)>& distance, float within, float extra);
+    std::vector<int> Descend(const Field& field, int from) const;
+    bool Clear(engine::Vec2 a, engine::Vec2 b, float allowed, engine::Vec2 from, engine::Vec2 to) const;
+    Polyline::Points Pulled(const std::vector<int>& cells, engine::Vec2 from, engine::Vec2 to) const;
+
+    Profile profile_;
+    engine::Vec2 origin_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<float> cost_;  // per cell: kBlocked, or the price of crossing it (1 = plain ground)
+};
+
+}  // namespace app

@@ -1,0 +1,115 @@
+#include "app/solve/RoutePlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/solve/RouteGrid.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kDetourSpacing = 1.2f;
+constexpr float kSameRoute = 0.35f;  // routes closer than this everywhere are one route
+constexpr std::size_t kMostGates = 3;
+constexpr int kSamples = 12;
+
+struct ProfileChoice {
+    RouteGrid::Profile profile;
+    float bias;  // added to every route's score: prefer roomy routes that keep out of sight
+};
+
+std::vector<ProfileChoice> Profiles(const game::LevelData& level) {
+    std::vector<ProfileChoice> choices;
+    const std::size_t gates = std::min(level.gates.size(), kMostGates);
+    for (std::uint32_t open = 0; open < (1u << gates); ++open) {
+        for (const float clearance : {0.6f, 0.47f}) {
+            for (const bool avoidSight : {true, false}) {
+                if (!avoidSight && level.enemies.empty()) continue;
+                const float bias = (clearance < 0.5f ? 1.5f : 0.0f) + (avoidSight ? 0.0f : 3.0f);
+                choices.push_back({{clearance, avoidSight, open}, bias});
+            }
+        }
+    }
+    return choices;
+}
+
+}  // namespace
+
+bool RoutePlanner::Accepts(game::ToiletGender toilet, game::Gender unit) {
+    return toilet == game::ToiletGender::Universal || static_cast<int>(toilet) == static_cast<int>(unit);
+}
+
+std::vector<engine::Vec2> RoutePlanner::Waypoints(const game::LevelData& level) {
+    std::vector<engine::Vec2> points;
+    for (const auto& gate : level.gates) points.push_back(gate.lever);
+    const float halfWidth = level.viewHeight * 9.0f / 32.0f - 0.6f;
+    const float halfHeight = level.viewHeight / 2 - 0.6f;
+    for (float y = -halfHeight; y <= halfHeight + 1e-3f; y += kDetourSpacing) {
+        for (float x = -halfWidth; x <= halfWidth + 1e-3f; x += kDetourSpacing) {
+            points.push_back({level.viewCenter.x + x, level.viewCenter.y + y});
+        }
+    }
+    return points;
+}
+
+std::vector<RoutePlanner::Route> RoutePlanner::Interleaved(std::vector<Route> routes, std::size_t count) {
+    // Cheapest first within each toilet, then taken in turns, so that a far toilet's routes are
+    // not all ranked after every route to a near one.
+    std::stable_sort(routes.begin(), routes.end(), [](const Route& a, const Route& b) { return a.score < b.score; });
+    std::vector<int> turn(routes.size());
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        const auto toilet = static_cast<std::size_t>(routes[i].toilet);
+        if (seen.size() <= toilet) seen.resize(toilet + 1, 0);
+        turn[i] = seen[toilet]++;
+    }
+    std::vector<std::size_t> order(routes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return turn[a] < turn[b]; });
+    std::vector<Route> taken;
+    for (std::size_t i = 0; i < order.size() && taken.size() < count; ++i) taken.push_back(std::move(routes[order[i]]));
+    return taken;
+}
+
+void RoutePlanner::Keep(std::vector<Route>& routes, Route route) {
+    for (auto& kept : routes) {
+        if (kept.toilet != route.toilet || Polyline::Gap(kept.samples, route.samples) > kSameRoute) continue;
+        if (route.score < kept.score) kept = std::move(route);
+        return;
+    }
+    routes.push_back(std::move(route));
+}
+
+std::vector<std::vector<RoutePlanner::Route>> RoutePlanner::Plan(const game::LevelData& level, std::size_t perUnit) {
+    std::vector<std::vector<Route>> routes(level.units.size());
+    const std::vector<engine::Vec2> waypoints = Waypoints(level);
+    for (const auto& choice : Profiles(level)) {
+        const RouteGrid grid(level, choice.profile);
+        std::vector<RouteGrid::Field> toiletFields;
+        for (const auto& toilet : level.toilets) toiletFields.push_back(grid.FieldFrom(toilet.at));
+        for (std::size_t u = 0; u < level.units.size(); ++u) {
+            const auto& unit = level.units[u];
+            const RouteGrid::Field unitField = grid.FieldFrom(unit.at);
+            for (std::size_t t = 0; t < level.toilets.size(); ++t) {
+                if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
+                auto add = [&](const engine::Vec2* via, float extra) {
+                    Polyline::Points points = grid.Route(unitField, unit.at, toiletFields[t], level.toilets[t].at, via);
+                    if (points.size() < 2) return;
+                    const float cost = via ? grid.CostThrough(unitField, toiletFields[t], *via)
+                                           : grid.CostThrough(unitField, toiletFields[t], points[points.size() / 2]);
+                    const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) +
+                                        choice.bias + extra;
+                    Polyline::Points samples = Polyline::Resampled(points, kSamples);
+                    Keep(routes[u], {static_cast<int>(t), std::move(points), score, choice.profile.openGates, std::move(samples)});
+                };
+                add(nullptr, 0.0f);
+                for (const auto& via : waypoints) add(&via, 0.5f);
+            }
+        }
+    }
+    for (auto& list : routes) list = Interleaved(std::move(list), perUnit);
+    return routes;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/solve/Polyline.h"
+#include "game/content/LevelData.h"
+
+namespace app {
+
+// Candidate routes for every character: from where it stands to each toilet that accepts it,
+// straight where the level allows and around obstacles where not, through levers and through
+// detour points spread over the level, under a few routing profiles (room kept from obstacles,
+// enemy rings avoided or not, gates taken as opened). Ranked cheapest first per character.
+class RoutePlanner {
+public:
+    struct Route {
+        int toilet = 0;
+        Polyline::Points points;
+        float score = 0.0f;
+        std::uint32_t openGates = 0;  // gates this route walks through, expecting their levers touched first
+        Polyline::Points samples;     // evenly spread along the route, to tell near-copies apart
+    };
+
+    static std::vector<std::vector<Route>> Plan(const game::LevelData& level, std::size_t perUnit);
+    static bool Accepts(game::ToiletGender toilet, game::Gender unit);
+
+private:
+    static std::vector<engine::Vec2> Waypoints(const game::LevelData& level);
+    static void Keep(std::vector<Route>& routes, Route route);
+    static std::vector<Route> Interleaved(std::vector<Route> routes, std::size_t count);
+};
+
+}  // namespace app

@@ -1,0 +1,176 @@
+#include "app/solve/Solver.h"
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+
+#include "app/solve/FairnessReport.h"
+#include "app/solve/RoutePlanner.h"
+#include "app/solve/WaitScribble.h"
+#include "app/solve/WalkModel.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::size_t kRoutesPerUnit = 40;
+constexpr double kDrawSpeed = 10.0;  // as `check` drags
+constexpr unsigned kBatchPerThread = 4;
+
+engine::Vec2 Rounded(engine::Vec2 p) {
+    return {static_cast<float>(std::round(p.x * 100.0) / 100.0), static_cast<float>(std::round(p.y * 100.0) / 100.0)};
+}
+
+// Calls `visit` with every choice of one route per character whose ranks add up to `total`,
+// toilets distinct when there are enough of them; stops when visit returns false.
+bool Combinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, std::size_t total, bool distinctToilets,
+                  const std::function<bool(const std::vector<const RoutePlanner::Route*>&)>& visit) {
+    std::vector<const RoutePlanner::Route*> chosen(routes.size());
+    std::function<bool(std::size_t, std::size_t)> choose = [&](std::size_t unit, std::size_t left) {
+        if (unit + 1 == routes.size()) {
+            if (left >= routes[unit].size()) return true;
+            chosen[unit] = &routes[unit][left];
+            for (std::size_t other = 0; distinctToilets && other < unit; ++other) {
+                if (chosen[other]->toilet == chosen[unit]->toilet) return true;
+            }
+            return visit(chosen);
+        }
+        for (std::size_t rank = 0; rank <= left && rank < routes[unit].size(); ++rank) {
+            chosen[unit] = &routes[unit][rank];
+            bool clash = false;
+            for (std::size_t other = 0; distinctToilets && other < unit; ++other) clash |= chosen[other]->toilet == chosen[unit]->toilet;
+            if (!clash && !choose(unit + 1, left - rank)) return false;
+        }
+        return true;
+    };
+    return choose(0, total);
+}
+
+bool EnoughToilets(const game::LevelData& level) {
+    for (const auto gender : {game::Gender::Male, game::Gender::Female}) {
+        std::size_t units = 0;
+        std::size_t toilets = 0;
+        for (const auto& unit : level.units) units += unit.gender == gender;
+        for (const auto& toilet : level.toilets) toilets += RoutePlanner::Accepts(toilet.gender, gender);
+        if (toilets < units) return false;
+    }
+    return level.toilets.size() >= level.units.size();
+}
+
+}  // namespace
+
+std::vector<double> Solver::Waits(const game::LevelData& level) {
+    const double cycle = FairnessReport::Cycle(level);
+    std::vector<double> waits{0.0};
+    for (int k = 1; cycle > 0 && k < kMomentsTried; ++k) waits.push_back(cycle * k / kMomentsTried);
+    return waits;
+}
+
+std::vector<game::LevelData::SolutionLine> Solver::Lines(const std::vector<std::vector<engine::Vec2>>& routes, double wait) {
+    std::vector<game::LevelData::SolutionLine> lines;
+    for (std::size_t u = 0; u < routes.size(); ++u) {
+        std::vector<engine::Vec2> line;
+        for (const auto& p : routes[u]) line.push_back(Rounded(p));
+        if (u == 0) line = WaitScribble::Added(line, wait, kDrawSpeed);
+        lines.push_back({static_cast<int>(u), std::move(line)});
+    }
+    return lines;
+}
+
+std::vector<game::LevelData::SolutionLine> Solver::Centred(const game::LevelData& level, CandidateRunner& runner,
+                                                           const std::vector<std::vector<engine::Vec2>>& routes, double wait) {
+    game::LevelData found = level;
+    found.solution = Lines(routes, wait);
+    const std::vector<bool> wins = FairnessReport::TimingWins(found, runner);
+    const int moments = static_cast<int>(wins.size());
+    int bestStart = 0;
+    int bestLength = 0;
+    for (int start = 0; start < moments; ++start) {
+        if (!wins[static_cast<std::size_t>(start)] || wins[static_cast<std::size_t>((start + moments - 1) % moments)]) continue;
+        int length = 0;
+        while (length < moments && wins[static_cast<std::size_t>((start + length) % moments)]) ++length;
+        if (length > bestLength) bestStart = start, bestLength = length;
+    }
+    if (bestLength == 0 || bestLength == moments) return found.solution;
+    const double cycle = FairnessReport::Cycle(level);
+    const double shift = cycle * (bestStart + bestLength / 2.0) / moments;
+    const auto centred = Lines(routes, std::fmod(wait + shift, cycle));
+    return runner.Wins(level, CandidateRunner::Attempt{centred, 0.0}) ? centred : found.solution;
+}
+
+std::vector<game::LevelData::SolutionLine> Solver::Fairest(const game::LevelData& level, CandidateRunner& runner,
+                                                           const std::vector<Winner>& winners) {
+    constexpr float kBend = 0.3f;
+    const bool timed = FairnessReport::Cycle(level) > 0.0;
+    std::vector<game::LevelData::SolutionLine> best;
+    double bestScore = -1.0;
+    for (const auto& winner : winners) {
+        game::LevelData candidate = level;
+        candidate.solution = timed ? Centred(level, runner, winner.routes, winner.wait) : Lines(winner.routes, winner.wait);
+        const double share = timed ? FairnessReport::Share(FairnessReport::TimingWins(candidate, runner)) : 1.0;
+        const double score = share + (FairnessReport::Holds(candidate, runner, kBend) ? 0.5 : 0.0);
+        if (score > bestScore) bestScore = score, best = candidate.solution;
+    }
+    return best;
+}
+
+Solver::Result Solver::Solve(const game::LevelData& level, const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    Result result;
+    CandidateRunner runner(options.threads);
+    const auto routes = RoutePlanner::Plan(level, kRoutesPerUnit);
+    std::size_t deepest = 0;
+    for (const auto& list : routes) {
+        if (list.empty()) return result;  // a character with no way to any accepting toilet
+        deepest += list.size() - 1;
+    }
+    const std::vector<double> waits = Waits(level);
+    const bool distinct = EnoughToilets(level);
+    std::vector<Winner> pending;
+    std::vector<CandidateRunner::Attempt> batch;
+    std::vector<Winner> winners;
+    int batchesSinceWin = 0;
+    const std::size_t batchSize = runner.threads() * kBatchPerThread;
+
+    // Plays the batch; false once the search should stop (enough winners, or out of time).
+    auto runBatch = [&] {
+        const auto won = runner.Wins(level, batch);
+        result.attempts += static_cast<long long>(batch.size());
+        for (std::size_t i = 0; i < won.size() && winners.size() < kWinnersCompared; ++i) {
+            if (won[i]) winners.push_back(pending[i]);
+        }
+        batch.clear();
+        pending.clear();
+        if (!winners.empty()) ++batchesSinceWin;
+        return winners.size() < kWinnersCompared && batchesSinceWin < kBatchesAfterFirstWin && elapsed() < options.seconds;
+    };
+    long long visited = 0;
+    auto visit = [&](const std::vector<const RoutePlanner::Route*>& chosen) {
+        // Long runs of implausible combinations play nothing, so the budget is watched here too.
+        if (++visited % 512 == 0 && elapsed() >= options.seconds) return false;
+        if (!WalkModel::Plausible(level, chosen)) return true;
+        Winner candidate;
+        for (const auto* route : chosen) candidate.routes.push_back(route->points);
+        for (const double wait : waits) {
+            candidate.wait = wait;
+            batch.push_back({Lines(candidate.routes, wait), 0.0});
+            pending.push_back(candidate);
+            if (batch.size() >= batchSize && !runBatch()) return false;
+        }
+        return true;
+    };
+    for (std::size_t total = 0; total <= deepest; ++total) {
+        if (!Combinations(routes, total, distinct, visit)) break;
+    }
+    if (!batch.empty() && winners.size() < kWinnersCompared) runBatch();
+    if (!winners.empty()) {
+        result.found = true;
+        result.lines = Fairest(level, runner, winners);
+    }
+    result.simulatedSeconds = runner.simulatedSeconds();
+    result.elapsedSeconds = elapsed();
+    return result;
+}
+
+}  // namespace app
