@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/sim/Simulation.h"
+#include "app/solve/CandidateRunner.h"
+#include "app/solve/FairnessReport.h"
 #include "app/sim/TraceWriter.h"
 #include "engine/log/Log.h"
 #include "game/content/GameArt.h"
@@ -107,7 +109,9 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
         verdict = "FAIL " + name + ": " + Explain(result, trace);
         return false;
     }
-    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + level->name + ")");
+    CandidateRunner runner;
+    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + level->name + ")") + " " +
+              FairnessReport::Text(FairnessReport::Measure(*level, runner));
     return true;
 }
 

@@ -11,7 +11,8 @@
 namespace app {
 
 // `loolines check [LEVEL_OR_INDEX ...]`: validates levels and replays each one's stored solution
-// headless through the real game; every level must be won.
+// headless through the real game; every level must be won. A won level's line also carries its
+// fairness figures (winning release moments over a cycle, room to bend the lines).
 class CheckCommand : public Command {
 public:
     static constexpr std::string_view kName = "check";
