@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -26,11 +27,15 @@
 #include "game/hazards/PathPoint.h"
 #include "game/hazards/PathPool.h"
 #include "game/hazards/Rock.h"
+#include "game/hazards/SightRing.h"
 #include "game/hazards/Wall.h"
 
 namespace game::parts {
 
 using namespace layout;
+
+constexpr float kSightRingWidth = 0.06f;
+constexpr float kRoadMargin = 0.3f;  // the road is this much wider than a car
 
 engine::Vec3 At(engine::Vec2 point, float z) { return {point.x, point.y, z}; }
 
@@ -96,6 +101,12 @@ void BuildEnemy(engine::GameObject& root, const LevelData::EnemyEntry& entry, st
     auto& animator = object.AddComponent<engine::Animator>(&picture);
     if (controller) animator.SetController(controller);
     object.AddComponent<EnemyAnimator>(movement, &animator);
+    auto& ring = Child(object, "Sight", {0, 0}).AddComponent<engine::LineRenderer>();
+    ring.width = kSightRingWidth;
+    ring.color = art.sightRingColor;
+    ring.sortingOrder = kToiletOrder;
+    SightRing::Shape(ring, entry.radius);
+    object.AddComponent<SightRing>(movement, ring);
 }
 
 void BuildRock(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art,
@@ -114,6 +125,14 @@ void BuildBlocker(engine::GameObject& root, const LevelData::BlockEntry& entry, 
 
 void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const GameArt& art,
               const engine::Prefab& bang) {
+    // The road runs the car's whole drive, so a car still off screen shows where it will come from.
+    auto& road = Child(cars, "Road " + std::to_string(index), {0, 0}).AddComponent<engine::LineRenderer>();
+    road.useWorldSpace = false;
+    road.width = kCarHeight + kRoadMargin;
+    road.roundCaps = false;
+    road.color = art.roadColor;
+    road.sortingOrder = kFurnitureOrder;
+    road.SetPositions({At(entry.at), At(entry.to)});
     auto& object = Child(cars, "Car " + std::to_string(index), entry.at);
     Picture(object, art.car, kCarOrder);
     Box(object, {kCarWidth, kCarHeight});

@@ -40,6 +40,8 @@ GameArt GameArt::Standard(const std::filesystem::path& root) {
     art.cloud = Art(root, "cloud.svg", 1.8f, 1.5f);
     art.ground = Art(root, "ground.svg", 1.0f, 1.0f);
     art.groundColor = {0.93f, 0.95f, 0.88f, 1.0f};
+    art.sightRingColor = {0.85f, 0.2f, 0.2f, 0.45f};
+    art.roadColor = {0.42f, 0.43f, 0.47f, 0.45f};
     art.enemy = Art(root, "enemy.svg", 1.3f, 1.3f);
     art.enemyController = (root / "anim" / "enemy.json").string();
     art.bee = Art(root, "bee.svg", 0.8f, 0.8f);

@@ -22,6 +22,8 @@ struct GameArt {
     engine::Sprite cloud;
     engine::Sprite ground;
     engine::Color groundColor;
+    engine::Color sightRingColor;  // an enemy's detection radius, faint
+    engine::Color roadColor;       // the strip a car drives along
     engine::Sprite enemy;
     std::string enemyController;
     engine::Sprite bee;

@@ -12,4 +12,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Guide.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuideTrail.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Lever.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SightRing.cpp
 )
