@@ -49,7 +49,10 @@ def score(level, lines, delays):
 
 def climb(level, lines, delays, rounds, rng):
     best, best_score = [list(map(list, line)) for line in lines], score(level, lines, delays)
-    movable = [(n, i) for n, line in enumerate(lines) for i in range(1, len(line) - 1)]
+    # A point on a lever stays there: the walk must go over the lever's middle.
+    levers = [gate["lever"] for gate in level.get("gates", [])]
+    movable = [(n, i) for n, line in enumerate(lines) for i in range(1, len(line) - 1)
+               if not any(math.dist(line[i], lever) < 0.05 for lever in levers)]
     if not movable:
         return best, best_score
     for k in range(rounds):
