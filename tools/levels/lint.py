@@ -5,13 +5,27 @@ guides follow the solution lines in the colours red, blue, yellow, green in turn
 level shows its guides from the start; everything but the cars' far ends lies within the view
 (x in [-4.2, 4.2], y in [-7.6, 7.6]) and no character starts inside a toilet's box.
 
-usage: lint.py [INDEX]
+With the game's binary it also checks the rules that need the game: every character has an
+accepting toilet; lines and guides stay inside the 9 x 16 design area; no two levels are won by
+the same lines; none past the first lessons is won by straight lines; a level with two gate
+groups uses both looks (one blue, one of another colour); timing puzzles are fair (at least a
+quarter of the release moments over a cycle win, from `loolines check`'s fairness figures).
+
+usage: lint.py [INDEX] [--only NAME ...] [--loolines PATH] [--no-game]
+  --only NAME ...  lint only these levels of the index (others still count for "same lines")
+  --no-game        only the rules that need no binary
 """
 
+import argparse
+import concurrent.futures
 import math
+import os
+import re
+import subprocess
 import sys
 
 import levelkit
+import straight_check
 
 COLORS = ["red", "blue", "yellow", "green"]
 X_LIMIT, Y_LIMIT = 4.2, 7.6
@@ -87,11 +101,120 @@ def faults(level, first):
     return found
 
 
+DESIGN_HALF = (4.5, 8.0)  # the 9 x 16 design area about the view's centre
+FAIR_SHARE = 0.25
+LOOKS = ("blue", "other")
+
+
+def accepting_toilet_faults(level):
+    found = []
+    for i, unit in enumerate(level["units"]):
+        if not any(t["gender"] in ("Universal", unit["gender"]) for t in level.get("toilets", [])):
+            found.append(f"character {i} has no toilet that accepts a {unit['gender'].lower()} character")
+    return found
+
+
+def design_area_faults(level):
+    centre = level.get("view", {}).get("center", [0, 0])
+    routes = [("solution line", e["line"]) for e in level.get("solution", [])]
+    routes += [("guide", g["route"]) for g in level.get("guides", [])]
+    found = []
+    for n, (what, points) in enumerate(routes):
+        if any(abs(p[0] - centre[0]) > DESIGN_HALF[0] or abs(p[1] - centre[1]) > DESIGN_HALF[1] for p in points):
+            found.append(f"{what} {n % max(1, len(level.get('solution', [])))} leaves the 9 x 16 design area")
+    return found
+
+
+def gate_look_faults(level):
+    looks = [("blue" if gate["color"] == "blue" else "other") for gate in level.get("gates", [])]
+    if len(looks) > len(LOOKS):
+        return [f"{len(looks)} gate groups, but only {len(LOOKS)} looks to tell them apart"]
+    if len(looks) == 2 and looks[0] == looks[1]:
+        return ["two gate groups look alike: make one blue and the other another colour"]
+    return []
+
+
+def fits(lines, level):
+    """Whether solution lines start on this level's characters and end on toilets that accept them."""
+    units, toilets = level["units"], level.get("toilets", [])
+    if len(lines) != len(units):
+        return False
+    for entry in lines:
+        if entry["unit"] >= len(units) or math.dist(entry["line"][0], units[entry["unit"]]["at"]) > 0.05:
+            return False
+        gender = units[entry["unit"]]["gender"]
+        if not any(math.dist(entry["line"][-1], t["at"]) < 0.05 and t["gender"] in ("Universal", gender) for t in toilets):
+            return False
+    return True
+
+
+def same_lines_faults(loolines, path, level, others):
+    """Another level's stored lines that also win this one (replayed as `check` replays them)."""
+    found = []
+    for other_path, other in others:
+        if other_path == path or not fits(other.get("solution", []), level):
+            continue
+        actions, _ = levelkit.drag_actions([e["line"] for e in other["solution"]])
+        if levelkit.run_sim(loolines, path, actions)[0] == "complete":
+            found.append(f"won by the lines of {other_path.name}")
+    return found
+
+
+def fairness_figures(loolines, paths):
+    """{file name: (won moments, moments) or None when untimed} from `loolines check`."""
+    done = subprocess.run([loolines, "check", *map(str, paths)], capture_output=True, text=True)
+    figures = {}
+    for line in done.stdout.splitlines():
+        named = re.match(r"^(ok|FAIL)\s+(\S+?):?\s", line + " ")
+        if not named:
+            continue
+        timed = re.search(r"timing (\d+)/(\d+) won", line)
+        figures[named.group(2)] = (int(timed.group(1)), int(timed.group(2))) if timed else None
+        if named.group(1) == "FAIL":
+            figures[named.group(2)] = line
+    return figures
+
+
+def timing_faults(figure):
+    if isinstance(figure, str):
+        return [f"check fails: {figure}"]
+    if figure and figure[0] < FAIR_SHARE * figure[1]:
+        return [f"unfair timing: only {figure[0]} of {figure[1]} release moments win (needs a quarter)"]
+    return []
+
+
+def game_faults(loolines, path, level, others, figure):
+    found = same_lines_faults(loolines, path, level, others)
+    offending, verdict = straight_check.straight_verdict(loolines, path, level)
+    if offending:
+        found.append(verdict)
+    return found + timing_faults(figure)
+
+
 def main():
-    index = sys.argv[1] if len(sys.argv) > 1 else str(levelkit.DEFAULT_INDEX)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
+    parser.add_argument("--only", nargs="+", default=None)
+    parser.add_argument("--loolines")
+    parser.add_argument("--no-game", action="store_true")
+    args = parser.parse_args()
+    paths = levelkit.level_paths(args.index)
+    levels = [(path, levelkit.load_level(path)) for path in paths]
+    chosen = [(n, path, level) for n, (path, level) in enumerate(levels) if not args.only or path.name in args.only]
+    if args.only and len(chosen) != len(set(args.only)):
+        missing = set(args.only) - {path.name for _, path, _ in chosen}
+        raise SystemExit(f"not in {args.index}: {', '.join(sorted(missing))}")
+    loolines = None if args.no_game else levelkit.find_loolines(args.loolines)
+    figures = fairness_figures(loolines, [path for _, path, _ in chosen]) if loolines else {}
+    # The game's rules play many short runs of the binary: levels go side by side, one per core.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        played = [pool.submit(game_faults, loolines, path, level, levels, figures.get(path.name)) if loolines else None
+                  for _, path, level in chosen]
     bad = 0
-    for n, path in enumerate(levelkit.level_paths(index)):
-        found = faults(levelkit.load_level(path), n == 0)
+    for (n, path, level), game in zip(chosen, played):
+        found = faults(level, n == 0) + accepting_toilet_faults(level) + design_area_faults(level) + gate_look_faults(level)
+        if game:
+            found += game.result()
         print(f"{'FAIL' if found else 'ok  '} {path.name}" + "".join(f"\n     {f}" for f in found))
         bad += bool(found)
     print(f"{bad} level(s) break the house rules")

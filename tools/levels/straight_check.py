@@ -24,11 +24,36 @@ def straight_lines(level):
     return [[level["units"][entry["unit"]]["at"], entry["line"][-1]] for entry in level["solution"]]
 
 
+DEFAULT_DELAYS = [0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0]
+
+
+def straight_verdict(loolines, path, level, delays=DEFAULT_DELAYS):
+    """(offending, verdict): whether a level that is not a first lesson is won straight, and how."""
+    lines = straight_lines(level)
+    actions, _ = levelkit.drag_actions(lines)
+    outcome, events, _ = levelkit.run_sim(loolines, path, actions, expect="fail")
+    won_later = []
+    for delay in delays[1:]:
+        later, _ = levelkit.drag_actions(lines, start=levelkit.FIRST_DRAG + delay)
+        if levelkit.run_sim(loolines, path, later, expect="fail")[0] == "complete":
+            won_later.append(delay)
+    lesson = path.name in FIRST_LESSONS
+    if outcome == "complete":
+        verdict = "first lesson, won straight" if lesson else "WON STRAIGHT"
+    elif won_later:
+        verdict = ("first lesson, won straight later" if lesson else
+                   f"WON STRAIGHT when started {', '.join(f'{d:g}' for d in won_later)} s later")
+    else:
+        how = "cannot be drawn" if outcome == "undecided" else (levelkit.first_trouble(events) or "lost")
+        verdict = f"not won straight ({how})"
+    return bool((outcome == "complete" or won_later) and not lesson), verdict
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
     parser.add_argument("--loolines")
-    parser.add_argument("--delays", default="0,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,1.0,1.25,1.5,1.75,2.0,2.5,3.0",
+    parser.add_argument("--delays", default=",".join(f"{d:g}" for d in DEFAULT_DELAYS),
                         help="extra seconds before the first drag, comma-separated")
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
@@ -36,25 +61,8 @@ def main():
     offenders = 0
     for path in levelkit.level_paths(args.index):
         level = levelkit.load_level(path)
-        lines = straight_lines(level)
-        actions, _ = levelkit.drag_actions(lines)
-        outcome, events, _ = levelkit.run_sim(loolines, path, actions, expect="fail")
-        won_later = []
-        for delay in delays[1:]:
-            later, _ = levelkit.drag_actions(lines, start=levelkit.FIRST_DRAG + delay)
-            if levelkit.run_sim(loolines, path, later, expect="fail")[0] == "complete":
-                won_later.append(delay)
-        lesson = path.name in FIRST_LESSONS
-        if outcome == "complete":
-            verdict = "first lesson, won straight" if lesson else "WON STRAIGHT"
-        elif won_later:
-            verdict = ("first lesson, won straight later" if lesson else
-                       f"WON STRAIGHT when started {', '.join(f'{d:g}' for d in won_later)} s later")
-        else:
-            how = "cannot be drawn" if outcome == "undecided" else (levelkit.first_trouble(events) or "lost")
-            verdict = f"not won straight ({how})"
-        offending = (outcome == "complete" or won_later) and not lesson
-        offenders += bool(offending)
+        offending, verdict = straight_verdict(loolines, path, level, delays)
+        offenders += offending
         print(f"{'FAIL' if offending else 'ok  '} {path.name} ({level.get('name', '')}): {verdict}")
     print(f"{offenders} level(s) won straight that should not be")
     return 1 if offenders else 0
