@@ -49,6 +49,16 @@ def write_docs(entries):
     DOCS.write_text("\n".join(lines[:start] + docs_table(entries) + lines[end:]) + "\n")
 
 
+def shared_layouts(levels):
+    """Pairs of levels where one's solution starts and ends where the other's characters and
+    toilets stand: the lint then asks whether the same lines win both."""
+    import lint
+    for a, first in enumerate(levels, 1):
+        for b, second in enumerate(levels, 1):
+            if a != b and lint.fits(first["solution"], second):
+                yield f"warning: the lines of level {a} fit level {b}"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--fresh", default="", help="level numbers that take the catalogue's solution")
@@ -75,6 +85,8 @@ def main():
             stale.unlink()
     (LEVEL_DIR / "index.json").write_text(json.dumps({"levels": names}, indent=2) + "\n")
     write_docs(entries)
+    for clash in shared_layouts([rounded(entry["data"]) for entry in entries]):
+        print(clash)
     print(f"{len(entries)} levels written")
     return 0
 
