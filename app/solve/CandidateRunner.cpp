@@ -6,6 +6,7 @@
 #include "app/CheckCommand.h"
 #include "app/sim/Simulation.h"
 #include "app/sim/TraceWriter.h"
+#include "engine/storage/Stores.h"
 
 namespace app {
 
@@ -39,6 +40,11 @@ std::vector<bool> CandidateRunner::Wins(const game::LevelData& level, const std:
         for (std::size_t i = next++; i < attempts.size(); i = next++) won[i] = Play(level, attempts[i]) ? 1 : 0;
     };
     const unsigned count = std::min<unsigned>(threads_, static_cast<unsigned>(attempts.size()));
+    // Building a level reads the player's chosen skins from the process-wide stores, which open
+    // on first use: opened here first, the games only read them side by side (nothing in a
+    // level's play writes them).
+    engine::Saves();
+    engine::Preferences();
     if (count <= 1) {
         work();
     } else {

@@ -149,6 +149,12 @@ std::vector<int> RouteGrid::Descend(const Field& field, int from) const {
     return cells;
 }
 
+float RouteGrid::Cheapest(const Field& fromField, const Field& toField) const {
+    float best = kInfinite;
+    for (std::size_t i = 0; i < cost_.size(); ++i) best = std::min(best, fromField[i] + toField[i]);
+    return best;
+}
+
 float RouteGrid::CostThrough(const Field& fromField, const Field& toField, engine::Vec2 via) const {
     const int cell = Index(via);
     if (cell < 0 || cost_[static_cast<std::size_t>(cell)] == kBlocked) return kInfinite;

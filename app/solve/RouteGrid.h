@@ -32,6 +32,8 @@ public:
     // empty one when there is none; fromField and toField are the fields of `from` and `to`.
     Polyline::Points Route(const Field& fromField, engine::Vec2 from, const Field& toField, engine::Vec2 to,
                            const engine::Vec2* via) const;
+    // Cost of the cheapest route between the fields' sources (infinite when there is none).
+    float Cheapest(const Field& fromField, const Field& toField) const;
     // Cost of a route through cell `via` (infinite when it cannot be reached).
     float CostThrough(const Field& fromField, const Field& toField, engine::Vec2 via) const;
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
 
 #include "app/solve/RouteGrid.h"
+#include "app/solve/WalkModel.h"
 
 namespace app {
 
@@ -13,6 +17,7 @@ constexpr float kDetourSpacing = 1.2f;
 constexpr float kSameRoute = 0.35f;  // routes closer than this everywhere are one route
 constexpr std::size_t kMostGates = 3;
 constexpr int kSamples = 12;
+constexpr float kOpenedByOthers = 8.0f;
 
 struct ProfileChoice {
     RouteGrid::Profile profile;
@@ -53,6 +58,51 @@ std::vector<engine::Vec2> RoutePlanner::Waypoints(const game::LevelData& level) 
     return points;
 }
 
+void RoutePlanner::AddLeverTours(const game::LevelData& level, std::vector<std::vector<Route>>& routes) {
+    const std::size_t gates = std::min(level.gates.size(), kMostGates);
+    if (gates == 0) return;
+    std::map<std::uint32_t, std::unique_ptr<RouteGrid>> grids;  // by the gates open
+    auto grid = [&](std::uint32_t open) -> const RouteGrid& {
+        auto& slot = grids[open];
+        if (!slot) slot = std::make_unique<RouteGrid>(level, RouteGrid::Profile{0.6f, true, open});
+        return *slot;
+    };
+    // Every order of every non-empty set of levers.
+    std::vector<std::vector<std::size_t>> tours;
+    for (std::uint32_t set = 1; set < (1u << gates); ++set) {
+        std::vector<std::size_t> order;
+        for (std::size_t g = 0; g < gates; ++g) if ((set >> g & 1u) != 0) order.push_back(g);
+        do tours.push_back(order);
+        while (std::next_permutation(order.begin(), order.end()));
+    }
+    for (const auto& tour : tours) {
+        for (std::size_t u = 0; u < level.units.size(); ++u) {
+            for (std::size_t t = 0; t < level.toilets.size(); ++t) {
+                if (!Accepts(level.toilets[t].gender, level.units[u].gender)) continue;
+                std::vector<engine::Vec2> stops{level.units[u].at};
+                for (const std::size_t g : tour) stops.push_back(level.gates[g].lever);
+                stops.push_back(level.toilets[t].at);
+                Polyline::Points points{stops.front()};
+                float score = 0.0f;
+                std::uint32_t open = 0;
+                for (std::size_t leg = 0; leg + 1 < stops.size() && std::isfinite(score); ++leg) {
+                    const RouteGrid& ground = grid(open);
+                    const auto from = ground.FieldFrom(stops[leg]);
+                    const auto to = ground.FieldFrom(stops[leg + 1]);
+                    score += ground.Cheapest(from, to);
+                    const Polyline::Points part = ground.Route(from, stops[leg], to, stops[leg + 1], nullptr);
+                    if (part.size() < 2) score = std::numeric_limits<float>::infinity();
+                    else points.insert(points.end(), part.begin() + 1, part.end());
+                    if (leg < tour.size()) open |= 1u << tour[leg];
+                }
+                if (!std::isfinite(score)) continue;
+                Polyline::Points samples = Polyline::Resampled(points, kSamples);
+                Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, open, std::move(samples)});
+            }
+        }
+    }
+}
+
 std::vector<RoutePlanner::Route> RoutePlanner::Interleaved(std::vector<Route> routes, std::size_t count) {
     // Cheapest first within each toilet, then taken in turns, so that a far toilet's routes are
     // not all ranked after every route to a near one.
@@ -72,7 +122,13 @@ std::vector<RoutePlanner::Route> RoutePlanner::Interleaved(std::vector<Route> ro
     return taken;
 }
 
-void RoutePlanner::Keep(std::vector<Route>& routes, Route route) {
+void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes, Route route) {
+    // A route through a gate whose lever it does not touch first needs another character to open
+    // it: ranked later, and useless when nobody else is there.
+    if (route.openGates != 0 && !WalkModel::GatesOpenInTime(level, {&route})) {
+        if (level.units.size() < 2) return;
+        route.score += kOpenedByOthers;
+    }
     for (auto& kept : routes) {
         if (kept.toilet != route.toilet || Polyline::Gap(kept.samples, route.samples) > kSameRoute) continue;
         if (route.score < kept.score) kept = std::move(route);
@@ -101,13 +157,14 @@ std::vector<std::vector<RoutePlanner::Route>> RoutePlanner::Plan(const game::Lev
                     const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) +
                                         choice.bias + extra;
                     Polyline::Points samples = Polyline::Resampled(points, kSamples);
-                    Keep(routes[u], {static_cast<int>(t), std::move(points), score, choice.profile.openGates, std::move(samples)});
+                    Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, choice.profile.openGates, std::move(samples)});
                 };
                 add(nullptr, 0.0f);
                 for (const auto& via : waypoints) add(&via, 0.5f);
             }
         }
     }
+    AddLeverTours(level, routes);
     for (auto& list : routes) list = Interleaved(std::move(list), perUnit);
     return routes;
 }

@@ -27,7 +27,10 @@ public:
 
 private:
     static std::vector<engine::Vec2> Waypoints(const game::LevelData& level);
-    static void Keep(std::vector<Route>& routes, Route route);
+    // Routes that touch levers one after another before the toilet, each leg walking through
+    // the gates opened so far: a way through a row of gates.
+    static void AddLeverTours(const game::LevelData& level, std::vector<std::vector<Route>>& routes);
+    static void Keep(const game::LevelData& level, std::vector<Route>& routes, Route route);
     static std::vector<Route> Interleaved(std::vector<Route> routes, std::size_t count);
 };
 

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
 
 #include "app/solve/FairnessReport.h"
+#include "app/solve/RouteCombinations.h"
 #include "app/solve/RoutePlanner.h"
 #include "app/solve/WaitScribble.h"
 #include "app/solve/WalkModel.h"
@@ -19,31 +19,6 @@ constexpr unsigned kBatchPerThread = 4;
 
 engine::Vec2 Rounded(engine::Vec2 p) {
     return {static_cast<float>(std::round(p.x * 100.0) / 100.0), static_cast<float>(std::round(p.y * 100.0) / 100.0)};
-}
-
-// Calls `visit` with every choice of one route per character whose ranks add up to `total`,
-// toilets distinct when there are enough of them; stops when visit returns false.
-bool Combinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, std::size_t total, bool distinctToilets,
-                  const std::function<bool(const std::vector<const RoutePlanner::Route*>&)>& visit) {
-    std::vector<const RoutePlanner::Route*> chosen(routes.size());
-    std::function<bool(std::size_t, std::size_t)> choose = [&](std::size_t unit, std::size_t left) {
-        if (unit + 1 == routes.size()) {
-            if (left >= routes[unit].size()) return true;
-            chosen[unit] = &routes[unit][left];
-            for (std::size_t other = 0; distinctToilets && other < unit; ++other) {
-                if (chosen[other]->toilet == chosen[unit]->toilet) return true;
-            }
-            return visit(chosen);
-        }
-        for (std::size_t rank = 0; rank <= left && rank < routes[unit].size(); ++rank) {
-            chosen[unit] = &routes[unit][rank];
-            bool clash = false;
-            for (std::size_t other = 0; distinctToilets && other < unit; ++other) clash |= chosen[other]->toilet == chosen[unit]->toilet;
-            if (!clash && !choose(unit + 1, left - rank)) return false;
-        }
-        return true;
-    };
-    return choose(0, total);
 }
 
 bool EnoughToilets(const game::LevelData& level) {
@@ -120,13 +95,11 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
     Result result;
     CandidateRunner runner(options.threads);
     const auto routes = RoutePlanner::Plan(level, kRoutesPerUnit);
-    std::size_t deepest = 0;
     for (const auto& list : routes) {
         if (list.empty()) return result;  // a character with no way to any accepting toilet
-        deepest += list.size() - 1;
     }
     const std::vector<double> waits = Waits(level);
-    const bool distinct = EnoughToilets(level);
+    const RouteCombinations combinations(routes, EnoughToilets(level));
     std::vector<Winner> pending;
     std::vector<CandidateRunner::Attempt> batch;
     std::vector<Winner> winners;
@@ -149,7 +122,7 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
     auto visit = [&](const std::vector<const RoutePlanner::Route*>& chosen) {
         // Long runs of implausible combinations play nothing, so the budget is watched here too.
         if (++visited % 512 == 0 && elapsed() >= options.seconds) return false;
-        if (!WalkModel::Plausible(level, chosen)) return true;
+        if (!WalkModel::GatesOpenInTime(level, chosen)) return true;
         Winner candidate;
         for (const auto* route : chosen) candidate.routes.push_back(route->points);
         for (const double wait : waits) {
@@ -160,9 +133,7 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
         }
         return true;
     };
-    for (std::size_t total = 0; total <= deepest; ++total) {
-        if (!Combinations(routes, total, distinct, visit)) break;
-    }
+    combinations.Visit(visit);
     if (!batch.empty() && winners.size() < kWinnersCompared) runBatch();
     if (!winners.empty()) {
         result.found = true;

@@ -11,9 +11,17 @@ namespace app {
 // plays them: every character walks its route in the same 2 s at its own constant speed.
 class WalkModel {
 public:
-    // Whether the characters keep apart all the way and every gate walked through has had its
-    // lever touched by someone earlier.
+    // Whether two characters walking these routes keep apart all the way.
+    static bool Apart(const RoutePlanner::Route& a, const RoutePlanner::Route& b);
+    // Whether every gate walked through has had its lever touched by someone earlier.
+    static bool GatesOpenInTime(const game::LevelData& level, const std::vector<const RoutePlanner::Route*>& routes);
     static bool Plausible(const game::LevelData& level, const std::vector<const RoutePlanner::Route*>& routes);
+
+private:
+    static constexpr double kWalkSeconds = 2.0;
+    static constexpr int kSteps = 50;
+
+    static engine::Vec2 At(const RoutePlanner::Route& route, int step);
 };
 
 }  // namespace app

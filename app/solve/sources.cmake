@@ -2,6 +2,7 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CandidateRunner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FairnessReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Polyline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RouteCombinations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RouteGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoutePlanner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolutionFile.cpp

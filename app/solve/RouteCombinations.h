@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/solve/RoutePlanner.h"
+
+namespace app {
+
+// One route per character, visited by increasing sum of their ranks. Pairs of routes whose
+// walkers would meet (and, when there are toilets enough, pairs sharing a toilet) are found once
+// up front, so a clash cuts off every combination that holds it.
+class RouteCombinations {
+public:
+    using Choice = std::vector<const RoutePlanner::Route*>;
+
+    RouteCombinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, bool distinctToilets);
+
+    // Calls `visit` with every clash-free choice, cheapest first, until it returns false; false
+    // when it was stopped.
+    bool Visit(const std::function<bool(const Choice&)>& visit) const;
+
+private:
+    bool Fits(std::size_t unit, std::size_t rank, const std::vector<std::size_t>& ranks) const;
+    bool Choose(std::size_t unit, std::size_t left, std::vector<std::size_t>& ranks, const std::function<bool(const Choice&)>& visit) const;
+
+    const std::vector<std::vector<RoutePlanner::Route>>& routes_;
+    // fits_[a][b][i * routes_[b].size() + j], a < b: route i of character a beside route j of b.
+    std::vector<std::vector<std::vector<char>>> fits_;
+};
+
+}  // namespace app
