@@ -24,16 +24,19 @@ X_LIMIT, Y_LIMIT = 4.1, 7.5
 ENOUGH_ROOM = 0.6
 MODEL_MOMENTS = 12
 MARGIN = 0.12
+FAST_ENEMY = 4
 
 
 def model_rooms(level, lines, delays):
     """The least room of the walk in the model for each delay of the whole attempt."""
     order = {entry["unit"]: line for entry, line in zip(level["solution"], lines)}
+    # A fast monster that sees anyone catches it: for those, the ring itself is what to keep off.
+    watchful = tuple(f"enemy {i} sight" for i, e in enumerate(level.get("enemies", [])) if e.get("speed", 1) >= FAST_ENEMY)
     rooms = []
     for delay in delays:
         room = levelkit.clearances(level, order, start=levelkit.FIRST_DRAG + delay)
-        rooms.append(min((value for name, (value, _) in room.items() if not name.endswith(("sight", "press"))),
-                         default=ENOUGH_ROOM))
+        rooms.append(min((value for name, (value, _) in room.items()
+                          if name.endswith(watchful) or not name.endswith(("sight", "press"))), default=ENOUGH_ROOM))
     return rooms
 
 
@@ -43,6 +46,9 @@ def score(level, lines, delays):
     first = min(rooms[0], ENOUGH_ROOM) - 0.002 * sum(levelkit.length(line) for line in lines)
     if len(rooms) == 1:
         return first
+    # `check` replays the first moment, so that one has to win whatever the others do.
+    if rooms[0] < MARGIN:
+        first -= 1.0
     share = sum(room > MARGIN for room in rooms) / len(rooms)
     return share + 0.3 * first + 0.05 * sum(max(-0.5, min(r, 0.5)) for r in rooms) / len(rooms)
 
@@ -83,13 +89,16 @@ def tune(path, loolines, rounds, seed, dry_run):
     for guide, entry in zip(trial.get("guides", []), trial["solution"]):
         guide["route"] = entry["line"]
     actions, _ = levelkit.drag_actions(lines)
-    won = levelkit.run_sim(loolines, path, actions)[0] == "complete"
+    outcome, events, _ = levelkit.run_sim(loolines, path, actions)
+    won = outcome == "complete"
     after = timing_check.winning_share(loolines, path, trial, moments)[0] if won else 0.0
     rooms = model_rooms(level, lines, delays)
     kept = won and after >= before and not dry_run
     if kept:
         Path(path).write_text(file_text(trial))
     verdict = "written" if kept else ("not written" if not won or after < before else "dry run")
+    if not won:
+        verdict += f" (the game: {levelkit.first_trouble(events) or outcome}; lines {json.dumps(lines)})"
     return (f"{Path(path).name}: model room {min(rooms):.2f}..{max(rooms):.2f}; game wins {before:.0%} -> "
             f"{after:.0%} of moments; {verdict}")
 
