@@ -1,6 +1,7 @@
 #include "app/solve/Solver.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 
 #include "app/solve/FairnessReport.h"
@@ -13,7 +14,6 @@ namespace app {
 
 namespace {
 
-constexpr std::size_t kRoutesPerUnit = 40;
 constexpr double kDrawSpeed = 10.0;  // as `check` drags
 constexpr unsigned kBatchPerThread = 4;
 
@@ -94,7 +94,9 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     Result result;
     CandidateRunner runner(options.threads);
-    const auto routes = RoutePlanner::Plan(level, kRoutesPerUnit);
+    // More characters clash more often: each needs more routes for clash-free combinations.
+    const std::size_t perUnit = std::min<std::size_t>(40 + 20 * (level.units.size() > 2 ? level.units.size() - 2 : 0), 120);
+    const auto routes = RoutePlanner::Plan(level, perUnit);
     for (const auto& list : routes) {
         if (list.empty()) return result;  // a character with no way to any accepting toilet
     }
