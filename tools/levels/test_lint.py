@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Tests of lint.py's rules on small made-up levels; the rules that play the game run the binary
+named by $LOOLINES (or the newest build)."""
+
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+import levelkit  # noqa: E402
+import lint  # noqa: E402
+
+
+def level(**extra):
+    base = {"format": 1, "units": [{"at": [0, -6], "gender": "Male"}],
+            "toilets": [{"at": [0, 6], "gender": "Male", "type": "Toilet"}],
+            "solution": [{"unit": 0, "line": [[0, -6], [2, 0], [0, 6]]}]}
+    base.update(extra)
+    return base
+
+
+def gate(color):
+    return {"color": color, "lever": [-3, -3], "at": [0, 3], "size": [3, 0.4]}
+
+
+class Rules(unittest.TestCase):
+    def test_two_gate_groups_need_both_looks(self):
+        cases = [([], 0), (["red"], 0), (["blue", "red"], 0), (["green", "blue"], 0),
+                 (["red", "yellow"], 1), (["blue", "blue"], 1), (["blue", "red", "green"], 1)]
+        for colors, faults in cases:
+            with self.subTest(colors=colors):
+                self.assertEqual(len(lint.gate_look_faults(level(gates=[gate(c) for c in colors]))), faults)
+
+    def test_every_character_needs_an_accepting_toilet(self):
+        self.assertEqual(lint.accepting_toilet_faults(level()), [])
+        women_only = level(toilets=[{"at": [0, 6], "gender": "Female", "type": "Toilet"}])
+        self.assertEqual(len(lint.accepting_toilet_faults(women_only)), 1)
+        anyone = level(toilets=[{"at": [0, 6], "gender": "Universal", "type": "Cabine"}])
+        self.assertEqual(lint.accepting_toilet_faults(anyone), [])
+
+    def test_lines_stay_in_the_design_area(self):
+        self.assertEqual(lint.design_area_faults(level()), [])
+        wide = level(solution=[{"unit": 0, "line": [[0, -6], [4.6, 0], [0, 6]]}])
+        self.assertEqual(len(lint.design_area_faults(wide)), 1)
+
+    def test_timing_needs_a_quarter_of_the_moments(self):
+        self.assertEqual(lint.timing_faults(None), [])
+        self.assertEqual(lint.timing_faults((10, 40)), [])
+        self.assertEqual(len(lint.timing_faults((9, 40))), 1)
+        self.assertEqual(len(lint.timing_faults("FAIL x.json: lost")), 1)
+
+
+class WithTheGame(unittest.TestCase):
+    def setUp(self):
+        self.loolines = levelkit.find_loolines()
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def write(self, name, content):
+        path = Path(self.folder.name) / name
+        path.write_text(json.dumps(content))
+        return path
+
+    def test_another_levels_lines_that_win_are_found(self):
+        wall = {"walls": [{"at": [0, 0], "size": [2, 0.4]}]}
+        first = self.write("a.json", level(**wall))
+        # b adds a rock on the left: a's lines (right of the wall) still win it, c's (left) do not.
+        second = self.write("b.json", level(**wall, rocks=[{"at": [-2, 0], "size": [1, 1]}]))
+        # c has its rock where a's and b's lines pass.
+        blocked = self.write("c.json", level(rocks=[{"at": [2, 0], "size": [1, 1]}],
+                                             solution=[{"unit": 0, "line": [[0, -6], [-2, 0], [0, 6]]}]))
+        levels = [(p, json.loads(p.read_text())) for p in (first, second, blocked)]
+        self.assertEqual(lint.same_lines_faults(self.loolines, second, levels[1][1], levels), ["won by the lines of a.json"])
+        self.assertEqual(lint.same_lines_faults(self.loolines, blocked, levels[2][1], levels), [])
+
+    def test_fairness_figures_come_from_check(self):
+        bee = self.write("bee.json", level(bees=[{"at": [-4, 5], "to": [-4, 3], "duration": 1}]))
+        plain = self.write("plain.json", level())
+        figures = lint.fairness_figures(self.loolines, [bee, plain])
+        self.assertEqual(figures, {"bee.json": (40, 40), "plain.json": None})
+
+
+if __name__ == "__main__":
+    unittest.main()
