@@ -15,6 +15,7 @@ constexpr float kInfinite = std::numeric_limits<float>::infinity();
 constexpr float kEscape = 0.8f;        // around a route's ends, impassable cells may be crossed
 constexpr float kEscapeCost = 30.0f;
 constexpr float kRoom = 0.1f;          // kept from moving hazards' paths beyond contact
+constexpr float kLineClearance = 0.15f;  // a drawn line from something that only blocks drawing
 constexpr float kAspect = 9.0f / 16.0f;
 
 }  // namespace
@@ -57,8 +58,12 @@ void RouteGrid::MarkObstacles(const game::LevelData& level) {
     auto blockBox = [&](engine::Vec2 centre, engine::Vec2 size, float angle) {
         block([=](engine::Vec2 p) { return Polyline::BoxDistance(p, centre, size, angle); }, clearance);
     };
-    for (const auto* list : {&level.walls, &level.rocks, &level.blockers}) {
+    for (const auto* list : {&level.walls, &level.rocks}) {
         for (const auto& entry : *list) blockBox(entry.at, entry.size, entry.angle);
+    }
+    // Blockers harm no one: only the drawn line has to keep off them.
+    for (const auto& entry : level.blockers) {
+        block([&](engine::Vec2 p) { return Polyline::BoxDistance(p, entry.at, entry.size, entry.angle); }, kLineClearance);
     }
     for (std::size_t g = 0; g < level.gates.size(); ++g) {
         if ((profile_.openGates >> g & 1u) == 0) blockBox(level.gates[g].at, level.gates[g].size, level.gates[g].angle);

@@ -28,10 +28,11 @@ std::vector<ProfileChoice> Profiles(const game::LevelData& level) {
     std::vector<ProfileChoice> choices;
     const std::size_t gates = std::min(level.gates.size(), kMostGates);
     for (std::uint32_t open = 0; open < (1u << gates); ++open) {
-        for (const float clearance : {0.6f, 0.47f}) {
+        // The tightest clearance leaves a character (radius 0.4) next to nothing to spare.
+        for (const float clearance : {0.6f, 0.47f, 0.42f}) {
             for (const bool avoidSight : {true, false}) {
                 if (!avoidSight && level.enemies.empty()) continue;
-                const float bias = (clearance < 0.5f ? 1.5f : 0.0f) + (avoidSight ? 0.0f : 3.0f);
+                const float bias = (0.6f - clearance) * 20.0f + (avoidSight ? 0.0f : 3.0f);
                 choices.push_back({{clearance, avoidSight, open}, bias});
             }
         }

@@ -67,26 +67,28 @@ std::vector<game::LevelData::SolutionLine> Solver::Centred(const game::LevelData
         if (length > bestLength) bestStart = start, bestLength = length;
     }
     if (bestLength == 0 || bestLength == moments) return found.solution;
+    // Already well inside a winning window: no need for a longer scribble.
+    int before = 0;
+    int after = 0;
+    while (before < moments && wins[static_cast<std::size_t>((moments - before) % moments)]) ++before;
+    while (after < moments && wins[static_cast<std::size_t>(after)]) ++after;
+    if (std::min(before, after) >= kSafeMoments) return found.solution;
     const double cycle = FairnessReport::Cycle(level);
     const double shift = cycle * (bestStart + bestLength / 2.0) / moments;
     const auto centred = Lines(routes, std::fmod(wait + shift, cycle));
     return runner.Wins(level, CandidateRunner::Attempt{centred, 0.0}) ? centred : found.solution;
 }
 
-std::vector<game::LevelData::SolutionLine> Solver::Fairest(const game::LevelData& level, CandidateRunner& runner,
-                                                           const std::vector<Winner>& winners) {
+void Solver::KeepFairest(const game::LevelData& level, CandidateRunner& runner, const std::vector<Winner>& winners, Fairest& best) {
     constexpr float kBend = 0.3f;
     const bool timed = FairnessReport::Cycle(level) > 0.0;
-    std::vector<game::LevelData::SolutionLine> best;
-    double bestScore = -1.0;
     for (const auto& winner : winners) {
         game::LevelData candidate = level;
         candidate.solution = timed ? Centred(level, runner, winner.routes, winner.wait) : Lines(winner.routes, winner.wait);
         const double share = timed ? FairnessReport::Share(FairnessReport::TimingWins(candidate, runner)) : 1.0;
         const double score = share + (FairnessReport::Holds(candidate, runner, kBend) ? 0.5 : 0.0);
-        if (score > bestScore) bestScore = score, best = candidate.solution;
+        if (score > best.score) best = {candidate.solution, score, share};
     }
-    return best;
 }
 
 Solver::Result Solver::Solve(const game::LevelData& level, const Options& options) {
@@ -105,10 +107,13 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
     std::vector<Winner> pending;
     std::vector<CandidateRunner::Attempt> batch;
     std::vector<Winner> winners;
+    Fairest best;
     int batchesSinceWin = 0;
     const std::size_t batchSize = runner.threads() * kBatchPerThread;
 
-    // Plays the batch; false once the search should stop (enough winners, or out of time).
+    // Plays the batch; false once the search should stop. A few winners are compared at a time;
+    // while the fairest wins at less than a quarter of its release moments, the search goes on
+    // for half the budget.
     auto runBatch = [&] {
         const auto won = runner.Wins(level, batch);
         result.attempts += static_cast<long long>(batch.size());
@@ -118,7 +123,13 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
         batch.clear();
         pending.clear();
         if (!winners.empty()) ++batchesSinceWin;
-        return winners.size() < kWinnersCompared && batchesSinceWin < kBatchesAfterFirstWin && elapsed() < options.seconds;
+        if (winners.size() >= kWinnersCompared || batchesSinceWin >= kBatchesAfterFirstWin) {
+            KeepFairest(level, runner, winners, best);
+            winners.clear();
+            batchesSinceWin = 0;
+            if (best.share >= kFairShare || elapsed() >= options.seconds / 2) return false;
+        }
+        return elapsed() < options.seconds;
     };
     long long visited = 0;
     auto visit = [&](const std::vector<const RoutePlanner::Route*>& chosen) {
@@ -135,12 +146,10 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
         }
         return true;
     };
-    combinations.Visit(visit);
-    if (!batch.empty() && winners.size() < kWinnersCompared) runBatch();
-    if (!winners.empty()) {
-        result.found = true;
-        result.lines = Fairest(level, runner, winners);
-    }
+    if (combinations.Visit(visit) && !batch.empty()) runBatch();
+    KeepFairest(level, runner, winners, best);
+    result.found = !best.lines.empty();
+    result.lines = best.lines;
     result.simulatedSeconds = runner.simulatedSeconds();
     result.elapsedSeconds = elapsed();
     return result;

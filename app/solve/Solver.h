@@ -29,18 +29,27 @@ public:
 
 private:
     static constexpr int kMomentsTried = 8;
+    // Winning moments on either side of the found one (of FairnessReport::kMoments) that make
+    // moving it to the middle of its window not worth a longer drawing.
+    static constexpr int kSafeMoments = 5;
     static constexpr std::size_t kWinnersCompared = 3;
     static constexpr int kBatchesAfterFirstWin = 3;
+
+    static constexpr double kFairShare = 0.25;
 
     struct Winner {
         std::vector<std::vector<engine::Vec2>> routes;
         double wait = 0.0;
     };
+    struct Fairest {
+        std::vector<game::LevelData::SolutionLine> lines;
+        double score = -1.0;  // winning share of release moments, and a half for room to bend 0.3
+        double share = 0.0;
+    };
 
     static std::vector<double> Waits(const game::LevelData& level);
     static std::vector<game::LevelData::SolutionLine> Lines(const std::vector<std::vector<engine::Vec2>>& routes, double wait);
-    static std::vector<game::LevelData::SolutionLine> Fairest(const game::LevelData& level, CandidateRunner& runner,
-                                                              const std::vector<Winner>& winners);
+    static void KeepFairest(const game::LevelData& level, CandidateRunner& runner, const std::vector<Winner>& winners, Fairest& best);
     static std::vector<game::LevelData::SolutionLine> Centred(const game::LevelData& level, CandidateRunner& runner,
                                                               const std::vector<std::vector<engine::Vec2>>& routes, double wait);
 };
