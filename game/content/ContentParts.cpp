@@ -131,7 +131,7 @@ void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::s
     road.width = kCarHeight + kRoadMargin;
     road.roundCaps = false;
     road.color = art.roadColor;
-    road.sortingOrder = kFurnitureOrder;
+    road.sortingOrder = kGroundOrder + 1;  // under everything standing on the ground
     road.SetPositions({At(entry.at), At(entry.to)});
     auto& object = Child(cars, "Car " + std::to_string(index), entry.at);
     Picture(object, art.car, kCarOrder);
