@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@ namespace {
 
 using testing_support::LoolinesBinary;
 using testing_support::ReadAll;
+using CandidateRunnerAttempt = app::CandidateRunner::Attempt;
 
 const std::string kLevels = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/levels/";
 
@@ -79,6 +81,21 @@ TEST(FairnessReport, ACarLevelWinsAtSomeMomentsOnly) {
     EXPECT_GT(share, 0.25);
     EXPECT_LT(share, 1.0);
     EXPECT_TRUE(wins.front());
+}
+
+TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
+    // A car driving up and down the middle, once a second: a line that swerves past its lower end
+    // and cuts back across its drive loses at some start moments and wins at others.
+    const game::LevelData level = Load("hazard-car.json");
+    std::vector<CandidateRunnerAttempt> attempts;
+    for (int k = 0; k < 12; ++k) attempts.push_back({{{0, {{0, -6}, {2.2f, -2.5f}, {0, 6}}}}, k / 12.0});
+    app::CandidateRunner alone(1);
+    app::CandidateRunner together(4);
+    const auto one = alone.Wins(level, attempts);
+    EXPECT_EQ(together.Wins(level, attempts), one);
+    EXPECT_NE(std::count(one.begin(), one.end(), true), 0);
+    EXPECT_NE(std::count(one.begin(), one.end(), false), 0);
+    EXPECT_GT(together.simulatedSeconds(), 12 * 2.0);
 }
 
 TEST(SolutionFile, ReplacesOnlyTheSolutionOrAddsIt) {
