@@ -18,6 +18,7 @@ constexpr float kSameRoute = 0.35f;  // routes closer than this everywhere are o
 constexpr std::size_t kMostGates = 3;
 constexpr int kSamples = 12;
 constexpr float kOpenedByOthers = 8.0f;
+constexpr float kDetourCost = 0.5f;  // a detour ranks after the direct route of the same cost
 
 struct ProfileChoice {
     RouteGrid::Profile profile;
@@ -59,49 +60,57 @@ std::vector<engine::Vec2> RoutePlanner::Waypoints(const game::LevelData& level) 
     return points;
 }
 
+std::vector<std::vector<std::size_t>> RoutePlanner::LeverOrders(std::size_t gates) {
+    std::vector<std::vector<std::size_t>> orders;
+    for (std::uint32_t set = 1; set < (1u << gates); ++set) {
+        std::vector<std::size_t> order;
+        for (std::size_t g = 0; g < gates; ++g) {
+            if ((set >> g & 1u) != 0) order.push_back(g);
+        }
+        do orders.push_back(order);
+        while (std::next_permutation(order.begin(), order.end()));
+    }
+    return orders;
+}
+
 void RoutePlanner::AddLeverTours(const game::LevelData& level, std::vector<std::vector<Route>>& routes) {
     const std::size_t gates = std::min(level.gates.size(), kMostGates);
-    if (gates == 0) return;
     std::map<std::uint32_t, std::unique_ptr<RouteGrid>> grids;  // by the gates open
     auto grid = [&](std::uint32_t open) -> const RouteGrid& {
         auto& slot = grids[open];
         if (!slot) slot = std::make_unique<RouteGrid>(level, RouteGrid::Profile{0.6f, true, open});
         return *slot;
     };
-    // Every order of every non-empty set of levers.
-    std::vector<std::vector<std::size_t>> tours;
-    for (std::uint32_t set = 1; set < (1u << gates); ++set) {
-        std::vector<std::size_t> order;
-        for (std::size_t g = 0; g < gates; ++g) if ((set >> g & 1u) != 0) order.push_back(g);
-        do tours.push_back(order);
-        while (std::next_permutation(order.begin(), order.end()));
-    }
-    for (const auto& tour : tours) {
+    for (const auto& tour : LeverOrders(gates)) {
         for (std::size_t u = 0; u < level.units.size(); ++u) {
             for (std::size_t t = 0; t < level.toilets.size(); ++t) {
                 if (!Accepts(level.toilets[t].gender, level.units[u].gender)) continue;
                 std::vector<engine::Vec2> stops{level.units[u].at};
                 for (const std::size_t g : tour) stops.push_back(level.gates[g].lever);
                 stops.push_back(level.toilets[t].at);
-                Polyline::Points points{stops.front()};
-                float score = 0.0f;
-                std::uint32_t open = 0;
-                for (std::size_t leg = 0; leg + 1 < stops.size() && std::isfinite(score); ++leg) {
-                    const RouteGrid& ground = grid(open);
-                    const auto from = ground.FieldFrom(stops[leg]);
-                    const auto to = ground.FieldFrom(stops[leg + 1]);
-                    score += ground.Cheapest(from, to);
-                    const Polyline::Points part = ground.Route(from, stops[leg], to, stops[leg + 1], nullptr);
-                    if (part.size() < 2) score = std::numeric_limits<float>::infinity();
-                    else points.insert(points.end(), part.begin() + 1, part.end());
-                    if (leg < tour.size()) open |= 1u << tour[leg];
+                Route route{static_cast<int>(t), {stops.front()}, 0.0f, 0, {}};
+                for (std::size_t leg = 0; leg + 1 < stops.size() && std::isfinite(route.score); ++leg) {
+                    AddLeg(grid(route.openGates), stops[leg], stops[leg + 1], route);
+                    if (leg < tour.size()) route.openGates |= 1u << tour[leg];
                 }
-                if (!std::isfinite(score)) continue;
-                Polyline::Points samples = Polyline::Resampled(points, kSamples);
-                Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, open, std::move(samples)});
+                if (!std::isfinite(route.score)) continue;
+                route.samples = Polyline::Resampled(route.points, kSamples);
+                Keep(level, routes[u], std::move(route));
             }
         }
     }
+}
+
+void RoutePlanner::AddLeg(const RouteGrid& grid, engine::Vec2 from, engine::Vec2 to, Route& route) {
+    const auto fromField = grid.FieldFrom(from);
+    const auto toField = grid.FieldFrom(to);
+    const Polyline::Points part = grid.Route(fromField, from, toField, to, nullptr);
+    if (part.size() < 2) {
+        route.score = std::numeric_limits<float>::infinity();
+        return;
+    }
+    route.score += grid.Cheapest(fromField, toField);
+    route.points.insert(route.points.end(), part.begin() + 1, part.end());
 }
 
 std::vector<RoutePlanner::Route> RoutePlanner::Interleaved(std::vector<Route> routes, std::size_t count) {
@@ -138,32 +147,34 @@ void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes
     routes.push_back(std::move(route));
 }
 
+void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGrid& grid, float bias, std::uint32_t openGates,
+                                    const std::vector<engine::Vec2>& waypoints, std::vector<std::vector<Route>>& routes) {
+    std::vector<RouteGrid::Field> toiletFields;
+    for (const auto& toilet : level.toilets) toiletFields.push_back(grid.FieldFrom(toilet.at));
+    for (std::size_t u = 0; u < level.units.size(); ++u) {
+        const auto& unit = level.units[u];
+        const RouteGrid::Field unitField = grid.FieldFrom(unit.at);
+        for (std::size_t t = 0; t < level.toilets.size(); ++t) {
+            if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
+            auto add = [&](const engine::Vec2* via, float extra) {
+                Polyline::Points points = grid.Route(unitField, unit.at, toiletFields[t], level.toilets[t].at, via);
+                if (points.size() < 2) return;
+                const float cost = via ? grid.CostThrough(unitField, toiletFields[t], *via) : grid.Cheapest(unitField, toiletFields[t]);
+                const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) + bias + extra;
+                Polyline::Points samples = Polyline::Resampled(points, kSamples);
+                Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, openGates, std::move(samples)});
+            };
+            add(nullptr, 0.0f);
+            for (const auto& via : waypoints) add(&via, kDetourCost);
+        }
+    }
+}
+
 std::vector<std::vector<RoutePlanner::Route>> RoutePlanner::Plan(const game::LevelData& level, std::size_t perUnit) {
     std::vector<std::vector<Route>> routes(level.units.size());
     const std::vector<engine::Vec2> waypoints = Waypoints(level);
     for (const auto& choice : Profiles(level)) {
-        const RouteGrid grid(level, choice.profile);
-        std::vector<RouteGrid::Field> toiletFields;
-        for (const auto& toilet : level.toilets) toiletFields.push_back(grid.FieldFrom(toilet.at));
-        for (std::size_t u = 0; u < level.units.size(); ++u) {
-            const auto& unit = level.units[u];
-            const RouteGrid::Field unitField = grid.FieldFrom(unit.at);
-            for (std::size_t t = 0; t < level.toilets.size(); ++t) {
-                if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
-                auto add = [&](const engine::Vec2* via, float extra) {
-                    Polyline::Points points = grid.Route(unitField, unit.at, toiletFields[t], level.toilets[t].at, via);
-                    if (points.size() < 2) return;
-                    const float cost = via ? grid.CostThrough(unitField, toiletFields[t], *via)
-                                           : grid.CostThrough(unitField, toiletFields[t], points[points.size() / 2]);
-                    const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) +
-                                        choice.bias + extra;
-                    Polyline::Points samples = Polyline::Resampled(points, kSamples);
-                    Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, choice.profile.openGates, std::move(samples)});
-                };
-                add(nullptr, 0.0f);
-                for (const auto& via : waypoints) add(&via, 0.5f);
-            }
-        }
+        AddProfileRoutes(level, RouteGrid(level, choice.profile), choice.bias, choice.profile.openGates, waypoints, routes);
     }
     AddLeverTours(level, routes);
     for (auto& list : routes) list = Interleaved(std::move(list), perUnit);

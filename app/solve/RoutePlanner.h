@@ -8,6 +8,8 @@
 
 namespace app {
 
+class RouteGrid;
+
 // Candidate routes for every character: from where it stands to each toilet that accepts it,
 // straight where the level allows and around obstacles where not, through levers and through
 // detour points spread over the level, under a few routing profiles (room kept from obstacles,
@@ -30,6 +32,13 @@ private:
     // Routes that touch levers one after another before the toilet, each leg walking through
     // the gates opened so far: a way through a row of gates.
     static void AddLeverTours(const game::LevelData& level, std::vector<std::vector<Route>>& routes);
+    // Every order of every non-empty set of the first `gates` levers.
+    static std::vector<std::vector<std::size_t>> LeverOrders(std::size_t gates);
+    // Extends `route` by the cheapest way from `from` to `to` (its score infinite when none).
+    static void AddLeg(const RouteGrid& grid, engine::Vec2 from, engine::Vec2 to, Route& route);
+    // The direct routes and the detours of one routing profile.
+    static void AddProfileRoutes(const game::LevelData& level, const RouteGrid& grid, float bias, std::uint32_t openGates,
+                                 const std::vector<engine::Vec2>& waypoints, std::vector<std::vector<Route>>& routes);
     static void Keep(const game::LevelData& level, std::vector<Route>& routes, Route route);
     static std::vector<Route> Interleaved(std::vector<Route> routes, std::size_t count);
 };
