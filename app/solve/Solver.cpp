@@ -1,6 +1,5 @@
 #include "app/solve/Solver.h"
 
-#include <chrono>
 #include <algorithm>
 #include <cmath>
 
@@ -91,67 +90,64 @@ void Solver::KeepFairest(const game::LevelData& level, CandidateRunner& runner, 
     }
 }
 
+Solver::Solver(const game::LevelData& level, const Options& options)
+    : level_(level), options_(options), runner_(options.threads), started_(std::chrono::steady_clock::now()), waits_(Waits(level)) {}
+
+double Solver::Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
+
+bool Solver::PlayBatch() {
+    const auto won = runner_.Wins(level_, batch_);
+    result_.attempts += static_cast<long long>(batch_.size());
+    for (std::size_t i = 0; i < won.size() && winners_.size() < kWinnersCompared; ++i) {
+        if (won[i]) winners_.push_back(pending_[i]);
+    }
+    batch_.clear();
+    pending_.clear();
+    if (!winners_.empty()) ++batchesSinceWin_;
+    if (winners_.size() >= kWinnersCompared || batchesSinceWin_ >= kBatchesAfterFirstWin) {
+        KeepFairest(level_, runner_, winners_, best_);
+        winners_.clear();
+        batchesSinceWin_ = 0;
+        if (best_.share >= kFairShare || Elapsed() >= options_.seconds / 2) return false;
+    }
+    return Elapsed() < options_.seconds;
+}
+
+bool Solver::Offer(const std::vector<const RoutePlanner::Route*>& choice) {
+    // Long runs of combinations whose gates stay shut play nothing, so the budget is watched here too.
+    if (++offered_ % 512 == 0 && Elapsed() >= options_.seconds) return false;
+    if (!WalkModel::GatesOpenInTime(level_, choice)) return true;
+    Winner candidate;
+    for (const auto* route : choice) candidate.routes.push_back(route->points);
+    const std::size_t batchSize = runner_.threads() * kBatchPerThread;
+    for (const double wait : waits_) {
+        candidate.wait = wait;
+        batch_.push_back({Lines(candidate.routes, wait), 0.0});
+        pending_.push_back(candidate);
+        if (batch_.size() >= batchSize && !PlayBatch()) return false;
+    }
+    return true;
+}
+
 Solver::Result Solver::Solve(const game::LevelData& level, const Options& options) {
-    const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
-    Result result;
-    CandidateRunner runner(options.threads);
+    Solver search(level, options);
     // More characters clash more often: each needs more routes for clash-free combinations.
     const std::size_t perUnit = std::min<std::size_t>(40 + 20 * (level.units.size() > 2 ? level.units.size() - 2 : 0), 120);
     const auto routes = RoutePlanner::Plan(level, perUnit);
-    for (const auto& list : routes) {
-        if (list.empty()) return result;  // a character with no way to any accepting toilet
+    const bool everyoneCanGo = std::none_of(routes.begin(), routes.end(), [](const auto& list) { return list.empty(); });
+    if (everyoneCanGo) {
+        const RouteCombinations combinations(routes, EnoughToilets(level));
+        if (combinations.Visit([&search](const RouteCombinations::Choice& choice) { return search.Offer(choice); }) &&
+            !search.batch_.empty()) {
+            search.PlayBatch();
+        }
+        KeepFairest(level, search.runner_, search.winners_, search.best_);
     }
-    const std::vector<double> waits = Waits(level);
-    const RouteCombinations combinations(routes, EnoughToilets(level));
-    std::vector<Winner> pending;
-    std::vector<CandidateRunner::Attempt> batch;
-    std::vector<Winner> winners;
-    Fairest best;
-    int batchesSinceWin = 0;
-    const std::size_t batchSize = runner.threads() * kBatchPerThread;
-
-    // Plays the batch; false once the search should stop. A few winners are compared at a time;
-    // while the fairest wins at less than a quarter of its release moments, the search goes on
-    // for half the budget.
-    auto runBatch = [&] {
-        const auto won = runner.Wins(level, batch);
-        result.attempts += static_cast<long long>(batch.size());
-        for (std::size_t i = 0; i < won.size() && winners.size() < kWinnersCompared; ++i) {
-            if (won[i]) winners.push_back(pending[i]);
-        }
-        batch.clear();
-        pending.clear();
-        if (!winners.empty()) ++batchesSinceWin;
-        if (winners.size() >= kWinnersCompared || batchesSinceWin >= kBatchesAfterFirstWin) {
-            KeepFairest(level, runner, winners, best);
-            winners.clear();
-            batchesSinceWin = 0;
-            if (best.share >= kFairShare || elapsed() >= options.seconds / 2) return false;
-        }
-        return elapsed() < options.seconds;
-    };
-    long long visited = 0;
-    auto visit = [&](const std::vector<const RoutePlanner::Route*>& chosen) {
-        // Long runs of implausible combinations play nothing, so the budget is watched here too.
-        if (++visited % 512 == 0 && elapsed() >= options.seconds) return false;
-        if (!WalkModel::GatesOpenInTime(level, chosen)) return true;
-        Winner candidate;
-        for (const auto* route : chosen) candidate.routes.push_back(route->points);
-        for (const double wait : waits) {
-            candidate.wait = wait;
-            batch.push_back({Lines(candidate.routes, wait), 0.0});
-            pending.push_back(candidate);
-            if (batch.size() >= batchSize && !runBatch()) return false;
-        }
-        return true;
-    };
-    if (combinations.Visit(visit) && !batch.empty()) runBatch();
-    KeepFairest(level, runner, winners, best);
-    result.found = !best.lines.empty();
-    result.lines = best.lines;
-    result.simulatedSeconds = runner.simulatedSeconds();
-    result.elapsedSeconds = elapsed();
+    Result& result = search.result_;
+    result.found = !search.best_.lines.empty();
+    result.lines = search.best_.lines;
+    result.simulatedSeconds = search.runner_.simulatedSeconds();
+    result.elapsedSeconds = search.Elapsed();
     return result;
 }
 
