@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Found.h"
 #include "tests/support/Recorder.h"
 
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"R.OnDisable", "C.OnDisable", "G.OnDisable", "--", "R.OnEnable", "C.OnEnable", "G.OnEnable"}},
         LifecycleCase{"InactiveChildWakesWhenActivated",
                       [](engine::Runtime&, engine::GameObject& root, Journal&) {
-                          root.transform().GetChild(1)->gameObject().SetActive(true);
+                          testing_support::Found(root.transform().GetChild(1)).gameObject().SetActive(true);
                       },
                       {"H.Awake", "H.OnEnable"}},
         LifecycleCase{"DestroyParentRemovesChildrenFirstAtEndOfFrame",
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "G.OnDestroy", "C.OnDisable", "C.OnDestroy", "R.OnDisable", "R.OnDestroy"}},
         LifecycleCase{"DisabledBehaviourGetsNoUpdateAndStartsWhenEnabled",
                       [](engine::Runtime& rt, engine::GameObject& root, Journal& j) {
-                          auto* c = root.transform().GetChild(0)->gameObject().GetComponent<Recorder>();
+                          auto* c = &testing_support::Found(
+                              testing_support::Found(root.transform().GetChild(0)).gameObject().GetComponent<Recorder>());
                           c->SetEnabled(false);
                           rt.Frame(0.0f);
                           j.push_back("--");

@@ -11,6 +11,7 @@
 #include "game/characters/UnitMovement.h"
 #include "game/hazards/Bang.h"
 #include "game/level/Level.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -24,10 +25,12 @@ long Count(const std::vector<std::string>& journal, const std::string& event) {
 }
 
 bool CloudShown(game::Unit& unit) {
-    return unit.gameObject().GetComponentInChildren<game::Cloud>(true)->gameObject().activeSelf();
+    return testing_support::Found(unit.gameObject().GetComponentInChildren<game::Cloud>(true)).gameObject().activeSelf();
 }
 
-bool Visible(game::Unit& unit) { return unit.gameObject().GetComponent<engine::SpriteRenderer>()->enabled(); }
+bool Visible(game::Unit& unit) {
+    return testing_support::Found(unit.gameObject().GetComponent<engine::SpriteRenderer>()).enabled();
+}
 
 TEST(Contact, TwoCharactersMeetingShowBothCloudsAndLoseOnce) {
     // Crossing lines: each walks to the toilet on the other side.

@@ -8,6 +8,7 @@
 #include "game/hazards/EnemyMovement.h"
 #include "game/level/Level.h"
 #include "game/level/Line.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(PlayControl, LastAcceptedLineStartsEveryWalkThenEveryEnemyInThatRelease) {
     play.Drag({{3, -5}, {3, 5}});
     EXPECT_EQ(play.journal(), (std::vector<std::string>{"StartedMovement 0", "StartedMovement 1"}));
     EXPECT_TRUE(play.unit(0).UnitMovement()->IsWalking());
-    EXPECT_TRUE(play.level().Enemies()->at(0)->Movement()->enabled());
+    EXPECT_TRUE(testing_support::Found(play.level().Enemies()->at(0)->Movement()).enabled());
 }
 
 TEST(PlayControl, ShortAndLongWalksBothTakeTwoSecondsAndArriveInOneFrame) {
