@@ -214,3 +214,54 @@ TEST(Lifecycle, FocusReachesEnabledBehaviours) {
 }
 
 }  // namespace
+
+// Runs a given action in its OnDestroy, after noting it.
+class OnDestroyAction : public engine::Behaviour {
+public:
+    OnDestroyAction(Journal& journal, std::function<void(OnDestroyAction&)> fn) : journal_(journal), fn_(std::move(fn)) {}
+    void OnDestroy() override {
+        journal_.push_back(gameObject().name() + ".OnDestroy");
+        if (fn_) fn_(*this);
+    }
+
+private:
+    Journal& journal_;
+    std::function<void(OnDestroyAction&)> fn_;
+};
+
+TEST(Lifecycle, DestroyCallbacksMayChangeTheObjectsAndScenesBeingTornDown) {
+    struct DestroyCase {
+        const char* name;
+        std::function<void(OnDestroyAction&)> reaction;
+    };
+    const DestroyCase cases[] = {
+        {"AddsComponentsToItsOwnObject",
+         [](OnDestroyAction& self) {
+             for (int i = 0; i < 32; ++i) self.gameObject().AddComponent<Action>(nullptr);
+         }},
+        {"LoadsASceneThatDestroysItsObjectAgain", [](OnDestroyAction& self) { self.runtime().world().LoadSceneNow(1); }},
+    };
+    for (const DestroyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        {
+            engine::Runtime runtime;
+            runtime.world().RegisterScene(1, "empty", [](engine::Runtime&) {});
+            auto& object = runtime.world().CreateObject("O");
+            object.AddComponent<OnDestroyAction>(journal, c.reaction);
+            object.AddComponent<Recorder>(journal);
+            object.CreateChild("K").AddComponent<Recorder>(journal);
+            journal.clear();
+            runtime.world().Destroy(object);
+            runtime.Frame(0.0f);
+            EXPECT_EQ(runtime.world().Find("O"), nullptr);
+        }
+        EXPECT_EQ(journal, (Journal{"O.Start", "K.Start", "O.Update", "K.Update", "K.OnDisable", "K.OnDestroy",
+                                    "O.OnDisable", "O.OnDestroy", "O.OnDestroy"}));
+    }
+}
+
+TEST(LifecycleDeathTest, UsingAnEmptyRefStopsWithAMessage) {
+    engine::Ref<engine::GameObject> empty;
+    EXPECT_DEATH(empty->name(), "destroyed or missing object");
+}
