@@ -95,8 +95,16 @@ def run_sim(loolines, level_path, actions, expect=None):
         os.unlink(script_path)
     if done.returncode == 2:
         raise SystemExit(f"loolines sim refused {level_path}: {done.stderr.strip()}")
-    events = [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
-    summary = events[-1] if events and events[-1].get("event") == "summary" else {}
+    # 0 is a finished run, 3 a finished run with another outcome than --expect; anything else
+    # (a crash, a signal, some other failure) and a run without its summary line prove nothing.
+    try:
+        events = [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
+    except json.JSONDecodeError as bad:
+        raise SystemExit(f"loolines sim printed no valid trace for {level_path}: {bad}")
+    summary = events[-1] if events and events[-1].get("event") == "summary" else None
+    if done.returncode not in (0, 3) or summary is None:
+        raise SystemExit(f"loolines sim failed on {level_path} (exit status {done.returncode}, "
+                         f"{'a summary' if summary else 'no summary'}): {done.stderr.strip()[-500:]}")
     return summary.get("outcome", "undecided"), events, done.returncode
 
 
