@@ -1,13 +1,16 @@
 #include "game/content/JsonReader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "engine/storage/RegularFile.h"
 
 namespace game {
 
 namespace {
+
+// Levels, indexes and scripts are a few kilobytes; this leaves room and refuses what is not one.
+constexpr std::size_t kMostFileBytes = 4u << 20;
 
 std::string Quoted(const std::vector<std::string>& choices) {
     std::string out;
@@ -71,14 +74,12 @@ std::optional<nlohmann::json> JsonReader::Parse(const std::string& file, const s
 }
 
 std::optional<nlohmann::json> JsonReader::ParseFile(const std::string& path, DataError& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = {path, "", "cannot be read (missing or not accessible)"};
+    const engine::FileText read = engine::ReadRegularFile(path, kMostFileBytes);
+    if (!read.ok) {
+        error = {path, "", "cannot be read: " + read.error};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(path, text.str(), error);
+    return Parse(path, read.text, error);
 }
 
 void JsonReader::Fail(const std::string& pointer, std::string message) {
