@@ -112,3 +112,23 @@ TEST(Outcome, ArrivalAtACabinAndAtAToilet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Contact, CharactersPiledOnOneSpotLoseOnceAtACostLinearInTheirContacts) {
+    constexpr int kPile = 16;
+    std::vector<nlohmann::json> units;
+    for (int i = 0; i < kPile; ++i) units.push_back(UnitAt(0, 0));
+    PlayFixture play({{"units", units}, {"toilets", {ToiletAt(0, 6)}}});
+    play.WatchEvents();
+    play.Frames(2);
+    const auto& j = play.journal();
+    EXPECT_EQ(Count(j, "LevelFail"), 1);
+    long stops = 0;
+    for (int i = 0; i < kPile; ++i) stops += Count(j, "StoppedMovement " + std::to_string(i));
+    // Each character stops once for each report of each of its meetings (a meeting is reported
+    // to both, twice), and once more when the level stops everyone; no more than that.
+    EXPECT_EQ(stops, static_cast<long>(2 * kPile * (kPile - 1) + kPile));
+}
+
+}  // namespace
