@@ -15,6 +15,8 @@ ctest --test-dir build-ci --output-on-failure -j"$(nproc)"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOLINES_WERROR=ON
 cmake --build build-release
 ctest --test-dir build-release --output-on-failure -j"$(nproc)"
+# The Debian package of the Release build installs what it should and plays from there.
+bash tests/install/check-install.sh build-release . --deb
 
 # The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer (a second full
 # build), then each fuzzer for a bounded time (FUZZ_SECONDS, default 60) from its seed corpus.

@@ -13,7 +13,10 @@ class Check : public LoolinesBinary {
 protected:
     std::string Write(const std::string& name, const std::string& text) const {
         std::ofstream(folder_ / name) << text;
-        return "'" + (folder_ / name).string() + "'";
+        std::string quoted = "'";
+        quoted += (folder_ / name).string();
+        quoted += '\'';
+        return quoted;
     }
 };
 
