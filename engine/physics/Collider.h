@@ -11,7 +11,7 @@ namespace engine {
 // the next query or physics step.
 class Collider : public Behaviour {
 public:
-    enum class Shape { Box, Sphere };
+    enum class Shape { Box, Sphere, Cylinder };
 
     Vec3 center;  // in the object's local space
     bool isTrigger = false;
@@ -26,6 +26,8 @@ public:
 
 protected:
     Collider(Shape shape, const Vec3& centerValue) : center(centerValue), shape_(shape) {}
+    // Half of `size` in world units, scaled per axis by the object's lossy scale.
+    Vec3 ScaledHalfExtents(const Vec3& size) const;
 
 private:
     Shape shape_;
