@@ -15,9 +15,13 @@ public:
 
     Vec3 center;  // in the object's local space
     bool isTrigger = false;
+    // False: seen by queries (rays, overlaps) only, never in a trigger contact; an area for the
+    // pointer, say, that must not make what it surrounds touch more.
+    bool makesContacts = true;
 
     void SetCenter(const Vec3& value) { center = value; }
     void SetTrigger(bool value) { isTrigger = value; }
+    void SetMakesContacts(bool value) { makesContacts = value; }
     Shape shape() const { return shape_; }
     Vec3 WorldCenter() const;
 

@@ -22,6 +22,19 @@ namespace {
 // pairs that can make a trigger contact.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
+constexpr int kQueryOnlyGroup = 4;  // pairs with nothing
+
+struct BroadphaseFilter {
+    int group;
+    int mask;
+    bool operator==(const BroadphaseFilter&) const = default;
+};
+
+BroadphaseFilter FilterOf(const Collider& collider) {
+    if (!collider.makesContacts) return {kQueryOnlyGroup, 0};
+    if (collider.isTrigger) return {kTriggerGroup, kSolidGroup | kTriggerGroup};
+    return {kSolidGroup, kTriggerGroup};
+}
 
 // A ray is cast only where it runs within the bounds of all colliders (widened by this much), so
 // that an endless ray, or one from far away, gets the precision of a short one.
@@ -57,6 +70,7 @@ struct ColliderBody {
     btCollisionObject object;
     bool inWorld = false;
     bool trigger = false;
+    BroadphaseFilter filter{kSolidGroup, kTriggerGroup};
     bool changedSinceStep = true;  // placed or re-added since the last step looked at contacts
     Placement placement;
 };
@@ -283,15 +297,16 @@ struct PhysicsWorld::Impl {
         const Collider& collider = *body.collider;
         const Placement placement = PlacementOf(collider);
         const bool trigger = collider.isTrigger;
+        const BroadphaseFilter filter = FilterOf(collider);
         const bool moved = !body.inWorld || placement != body.placement;
         if (moved) Place(body, placement);
-        if (!body.inWorld || trigger != body.trigger) {
+        if (!body.inWorld || trigger != body.trigger || filter != body.filter) {
             body.changedSinceStep = true;
             // The broadphase group decides which pairs exist, so a new trigger flag means re-adding.
             if (body.inWorld) world.removeCollisionObject(&body.object);
             body.trigger = trigger;
-            world.addCollisionObject(&body.object, trigger ? kTriggerGroup : kSolidGroup,
-                                     trigger ? kSolidGroup | kTriggerGroup : kTriggerGroup);
+            body.filter = filter;
+            world.addCollisionObject(&body.object, filter.group, filter.mask);
             body.inWorld = true;
         } else if (moved) {
             world.updateSingleAabb(&body.object);
@@ -386,7 +401,6 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     layerNames_[kDefaultLayer] = "Default";
     layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
-    layerNames_[kBarrierLayer] = "Barrier";
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

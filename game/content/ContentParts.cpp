@@ -28,6 +28,7 @@
 #include "game/hazards/PathPool.h"
 #include "game/hazards/Rock.h"
 #include "game/hazards/Wall.h"
+#include "game/level/GameLayers.h"
 
 namespace game::parts {
 
@@ -79,7 +80,7 @@ engine::GameObject& Block(engine::GameObject& root, const std::string& name, con
                           const engine::Sprite& look, Outline outline = Outline::Box) {
     auto& object = Child(root, name, entry.at, entry.angle);
     object.transform().SetLocalScale({entry.size.x, entry.size.y, 1});
-    object.SetLayer(entry.blocksDrawing ? engine::kBarrierLayer : engine::kDefaultLayer);
+    object.SetLayer(entry.blocksDrawing ? kBarrierLayer : engine::kDefaultLayer);
     // The collider fits the unit square and has the outline of the picture (a rock is drawn as
     // an oval, so it touches as one); the object's scale gives both the size.
     if (outline == Outline::Oval) {

@@ -98,3 +98,40 @@ TEST(PlayControl, ShortAndLongWalksBothTakeTwoSecondsAndArriveInOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayControl, APressAnywhereOnTheDrawnFigurePicksTheCharacter) {
+    const struct {
+        const char* name;
+        engine::Vec2 press;
+        bool picks;
+    } cases[] = {
+        {"OnItsMiddle", {0, -5}, true},
+        {"OnItsHead", {0, -4.4f}, true},  // beyond the 0.4 body circle, within the 1.1 x 1.4 figure
+        {"OnItsSide", {0.5f, -5.2f}, true},
+        {"BesideIt", {0.7f, -5}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayFixture play({{"units", {UnitAt(0, -5)}}, {"toilets", {ToiletAt(0, 5)}}});
+        play.Press(c.press);
+        play.MoveTo({c.press.x, 0});
+        EXPECT_EQ(play.unit(0).PathAlreadyExist(), c.picks);
+    }
+}
+
+TEST(PlayControl, ThePressAreaMakesNoContactAndHidesNoToilet) {
+    // Figures 0.9 apart overlap; bodies of radius 0.4 do not touch.
+    PlayFixture near({{"units", {UnitAt(-0.45f, -5), UnitAt(0.45f, -5)}}, {"toilets", {ToiletAt(0, 5)}}});
+    near.WatchEvents();
+    near.Frames(4);
+    EXPECT_TRUE(near.journal().empty());
+
+    // A toilet just above the character: a release where the figure overlaps the toilet ends there.
+    PlayFixture play({{"units", {UnitAt(3, -5), UnitAt(0, -5.2f)}}, {"toilets", {ToiletAt(0, -4.0f), ToiletAt(3, 5)}}});
+    play.Drag({{3, -5}, {3, -4.6f}, {0.3f, -4.6f}});
+    EXPECT_TRUE(play.unit(0).PathAlreadyExist());  // accepted by the toilet through the figure of unit 1
+}
+
+}  // namespace
