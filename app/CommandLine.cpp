@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <sstream>
 #include <string>
 
 #include "app/UsageError.h"
@@ -42,7 +43,7 @@ std::optional<std::string> CommandLine::TakeValue(std::string_view name) {
     return value;
 }
 
-std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum) {
+std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum, long maximum) {
     const auto text = TakeValue(name);
     if (!text) return std::nullopt;
     long number = 0;
@@ -54,10 +55,13 @@ std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum
     if (number < minimum) {
         throw UsageError("option " + Quoted(name) + " must be at least " + std::to_string(minimum));
     }
+    if (number > maximum) {
+        throw UsageError("option " + Quoted(name) + " must be at most " + std::to_string(maximum));
+    }
     return number;
 }
 
-std::optional<double> CommandLine::TakeSeconds(std::string_view name) {
+std::optional<double> CommandLine::TakeSeconds(std::string_view name, double maximum) {
     const auto text = TakeValue(name);
     if (!text) return std::nullopt;
     std::size_t used = 0;
@@ -67,7 +71,11 @@ std::optional<double> CommandLine::TakeSeconds(std::string_view name) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text->size() || !(value > 0.0)) throw UsageError(std::string(name) + " takes a number of seconds greater than 0");
+    if (used != text->size() || !(value > 0.0 && value <= maximum)) {
+        std::ostringstream most;
+        most << maximum;
+        throw UsageError(std::string(name) + " takes a number of seconds greater than 0 and at most " + most.str());
+    }
     return value;
 }
 

@@ -12,9 +12,13 @@
 
 namespace app {
 
+namespace {
+constexpr double kMostSeconds = 3600.0;  // a search budget of an hour at the most
+}
+
 int SolveCommand::Run(CommandLine& arguments) {
     Solver::Options options;
-    if (const auto seconds = arguments.TakeSeconds("--seconds")) options.seconds = *seconds;
+    if (const auto seconds = arguments.TakeSeconds("--seconds", kMostSeconds)) options.seconds = *seconds;
     if (const auto threads = arguments.TakeInteger("--threads", 1)) options.threads = static_cast<unsigned>(*threads);
     const bool write = arguments.TakeFlag("--write");
     const auto operands = arguments.TakeOperands();

@@ -49,6 +49,7 @@ private:
     bool enabledState_ = false;  // OnEnable delivered without a matching OnDisable
     bool started_ = false;
     bool destroyQueued_ = false;
+    bool destroyed_ = false;  // OnDestroy delivered
 };
 
 }  // namespace engine

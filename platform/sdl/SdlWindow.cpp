@@ -25,7 +25,10 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+// Without a display (the offscreen and dummy drivers) the software renderer draws: the GL path
+// there goes through an EGL pbuffer that grows with every frame read back for a screenshot.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (SdlWindow::headless()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return renderer;

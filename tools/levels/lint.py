@@ -5,11 +5,11 @@ guides follow the solution lines in the colours red, blue, yellow, green in turn
 level shows its guides from the start; everything but the cars' far ends lies within the view
 (x in [-4.2, 4.2], y in [-7.6, 7.6]) and no character starts inside a toilet's box.
 
-With the game's binary it also checks the rules that need the game: every character has an
-accepting toilet; lines and guides stay inside the 9 x 16 design area; no two levels are won by
-the same lines; none past the first lessons is won by straight lines; a level with two gate
-groups uses both looks (one blue, one of another colour); timing puzzles are fair (at least a
-quarter of the release moments over a cycle win, from `loolines check`'s fairness figures).
+It also checks that lines and guides stay inside the 9 x 16 design area and that a level with two
+gate groups uses both looks (one blue, one of another colour), and, with the game's binary, that
+no two levels are won by the same lines, none past the first lessons is won by straight lines and
+timing puzzles are fair (at least a quarter of the release moments over a cycle win, from
+`loolines check`'s fairness figures).
 
 usage: lint.py [INDEX] [--only NAME ...] [--loolines PATH] [--no-game]
   --only NAME ...  lint only these levels of the index (others still count for "same lines")
@@ -48,6 +48,12 @@ def faults(level, first):
     found = []
     units, toilets = level["units"], level.get("toilets", [])
     lines = {entry["unit"]: entry["line"] for entry in level.get("solution", [])}
+    # Whatever is drawn, a level without toilets, or with a character no toilet takes, is lost.
+    if not toilets:
+        found.append("the level has no toilets, so it cannot be won")
+    for i, unit in enumerate(units):
+        if not any(t["gender"] in ("Universal", unit["gender"]) for t in toilets):
+            found.append(f"character {i} ({unit['gender']}) has no toilet that accepts it, so the level cannot be won")
     if sorted(lines) != list(range(len(units))):
         found.append("the solution must hold one line for every character")
     for unit, line in lines.items():
@@ -104,14 +110,6 @@ def faults(level, first):
 DESIGN_HALF = (4.5, 8.0)  # the 9 x 16 design area about the view's centre
 FAIR_SHARE = 0.25
 LOOKS = ("blue", "other")
-
-
-def accepting_toilet_faults(level):
-    found = []
-    for i, unit in enumerate(level["units"]):
-        if not any(t["gender"] in ("Universal", unit["gender"]) for t in level.get("toilets", [])):
-            found.append(f"character {i} has no toilet that accepts a {unit['gender'].lower()} character")
-    return found
 
 
 def design_area_faults(level):
@@ -185,9 +183,12 @@ def timing_faults(figure):
 
 def game_faults(loolines, path, level, others, figure):
     found = same_lines_faults(loolines, path, level, others)
-    offending, verdict = straight_check.straight_verdict(loolines, path, level)
-    if offending:
-        found.append(verdict)
+    # Without a stored solution there is no toilet per character to draw straight to (and the
+    # house rules already report the missing solution).
+    if level.get("solution"):
+        offending, verdict = straight_check.straight_verdict(loolines, path, level)
+        if offending:
+            found.append(verdict)
     return found + timing_faults(figure)
 
 
@@ -212,7 +213,7 @@ def main():
                   for _, path, level in chosen]
     bad = 0
     for (n, path, level), game in zip(chosen, played):
-        found = faults(level, n == 0) + accepting_toilet_faults(level) + design_area_faults(level) + gate_look_faults(level)
+        found = faults(level, n == 0) + design_area_faults(level) + gate_look_faults(level)
         if game:
             found += game.result()
         print(f"{'FAIL' if found else 'ok  '} {path.name}" + "".join(f"\n     {f}" for f in found))

@@ -34,13 +34,6 @@ class Rules(unittest.TestCase):
             with self.subTest(colors=colors):
                 self.assertEqual(len(lint.gate_look_faults(level(gates=[gate(c) for c in colors]))), faults)
 
-    def test_every_character_needs_an_accepting_toilet(self):
-        self.assertEqual(lint.accepting_toilet_faults(level()), [])
-        women_only = level(toilets=[{"at": [0, 6], "gender": "Female", "type": "Toilet"}])
-        self.assertEqual(len(lint.accepting_toilet_faults(women_only)), 1)
-        anyone = level(toilets=[{"at": [0, 6], "gender": "Universal", "type": "Cabine"}])
-        self.assertEqual(lint.accepting_toilet_faults(anyone), [])
-
     def test_lines_stay_in_the_design_area(self):
         self.assertEqual(lint.design_area_faults(level()), [])
         wide = level(solution=[{"unit": 0, "line": [[0, -6], [4.6, 0], [0, 6]]}])
