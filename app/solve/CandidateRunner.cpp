@@ -34,10 +34,23 @@ bool CandidateRunner::Play(const game::LevelData& level, const Attempt& attempt)
 bool CandidateRunner::Wins(const game::LevelData& level, const Attempt& attempt) { return Play(level, attempt); }
 
 std::vector<bool> CandidateRunner::Wins(const game::LevelData& level, const std::vector<Attempt>& attempts) {
+    return PlayAll(level, attempts, false);
+}
+
+bool CandidateRunner::AllWin(const game::LevelData& level, const std::vector<Attempt>& attempts) {
+    const auto won = PlayAll(level, attempts, true);
+    return std::all_of(won.begin(), won.end(), [](bool w) { return w; });
+}
+
+std::vector<bool> CandidateRunner::PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, bool stopOnLoss) {
     std::vector<char> won(attempts.size(), 0);
     std::atomic<std::size_t> next{0};
+    std::atomic<bool> lost{false};
     auto work = [&] {
-        for (std::size_t i = next++; i < attempts.size(); i = next++) won[i] = Play(level, attempts[i]) ? 1 : 0;
+        for (std::size_t i = next++; i < attempts.size() && !(stopOnLoss && lost); i = next++) {
+            won[i] = Play(level, attempts[i]) ? 1 : 0;
+            if (won[i] == 0) lost = true;
+        }
     };
     const unsigned count = std::min<unsigned>(threads_, static_cast<unsigned>(attempts.size()));
     // Building a level reads the player's chosen skins from the process-wide stores, which open

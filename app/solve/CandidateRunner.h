@@ -22,6 +22,8 @@ public:
     // Whether each attempt wins, in the order given.
     std::vector<bool> Wins(const game::LevelData& level, const std::vector<Attempt>& attempts);
     bool Wins(const game::LevelData& level, const Attempt& attempt);
+    // Whether every attempt wins; stops playing at the first loss.
+    bool AllWin(const game::LevelData& level, const std::vector<Attempt>& attempts);
 
     unsigned threads() const { return threads_; }
     // Seconds of game time played so far, over all threads.
@@ -29,6 +31,9 @@ public:
 
 private:
     bool Play(const game::LevelData& level, const Attempt& attempt);
+    // Plays the attempts on the pool; with stopOnLoss, those not yet started after a loss are
+    // left unplayed (and read as lost).
+    std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, bool stopOnLoss);
 
     unsigned threads_;
     std::atomic<long long> simulatedFrames_{0};

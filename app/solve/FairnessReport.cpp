@@ -66,8 +66,7 @@ bool FairnessReport::Holds(const game::LevelData& level, CandidateRunner& runner
             attempts.push_back(std::move(attempt));
         }
     }
-    const auto won = runner.Wins(level, attempts);
-    return std::all_of(won.begin(), won.end(), [](bool w) { return w; });
+    return runner.AllWin(level, attempts);
 }
 
 double FairnessReport::Share(const std::vector<bool>& wins) {
