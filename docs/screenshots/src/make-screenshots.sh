@@ -19,3 +19,4 @@ shot 2-line-cut-by-a-wall puzzle.json 62 puzzle-into-wall.json
 shot 3-enemy-chasing chase.json 205 chase-walk.json
 shot 4-level-complete puzzle.json 300 puzzle-solve.json
 shot 5-level-lost crossing.json 215 crossing-walk.json
+shot 6-ring-and-road rules.json 2
