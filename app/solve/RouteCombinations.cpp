@@ -27,32 +27,33 @@ bool RouteCombinations::Fits(std::size_t unit, std::size_t rank, const std::vect
     return true;
 }
 
-bool RouteCombinations::Choose(std::size_t unit, std::size_t left, std::vector<std::size_t>& ranks,
-                               const std::function<bool(const Choice&)>& visit) const {
+bool RouteCombinations::Choose(std::size_t unit, std::size_t left, Walk& walk) const {
+    constexpr long long kStepsBetweenAsks = 4096;
+    if (++walk.steps % kStepsBetweenAsks == 0 && !walk.goOn()) return false;
     if (unit + 1 == routes_.size()) {
-        if (left >= routes_[unit].size() || !Fits(unit, left, ranks)) return true;
-        ranks[unit] = left;
+        if (left >= routes_[unit].size() || !Fits(unit, left, walk.ranks)) return true;
+        walk.ranks[unit] = left;
         Choice choice;
-        for (std::size_t u = 0; u < routes_.size(); ++u) choice.push_back(&routes_[u][ranks[u]]);
-        return visit(choice);
+        for (std::size_t u = 0; u < routes_.size(); ++u) choice.push_back(&routes_[u][walk.ranks[u]]);
+        return walk.visit(choice);
     }
     for (std::size_t rank = 0; rank <= left && rank < routes_[unit].size(); ++rank) {
-        if (!Fits(unit, rank, ranks)) continue;
-        ranks[unit] = rank;
-        if (!Choose(unit + 1, left - rank, ranks, visit)) return false;
+        if (!Fits(unit, rank, walk.ranks)) continue;
+        walk.ranks[unit] = rank;
+        if (!Choose(unit + 1, left - rank, walk)) return false;
     }
     return true;
 }
 
-bool RouteCombinations::Visit(const std::function<bool(const Choice&)>& visit) const {
+bool RouteCombinations::Visit(const std::function<bool(const Choice&)>& visit, const std::function<bool()>& goOn) const {
     std::size_t deepest = 0;
     for (const auto& list : routes_) {
         if (list.empty()) return true;
         deepest += list.size() - 1;
     }
-    std::vector<std::size_t> ranks(routes_.size(), 0);
+    Walk walk{visit, goOn, std::vector<std::size_t>(routes_.size(), 0)};
     for (std::size_t total = 0; total <= deepest; ++total) {
-        if (!Choose(0, total, ranks, visit)) return false;
+        if (!Choose(0, total, walk)) return false;
     }
     return true;
 }

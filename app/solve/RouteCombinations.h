@@ -16,13 +16,20 @@ public:
 
     RouteCombinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, bool distinctToilets);
 
-    // Calls `visit` with every clash-free choice, cheapest first, until it returns false; false
+    // Calls `visit` with every clash-free choice, cheapest first, until it returns false or
+    // `goOn` (asked now and then, as long stretches may hold no clash-free choice) does; false
     // when it was stopped.
-    bool Visit(const std::function<bool(const Choice&)>& visit) const;
+    bool Visit(const std::function<bool(const Choice&)>& visit, const std::function<bool()>& goOn) const;
 
 private:
     bool Fits(std::size_t unit, std::size_t rank, const std::vector<std::size_t>& ranks) const;
-    bool Choose(std::size_t unit, std::size_t left, std::vector<std::size_t>& ranks, const std::function<bool(const Choice&)>& visit) const;
+    struct Walk {
+        const std::function<bool(const Choice&)>& visit;
+        const std::function<bool()>& goOn;
+        std::vector<std::size_t> ranks;
+        long long steps = 0;
+    };
+    bool Choose(std::size_t unit, std::size_t left, Walk& walk) const;
 
     const std::vector<std::vector<RoutePlanner::Route>>& routes_;
     // fits_[a][b][i * routes_[b].size() + j], a < b: route i of character a beside route j of b.

@@ -115,7 +115,7 @@ bool Solver::PlayBatch() {
 
 bool Solver::Offer(const std::vector<const RoutePlanner::Route*>& choice) {
     // Long runs of combinations whose gates stay shut play nothing, so the budget is watched here too.
-    if (++offered_ % 512 == 0 && Elapsed() >= options_.seconds) return false;
+    if (++offered_ % kOffersBetweenClockReads == 0 && Elapsed() >= options_.seconds) return false;
     if (!WalkModel::GatesOpenInTime(level_, choice)) return true;
     Winner candidate;
     for (const auto* route : choice) candidate.routes.push_back(route->points);
@@ -137,8 +137,9 @@ Solver::Result Solver::Solve(const game::LevelData& level, const Options& option
     const bool everyoneCanGo = std::none_of(routes.begin(), routes.end(), [](const auto& list) { return list.empty(); });
     if (everyoneCanGo) {
         const RouteCombinations combinations(routes, EnoughToilets(level));
-        if (combinations.Visit([&search](const RouteCombinations::Choice& choice) { return search.Offer(choice); }) &&
-            !search.batch_.empty()) {
+        const bool finished = combinations.Visit([&search](const RouteCombinations::Choice& choice) { return search.Offer(choice); },
+                                                 [&search, &options] { return search.Elapsed() < options.seconds; });
+        if (finished && !search.batch_.empty()) {
             search.PlayBatch();
         }
         KeepFairest(level, search.runner_, search.winners_, search.best_);

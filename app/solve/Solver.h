@@ -39,6 +39,7 @@ private:
     static constexpr int kSafeMoments = 5;
     static constexpr std::size_t kWinnersCompared = 3;
     static constexpr int kBatchesAfterFirstWin = 3;
+    static constexpr long long kOffersBetweenClockReads = 512;
 
     static constexpr double kFairShare = 0.25;
 
