@@ -51,11 +51,12 @@ std::vector<game::LevelData::SolutionLine> Solver::Lines(const std::vector<std::
     return lines;
 }
 
-std::vector<game::LevelData::SolutionLine> Solver::Centred(const game::LevelData& level, CandidateRunner& runner,
-                                                           const std::vector<std::vector<engine::Vec2>>& routes, double wait) {
+Solver::Timed Solver::Centred(const game::LevelData& level, CandidateRunner& runner, const std::vector<std::vector<engine::Vec2>>& routes,
+                              double wait) {
     game::LevelData found = level;
     found.solution = Lines(routes, wait);
     const std::vector<bool> wins = FairnessReport::TimingWins(found, runner);
+    const Timed kept{found.solution, FairnessReport::Share(wins)};
     const int moments = static_cast<int>(wins.size());
     int bestStart = 0;
     int bestLength = 0;
@@ -65,26 +66,29 @@ std::vector<game::LevelData::SolutionLine> Solver::Centred(const game::LevelData
         while (length < moments && wins[static_cast<std::size_t>((start + length) % moments)]) ++length;
         if (length > bestLength) bestStart = start, bestLength = length;
     }
-    if (bestLength == 0 || bestLength == moments) return found.solution;
+    if (bestLength == 0 || bestLength == moments) return kept;
     // Already well inside a winning window: no need for a longer scribble.
     int before = 0;
     int after = 0;
     while (before < moments && wins[static_cast<std::size_t>((moments - before) % moments)]) ++before;
     while (after < moments && wins[static_cast<std::size_t>(after)]) ++after;
-    if (std::min(before, after) >= kSafeMoments) return found.solution;
+    if (std::min(before, after) >= kSafeMoments) return kept;
     const double cycle = FairnessReport::Cycle(level);
     const double shift = cycle * (bestStart + bestLength / 2.0) / moments;
-    const auto centred = Lines(routes, std::fmod(wait + shift, cycle));
-    return runner.Wins(level, CandidateRunner::Attempt{centred, 0.0}) ? centred : found.solution;
+    found.solution = Lines(routes, std::fmod(wait + shift, cycle));
+    if (!runner.Wins(level, CandidateRunner::Attempt{found.solution, 0.0})) return kept;
+    const double share = FairnessReport::Share(FairnessReport::TimingWins(found, runner));
+    return share >= kept.share ? Timed{found.solution, share} : kept;
 }
 
 void Solver::KeepFairest(const game::LevelData& level, CandidateRunner& runner, const std::vector<Winner>& winners, Fairest& best) {
     constexpr float kBend = 0.3f;
     const bool timed = FairnessReport::Cycle(level) > 0.0;
     for (const auto& winner : winners) {
+        const Timed chosen = timed ? Centred(level, runner, winner.routes, winner.wait) : Timed{Lines(winner.routes, winner.wait), 1.0};
         game::LevelData candidate = level;
-        candidate.solution = timed ? Centred(level, runner, winner.routes, winner.wait) : Lines(winner.routes, winner.wait);
-        const double share = timed ? FairnessReport::Share(FairnessReport::TimingWins(candidate, runner)) : 1.0;
+        candidate.solution = chosen.lines;
+        const double share = chosen.share;
         const double score = share + (FairnessReport::Holds(candidate, runner, kBend) ? 0.5 : 0.0);
         if (score > best.score) best = {candidate.solution, score, share};
     }
