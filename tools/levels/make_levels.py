@@ -24,7 +24,8 @@ FIRST_LESSONS = 2
 
 
 def layout(data):
-    return {k: v for k, v in data.items() if k not in ("guides", "solution")}
+    """What the solution depends on: everything but the name, the guides and the solution."""
+    return {k: v for k, v in data.items() if k not in ("name", "guides", "solution")}
 
 
 def numbers(text):

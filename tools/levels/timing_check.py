@@ -2,10 +2,12 @@
 """Measures how fair the timing of each level's stored solution is: the solution is replayed as
 `loolines check` draws it, with the whole attempt started later by each of --moments evenly
 spaced delays over one cycle of the level's cars and bees, and the share of those release
-moments that still win is printed. Levels without cars or bees have one cycle of one moment.
+moments that still win is printed. Levels without cars or bees have one cycle of one moment. A level that
+some moments lose needs the player to pick one, so its name must say so with "(timed)"; a level
+that every moment wins must not.
 
 usage: timing_check.py [LEVEL_OR_INDEX ...] [--moments 40] [--least 0.25]
-Exit status 1 when some level wins at fewer than --least of its moments.
+Exit status 1 when some level wins at fewer than --least of its moments or is named amiss.
 """
 
 import argparse
@@ -15,6 +17,8 @@ from concurrent.futures import ThreadPoolExecutor
 from fractions import Fraction
 
 import levelkit
+
+TIMED_MARK = "(timed)"
 
 
 def cycle_seconds(level, longest=12.0):
@@ -61,12 +65,14 @@ def main():
     for path in files:
         level = levelkit.load_level(path)
         share, lost, cycle = winning_share(loolines, path, level, args.moments if cycle_seconds(level) else 1)
-        bad = share < args.least
+        named_timed = TIMED_MARK in level.get("name", "")
+        bad = share < args.least or named_timed != (share < 1.0)
         unfair += bad
         name = getattr(path, "name", path)
         what = f"cycle {cycle:g} s" if cycle else "no moving hazards"
-        print(f"{'UNFAIR' if bad else 'ok    '} {name} ({level.get('name', '')}): {share:.0%} of moments win ({what})")
-    print(f"{unfair} level(s) won at fewer than {args.least:.0%} of release moments")
+        misnamed = "" if named_timed == (share < 1.0) else f"; the name {'should not' if named_timed else 'must'} say {TIMED_MARK}"
+        print(f"{'UNFAIR' if bad else 'ok    '} {name} ({level.get('name', '')}): {share:.0%} of moments win ({what}){misnamed}")
+    print(f"{unfair} level(s) won at fewer than {args.least:.0%} of release moments or named amiss")
     return 1 if unfair else 0
 
 

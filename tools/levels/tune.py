@@ -25,6 +25,9 @@ ENOUGH_ROOM = 0.6
 MODEL_MOMENTS = 12
 MARGIN = 0.12
 FAST_ENEMY = 4
+FIRST_WEIGHT = 0.3
+# Room at the moment `check` replays may cost a few winning moments, down to this share.
+FAIR_ENOUGH = 0.3
 
 
 def model_rooms(level, lines, delays):
@@ -50,7 +53,7 @@ def score(level, lines, delays):
     if rooms[0] < MARGIN:
         first -= 1.0
     share = sum(room > MARGIN for room in rooms) / len(rooms)
-    return share + 0.3 * first + 0.05 * sum(max(-0.5, min(r, 0.5)) for r in rooms) / len(rooms)
+    return share + FIRST_WEIGHT * first + 0.05 * sum(max(-0.5, min(r, 0.5)) for r in rooms) / len(rooms)
 
 
 def climb(level, lines, delays, rounds, rng):
@@ -93,7 +96,7 @@ def tune(path, loolines, rounds, seed, dry_run):
     won = outcome == "complete"
     after = timing_check.winning_share(loolines, path, trial, moments)[0] if won else 0.0
     rooms = model_rooms(level, lines, delays)
-    kept = won and after >= before and not dry_run
+    kept = won and (after >= before or after >= FAIR_ENOUGH > before - 0.15) and not dry_run
     if kept:
         Path(path).write_text(file_text(trial))
     verdict = "written" if kept else ("not written" if not won or after < before else "dry run")
@@ -103,6 +106,11 @@ def tune(path, loolines, rounds, seed, dry_run):
             f"{after:.0%} of moments; {verdict}")
 
 
+def _set_weight(weight):
+    global FIRST_WEIGHT
+    FIRST_WEIGHT = weight
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("levels", nargs="+")
@@ -110,9 +118,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=300)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--dry-run", action="store_true")
+    parser.add_argument("--first-weight", type=float, default=0.3,
+                        help="how much room at check's moment counts against winning moments")
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
-    with ProcessPoolExecutor() as pool:
+    _set_weight(args.first_weight)
+    with ProcessPoolExecutor(initializer=_set_weight, initargs=(args.first_weight,)) as pool:
         jobs = [pool.submit(tune, path, loolines, args.rounds, args.seed, args.dry_run) for path in args.levels]
         for job in jobs:
             print(job.result(), flush=True)
