@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,11 +9,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CheckCommand.h"
+#include "engine/core/GameObject.h"
 #include "app/solve/CandidateRunner.h"
 #include "app/solve/FairnessReport.h"
 #include "app/solve/SolutionFile.h"
 #include "app/solve/Solver.h"
+#include "app/solve/WaitScribble.h"
 #include "game/content/LevelFile.h"
+#include "game/level/Line.h"
+#include "game/level/SpawnerLines.h"
+#include "tests/support/PlayFixture.h"
 #include "tests/support/LoolinesBinary.h"
 
 namespace {
@@ -96,6 +102,26 @@ TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
     EXPECT_NE(std::count(one.begin(), one.end(), true), 0);
     EXPECT_NE(std::count(one.begin(), one.end(), false), 0);
     EXPECT_GT(together.simulatedSeconds(), 12 * 2.0);
+}
+
+TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
+    const std::vector<engine::Vec2> line{{0, -6}, {0, 6}};
+    const std::vector<engine::Vec2> scribbled = app::WaitScribble::Added(line, 1.0, 10.0);
+    game::LevelData plain = Load("corridor.json");
+    game::LevelData waiting = plain;
+    waiting.solution[0].line = scribbled;
+    EXPECT_NEAR(app::CheckCommand::ReleaseTime(waiting) - app::CheckCommand::ReleaseTime(plain), 1.0, 0.1);
+
+    // Drawn by the real pointer, the scribble leaves no point of the walk off the straight line.
+    testing_support::PlayFixture play({{"units", {testing_support::UnitAt(0, -6)}},
+                                      {"toilets", {testing_support::ToiletAt(0, 6)}}});
+    play.Frames(2);
+    play.Drag(scribbled);
+    const auto lines = play.scene().SpawnerLines()->gameObject().GetComponentsInChildren<game::Line>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_GT(lines.front()->TrailPoints().size(), 50u);
+    ASSERT_FALSE(lines.front()->MovementPoints().empty());
+    for (const auto& point : lines.front()->MovementPoints()) EXPECT_LT(std::abs(point.x), 0.05f) << point.y;
 }
 
 TEST(SolutionFile, ReplacesOnlyTheSolutionOrAddsIt) {
