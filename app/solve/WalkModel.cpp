@@ -43,13 +43,4 @@ bool WalkModel::GatesOpenInTime(const game::LevelData& level, const std::vector<
     return true;
 }
 
-bool WalkModel::Plausible(const game::LevelData& level, const std::vector<const RoutePlanner::Route*>& routes) {
-    for (std::size_t a = 0; a < routes.size(); ++a) {
-        for (std::size_t b = a + 1; b < routes.size(); ++b) {
-            if (!Apart(*routes[a], *routes[b])) return false;
-        }
-    }
-    return GatesOpenInTime(level, routes);
-}
-
 }  // namespace app

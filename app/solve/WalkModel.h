@@ -15,7 +15,6 @@ public:
     static bool Apart(const RoutePlanner::Route& a, const RoutePlanner::Route& b);
     // Whether every gate walked through has had its lever touched by someone earlier.
     static bool GatesOpenInTime(const game::LevelData& level, const std::vector<const RoutePlanner::Route*>& routes);
-    static bool Plausible(const game::LevelData& level, const std::vector<const RoutePlanner::Route*>& routes);
 
 private:
     static constexpr double kWalkSeconds = 2.0;
