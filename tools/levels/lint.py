@@ -199,6 +199,8 @@ def main():
     parser.add_argument("--loolines")
     parser.add_argument("--no-game", action="store_true")
     args = parser.parse_args()
+    if args.only:
+        args.only = [os.path.basename(name) for name in args.only]  # a path to the file works too
     paths = levelkit.level_paths(args.index)
     levels = [(path, levelkit.load_level(path)) for path in paths]
     chosen = [(n, path, level) for n, (path, level) in enumerate(levels) if not args.only or path.name in args.only]
