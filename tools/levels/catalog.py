@@ -465,7 +465,7 @@ LEVELS = [
                     route(0, 0, (0.9, -6.42), (1.26, -3.82), (2.92, 5.37)),
                     route(2, 2, (2.29, -3.19), (0.06, 6.57))]),
     level('Narrow hall',
-          'A hall too narrow to pass in: she goes through early, he dawdles first and goes through late.',
+          'A hall too narrow for two: one goes through it, the other round it or through it at another moment.',
           units=[M(0.5, -4.8), F(-0.5, 4.8)],
           toilets=[T(0, 6.4, 'M'), T(0, -6.4, 'F')],
           walls=[wall(-1.2, 0, 0.4, 4.4), wall(1.2, 0, 0.4, 4.4)],
@@ -754,7 +754,7 @@ LEVELS = [
           cars=[car((-6.5, -2.2), (6.5, -2.2), 3)],
           bees=[bee((-3.8, 3), (-2.3, 3), 1.2)],
           gates=[stall_gate('blue', (-0.5, 1), 2.2, 5)],
-          solution=[route(0, 0, (-3.07, -2.18), (-0.22, 1.36), (-0.91, 3.1)),
+          solution=[route(0, 0, (-3.07, -2.18), (-0.5, 1), (-0.91, 3.1)),
                     route(1, 1, (-0.64, -4.87), (-2.76, -1.07)),
                     route(2, 2, (3.7, -1.97), (3.66, 1.61))]),
 ]
