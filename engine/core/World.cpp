@@ -52,6 +52,7 @@ void World::MakeLive(GameObject& root) {
     markLive(markLive, root);
     ValidateTree(root);
     if (root.activeInHierarchy()) ActivateTree(root);
+    Instantiated.Raise(root);
 }
 
 void World::ValidateTree(GameObject& object) {
