@@ -15,6 +15,9 @@ public:
 
     Vec3 center;  // in the object's local space
     bool isTrigger = false;
+    // False for a backdrop that nothing reacts to (the ground under a whole level): queries still
+    // see it, but it is never part of a trigger contact, so the physics step never tests it.
+    bool makesContacts = true;
 
     void SetCenter(const Vec3& value) { center = value; }
     void SetTrigger(bool value) { isTrigger = value; }

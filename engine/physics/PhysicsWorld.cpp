@@ -18,9 +18,22 @@ namespace engine {
 namespace {
 
 // Broadphase groups: a solid collider only pairs with triggers, so the pair cache holds just the
-// pairs that can make a trigger contact.
+// pairs that can make a trigger contact; a collider without contacts pairs with nothing.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
+constexpr int kQueryOnlyGroup = 4;
+
+struct Grouping {
+    int group;
+    int mask;
+    bool operator==(const Grouping&) const = default;
+};
+
+Grouping GroupingOf(const Collider& collider) {
+    if (!collider.makesContacts) return {kQueryOnlyGroup, 0};
+    if (collider.isTrigger) return {kTriggerGroup, kSolidGroup | kTriggerGroup};
+    return {kSolidGroup, kTriggerGroup};
+}
 
 // A ray is cast only where it runs within the bounds of all colliders (widened by this much), so
 // that an endless ray, or one from far away, gets the precision of a short one.
@@ -56,6 +69,7 @@ struct ColliderBody {
     btCollisionObject object;
     bool inWorld = false;
     bool trigger = false;
+    Grouping grouping{kSolidGroup, kTriggerGroup};
     bool changedSinceStep = true;  // placed or re-added since the last step looked at contacts
     Placement placement;
 };
@@ -263,16 +277,17 @@ struct PhysicsWorld::Impl {
     void SyncBody(ColliderBody& body) {
         const Collider& collider = *body.collider;
         const Placement placement = PlacementOf(collider);
-        const bool trigger = collider.isTrigger;
+        const Grouping grouping = GroupingOf(collider);
         const bool moved = !body.inWorld || placement != body.placement;
         if (moved) Place(body, placement);
-        if (!body.inWorld || trigger != body.trigger) {
+        if (!body.inWorld || grouping != body.grouping) {
             body.changedSinceStep = true;
-            // The broadphase group decides which pairs exist, so a new trigger flag means re-adding.
+            // The broadphase group decides which pairs exist, so a new trigger or contact flag
+            // means re-adding.
             if (body.inWorld) world.removeCollisionObject(&body.object);
-            body.trigger = trigger;
-            world.addCollisionObject(&body.object, trigger ? kTriggerGroup : kSolidGroup,
-                                     trigger ? kSolidGroup | kTriggerGroup : kTriggerGroup);
+            body.trigger = collider.isTrigger;
+            body.grouping = grouping;
+            world.addCollisionObject(&body.object, grouping.group, grouping.mask);
             body.inWorld = true;
         } else if (moved) {
             world.updateSingleAabb(&body.object);
