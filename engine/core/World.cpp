@@ -258,13 +258,13 @@ void World::RunPendingStarts() {
 
 void World::RunFixedUpdates() {
     WalkActive([](Behaviour& b) {
-        if (b.started_) b.FixedUpdate();
+        if (b.started_ && !b.skipsFixedUpdate_) b.FixedUpdate();
     });
 }
 
 void World::RunUpdates() {
     WalkActive([](Behaviour& b) {
-        if (b.started_) b.Update();
+        if (b.started_ && !b.skipsUpdate_) b.Update();
     });
 }
 

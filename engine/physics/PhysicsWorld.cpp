@@ -262,6 +262,12 @@ struct PhysicsWorld::Impl {
     Impl() {
         probe.setCollisionShape(&probeShape);
         dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
+        // Many colliders move every step (characters, enemies, cars, bees): new pairs are looked
+        // for once per step over the whole tree rather than after every move, and a moving box
+        // is given room ahead (its own half size) so that it is reinserted only now and then.
+        // Pairs only decide what the narrowphase tests, never what touches.
+        broadphase.m_deferedcollide = true;
+        broadphase.setVelocityPrediction(1.0f);
     }
 
     ~Impl() {
