@@ -9,8 +9,8 @@ namespace {
 
 // One iteration is one frame of the walk. Between walks the level is played again from a fresh
 // copy with the clock stopped, so building the level and drawing its lines never count.
-void MeasureWalk(benchmark::State& state, engine::RenderDevice* device) {
-    bench::BusyWalk walk(bench::BusyWalk::LevelPath("busy.json"), device);
+void MeasureWalk(benchmark::State& state, engine::RenderDevice* device, const std::string& level = "busy.json") {
+    bench::BusyWalk walk(bench::BusyWalk::LevelPath(level), device);
     double walks = 0;
     for (auto _ : state) {
         if (!walk.Walking()) {
@@ -45,5 +45,16 @@ void BM_BusyLevelFrameDrawn(benchmark::State& state) {
     MeasureWalk(state, &offscreen.device());
 }
 BENCHMARK(BM_BusyLevelFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The cost of a frame against the number of characters, each with an enemy that chases it, a
+// car and a bee (bench/levels/scale-N.json, made by make-scaling.py): it should grow in a
+// straight line.
+void BM_ScalingFrame(benchmark::State& state) {
+    MeasureWalk(state, nullptr, "scale-" + std::to_string(state.range(0)) + ".json");
+    state.counters["per_character_us"] =
+        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ScalingFrame)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -249,6 +249,15 @@ bool ChangedSinceStep(const btPersistentManifold& manifold) {
     return BodyOf(manifold.getBody0()).changedSinceStep || BodyOf(manifold.getBody1()).changedSinceStep;
 }
 
+// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a level has
+// a few dozen colliders, and a pool that runs out falls back on the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 bool HasTouchingPoint(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
@@ -360,7 +369,7 @@ struct PhysicsWorld::Impl {
         if (contacts.empty()) contacts.swap(delivering);  // keep the capacity
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
