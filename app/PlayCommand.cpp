@@ -8,6 +8,18 @@
 
 namespace app {
 
+// Checked before a window opens: a player left with nothing to play has no way out but to quit.
+bool PlayCommand::AnyOpens(const std::vector<std::string>& levels, game::DataError& firstFault) {
+    bool faultSeen = false;
+    for (const std::string& level : levels) {
+        game::DataError fault;
+        if (game::LevelFile::Load(level, fault)) return true;
+        if (!faultSeen) firstFault = fault;
+        faultSeen = true;
+    }
+    return false;
+}
+
 std::string PlayCommand::ShippedIndex() { return (game::AssetsRoot() / "levels" / "index.json").string(); }
 
 int PlayCommand::Run(CommandLine& arguments) {
@@ -18,6 +30,12 @@ int PlayCommand::Run(CommandLine& arguments) {
     auto levels = game::LevelFile::LoadIndex(index, error);
     if (levels && levels->empty()) {
         error = {index, "/levels", "lists no level"};
+        levels.reset();
+    }
+    if (levels && !AnyOpens(*levels, error)) {
+        error.message = "no level of the index can be opened (the first fault: " + error.ToString() + ")";
+        error.file = index;
+        error.pointer = "/levels";
         levels.reset();
     }
     if (!levels) {

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Command.h"
 #include "app/GameWindow.h"
+#include "game/content/JsonReader.h"
 
 namespace app {
 
@@ -25,6 +27,10 @@ public:
 
     // The shipped index: levels/index.json in the assets folder.
     static std::string ShippedIndex();
+
+private:
+    // Whether at least one of the levels opens; if none does, the first one's fault.
+    static bool AnyOpens(const std::vector<std::string>& levels, game::DataError& firstFault);
 };
 
 }  // namespace app

@@ -13,6 +13,10 @@ namespace app {
 
 namespace {
 
+// Bounds that keep a run short and its frame count small: a trace is for reading.
+constexpr double kMostSeconds = 600.0;
+constexpr long kMostFramesPerSecond = 1000;
+
 double ParseSeconds(const std::string& text) {
     std::size_t used = 0;
     double value = 0.0;
@@ -21,7 +25,9 @@ double ParseSeconds(const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || !(value > 0.0)) throw UsageError("--seconds takes a number of seconds greater than 0");
+    if (used != text.size() || !(value > 0.0 && value <= kMostSeconds)) {
+        throw UsageError("--seconds takes a number of seconds greater than 0 and at most 600");
+    }
     return value;
 }
 
@@ -30,7 +36,7 @@ double ParseSeconds(const std::string& text) {
 int SimCommand::Run(CommandLine& arguments) {
     const auto input = arguments.TakeValue("--input");
     const auto seconds = arguments.TakeValue("--seconds");
-    const auto fps = arguments.TakeInteger("--fps", 1);
+    const auto fps = arguments.TakeInteger("--fps", 1, kMostFramesPerSecond);
     const auto expect = arguments.TakeValue("--expect");
     const auto operands = arguments.TakeOperands();
     arguments.Finish();

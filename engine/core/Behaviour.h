@@ -53,6 +53,7 @@ private:
     bool destroyQueued_ = false;
     bool skipsUpdate_ = false;
     bool skipsFixedUpdate_ = false;
+    bool destroyed_ = false;  // OnDestroy delivered
 };
 
 }  // namespace engine

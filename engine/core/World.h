@@ -85,6 +85,7 @@ private:
     void EnterEnabled(Behaviour& behaviour);
     void LeaveEnabled(Behaviour& behaviour);
     void DestroyNow(GameObject& object);
+    void RunDestroyCallbacks(GameObject& object);
     void DestroyComponentNow(Behaviour& behaviour);
     void RemoveObject(GameObject& object);
     void FinishSceneLoad();

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -21,15 +22,15 @@ namespace {
 // pairs that can make a trigger contact; a collider without contacts pairs with nothing.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
-constexpr int kQueryOnlyGroup = 4;
+constexpr int kQueryOnlyGroup = 4;  // pairs with nothing
 
-struct Grouping {
+struct BroadphaseFilter {
     int group;
     int mask;
-    bool operator==(const Grouping&) const = default;
+    bool operator==(const BroadphaseFilter&) const = default;
 };
 
-Grouping GroupingOf(const Collider& collider) {
+BroadphaseFilter FilterOf(const Collider& collider) {
     if (!collider.makesContacts) return {kQueryOnlyGroup, 0};
     if (collider.isTrigger) return {kTriggerGroup, kSolidGroup | kTriggerGroup};
     return {kSolidGroup, kTriggerGroup};
@@ -54,10 +55,10 @@ struct Placement {
 
 Placement PlacementOf(const Collider& collider) {
     Placement placement{collider.transform().WorldVersion(), collider.center, {}, 0};
-    if (collider.shape() == Collider::Shape::Box) {
-        placement.size = static_cast<const BoxCollider&>(collider).size;
-    } else {
-        placement.radius = static_cast<const SphereCollider&>(collider).radius;
+    switch (collider.shape()) {
+        case Collider::Shape::Box: placement.size = static_cast<const BoxCollider&>(collider).size; break;
+        case Collider::Shape::Cylinder: placement.size = static_cast<const CylinderCollider&>(collider).size; break;
+        case Collider::Shape::Sphere: placement.radius = static_cast<const SphereCollider&>(collider).radius; break;
     }
     return placement;
 }
@@ -69,7 +70,7 @@ struct ColliderBody {
     btCollisionObject object;
     bool inWorld = false;
     bool trigger = false;
-    Grouping grouping{kSolidGroup, kTriggerGroup};
+    BroadphaseFilter filter{kSolidGroup, kTriggerGroup};
     bool changedSinceStep = true;  // placed or re-added since the last step looked at contacts
     Placement placement;
 };
@@ -84,8 +85,26 @@ bool QuerySees(const ColliderBody& body, LayerMask mask, bool hitTriggers) {
     return (hitTriggers || !body.trigger) && IsInMask(body.collider->gameObject().layer(), mask);
 }
 
+// A unit upright cylinder (radius 0.5, depth 1) as a hull of many sides, scaled per axis to the
+// collider's world size: an oval seen from the camera.
+std::unique_ptr<btCollisionShape> MakeCylinder() {
+    constexpr int kSides = 64;
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < kSides; ++i) {
+        const double angle = 2.0 * M_PI * i / kSides;
+        const auto x = static_cast<btScalar>(0.5 * std::cos(angle));
+        const auto y = static_cast<btScalar>(0.5 * std::sin(angle));
+        hull->addPoint(btVector3(x, y, -0.5f), false);
+        hull->addPoint(btVector3(x, y, 0.5f), false);
+    }
+    hull->recalcLocalAabb();
+    hull->setMargin(0.0f);  // as boxes: no rounding beyond the drawn outline
+    return hull;
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
     if (collider.shape() == Collider::Shape::Sphere) return std::make_unique<btSphereShape>(0.5f);
+    if (collider.shape() == Collider::Shape::Cylinder) return MakeCylinder();
     auto box = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
     // No rounding margin: boxes keep sharp corners, so rays and contacts see the exact size.
     box->setMargin(0.0f);
@@ -292,17 +311,18 @@ struct PhysicsWorld::Impl {
     void SyncBody(ColliderBody& body) {
         const Collider& collider = *body.collider;
         const Placement placement = PlacementOf(collider);
-        const Grouping grouping = GroupingOf(collider);
+        const bool trigger = collider.isTrigger;
+        const BroadphaseFilter filter = FilterOf(collider);
         const bool moved = !body.inWorld || placement != body.placement;
         if (moved) Place(body, placement);
-        if (!body.inWorld || grouping != body.grouping) {
+        if (!body.inWorld || trigger != body.trigger || filter != body.filter) {
             body.changedSinceStep = true;
             // The broadphase group decides which pairs exist, so a new trigger or contact flag
             // means re-adding.
             if (body.inWorld) world.removeCollisionObject(&body.object);
-            body.trigger = collider.isTrigger;
-            body.grouping = grouping;
-            world.addCollisionObject(&body.object, grouping.group, grouping.mask);
+            body.trigger = trigger;
+            body.filter = filter;
+            world.addCollisionObject(&body.object, filter.group, filter.mask);
             body.inWorld = true;
         } else if (moved) {
             world.updateSingleAabb(&body.object);
@@ -314,11 +334,20 @@ struct PhysicsWorld::Impl {
         const Transform& transform = collider.transform();
         body.object.setWorldTransform(
             btTransform(ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(collider.center))));
-        if (collider.shape() == Collider::Shape::Box) {
-            const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();
-            static_cast<btBoxShape&>(*body.shape).setImplicitShapeDimensions(ToBullet(half));
-        } else {
-            static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
+        switch (collider.shape()) {
+            case Collider::Shape::Box: {
+                const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();
+                static_cast<btBoxShape&>(*body.shape).setImplicitShapeDimensions(ToBullet(half));
+                break;
+            }
+            case Collider::Shape::Cylinder: {
+                const Vec3 half = static_cast<const CylinderCollider&>(collider).WorldHalfExtents();
+                body.shape->setLocalScaling(ToBullet(half * 2.0f));
+                break;
+            }
+            case Collider::Shape::Sphere:
+                static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
+                break;
         }
         body.placement = placement;
         body.changedSinceStep = true;
@@ -388,7 +417,6 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     layerNames_[kDefaultLayer] = "Default";
     layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
-    layerNames_[kBarrierLayer] = "Barrier";
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -1,9 +1,12 @@
 #include "engine/storage/IntStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -13,6 +16,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Descriptor.h"
+#include "engine/storage/RegularFile.h"
 
 namespace engine {
 
@@ -20,42 +25,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Closes the descriptor on every way out of a read or a write.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
+// A store is a few hundred bytes; anything near this is not one.
+constexpr std::size_t kMostBytes = 1u << 20;
+constexpr int kReadAttempts = 3;
 
 std::string LastError(const char* step) { return std::string(step) + " failed: " + std::strerror(errno); }
-
-bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        error = LastError("open");
-        return false;
-    }
-    std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer.data(), buffer.size());
-        if (count == 0) return true;
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            error = LastError("read");
-            return false;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-}
 
 bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -102,6 +76,23 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// Whether the process a temporary file is named for still runs (and is not this one, which writes
+// nothing while it loads).
+bool WriterRunning(const std::string& pidText) {
+    pid_t pid = 0;
+    const char* end = pidText.data() + pidText.size();
+    const auto [stop, problem] = std::from_chars(pidText.data(), end, pid);
+    if (problem != std::errc() || stop != end || pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A write beyond the file-size limit raises SIGXFSZ, whose default ends the process; ignored,
+// the write fails with EFBIG instead and is reported like any other failed write.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
@@ -138,6 +129,11 @@ void IntStore::DeleteAll() {
 }
 
 bool IntStore::Save() {
+    if (unread_) ReadFile();
+    if (unread_) {
+        Log::Error("not writing {0}: it could not be read, and writing now would lose what it holds", file_);
+        return false;
+    }
     if (!WriteReplacing(Serialize())) return false;
     unsaved_ = false;
     return true;
@@ -145,19 +141,36 @@ bool IntStore::Save() {
 
 void IntStore::Load() {
     RemoveInterruptedWrites();
+    ReadFile();
+}
+
+// A read that fails for a passing reason (too many open files, say) is no sign of damage: the
+// file stays, the store goes on with what it has, and the file is read again before the next
+// write, which must not replace values it never saw.
+void IntStore::ReadFile() {
     std::error_code error;
+    unread_ = false;
     if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) return;
-    std::string text;
-    std::string problem;
-    if (!ReadWholeFile(file_, text, problem)) return MoveAside("it cannot be read: " + problem);
+    FileText read = ReadRegularFile(file_, kMostBytes);
+    for (int attempt = 1; !read.ok && read.transient && attempt < kReadAttempts; ++attempt) {
+        read = ReadRegularFile(file_, kMostBytes);
+    }
+    if (!read.ok && read.transient) {
+        unread_ = true;
+        Log::Error("cannot read {0} now ({1}); it is left as it is and read again before the next write", file_,
+                   read.error);
+        return;
+    }
+    if (!read.ok) return MoveAside("it cannot be read: " + read.error);
     Json document;
     try {
-        document = Json::parse(text);
+        document = Json::parse(read.text);
     } catch (const Json::exception& parseError) {
         return MoveAside(parseError.what());
     }
-    if (problem = CheckValues(document); !problem.empty()) return MoveAside(problem);
-    for (const auto& [key, value] : document.items()) values_[key] = value.get<int>();
+    if (const std::string problem = CheckValues(document); !problem.empty()) return MoveAside(problem);
+    // Values set while the file could not be read are newer than the file's.
+    for (const auto& [key, value] : document.items()) values_.try_emplace(key, value.get<int>());
 }
 
 void IntStore::MoveAside(const std::string& reason) const {
@@ -172,12 +185,16 @@ void IntStore::MoveAside(const std::string& reason) const {
     }
 }
 
-// A write cut short by a crash leaves its temporary file behind; the file itself is intact.
+// A write cut short by a crash leaves its temporary file behind; the file itself is intact. A
+// temporary is named for the process writing it: one of another copy of the game still running
+// may be mid-write and is left alone.
 void IntStore::RemoveInterruptedWrites() const {
     const std::string prefix = file_.filename().string() + ".tmp-";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file_), error)) {
-        if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), error);
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        if (!WriterRunning(name.substr(prefix.size()))) std::filesystem::remove(entry.path(), error);
     }
 }
 
@@ -198,6 +215,7 @@ bool IntStore::WriteReplacing(const std::string& text) const {
     const std::filesystem::path folder = FolderOf(file_);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    IgnoreFileSizeSignal();
     const std::string temporary = file_.string() + ".tmp-" + std::to_string(::getpid());
     const auto fail = [&](const std::string& problem) {
         Log::Error("cannot write {0}: {1}", file_, problem);

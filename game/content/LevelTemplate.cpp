@@ -16,6 +16,7 @@
 #include "game/characters/UnitSound.h"
 #include "game/content/ContentParts.h"
 #include "game/content/LevelLayout.h"
+#include "game/level/GameLayers.h"
 #include "game/level/Level.h"
 
 namespace game {
@@ -76,6 +77,11 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     auto& object = parts::Child(root, "Unit " + std::to_string(index), entry.at);
     auto& picture = parts::Picture(object, {}, kUnitOrder);
     object.AddComponent<engine::SphereCollider>(kUnitRadius).SetTrigger(true);
+    // A press anywhere on the drawn figure picks the character; the area takes part in no
+    // contact, so the character touches with its circle alone.
+    auto& pressArea = object.CreateChild("Press Area");
+    pressArea.SetLayer(kPressLayer);
+    pressArea.AddComponent<engine::BoxCollider>(engine::Vec3{kUnitPressWidth, kUnitPressHeight, kDepth}).SetMakesContacts(false);
 
     auto& cloudObject = object.CreateChild("Cloud");
     cloudObject.SetActive(false);

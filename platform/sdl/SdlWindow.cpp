@@ -41,7 +41,8 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 
 // Accelerated with vsync unless the software renderer is asked for (SDL_RENDER_DRIVER=software)
 // or nobody watches (the offscreen or dummy video driver), where a GL driver would only cost
-// start-up time and memory.
+// start-up time and memory, and its EGL pbuffer grows with every frame read back for a
+// screenshot.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     if (SoftwareRendererChosen() || SdlWindow::headless()) return CreateSoftwareRenderer(window);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

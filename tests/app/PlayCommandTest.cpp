@@ -96,6 +96,12 @@ TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {
     const auto empty = Run("play --frames 1 --levels '" + (folder_ / "levels" / "empty.json").string() + "'");
     EXPECT_EQ(empty.status, 2);
     EXPECT_NE(empty.err.find("empty.json: /levels: lists no level"), std::string::npos) << empty.err;
+
+    std::ofstream(folder_ / "levels" / "broken.json") << R"({ "levels": ["none.json", "index.json"] })";
+    const auto broken = Run("play --frames 1 --levels '" + (folder_ / "levels" / "broken.json").string() + "'");
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(broken.err.find("broken.json: /levels: no level of the index can be opened"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("none.json"), std::string::npos) << broken.err;
 }
 
 // The player in-process, on scripted input, for what a binary run cannot show directly: the

@@ -283,3 +283,25 @@ TEST_F(TriggerContacts, ABackdropWithoutContactsIsStillSeenByQueriesAndCanTakePa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TriggerContacts, AColliderThatMakesNoContactsIsSeenByQueriesOnly) {
+    Thing("zone", {0, 0, 0}).AddComponent<SphereCollider>(1.0f).SetTrigger(true);
+    auto& area = Thing("area", {0.5f, 0, 0}).AddComponent<BoxCollider>();
+    area.SetMakesContacts(false);
+    auto& areaTrigger = Thing("areaTrigger", {-0.5f, 0, 0}).AddComponent<BoxCollider>();
+    areaTrigger.SetTrigger(true);
+    areaTrigger.SetMakesContacts(false);
+    rt.Frame(0.02f);
+    EXPECT_EQ(journal, (Journal{}));
+    engine::RaycastHit hit;
+    EXPECT_TRUE(rt.physics().Raycast(engine::Ray{{0.95f, 0, -5}, {0, 0, 1}}, 10.0f, engine::kAllLayers, hit));
+    EXPECT_EQ(&hit.collider->gameObject(), &area.gameObject());
+
+    area.SetMakesContacts(true);  // honoured from the next step on
+    rt.Frame(0.02f);
+    EXPECT_EQ(journal, (Journal{"zone<area", "area<zone"}));
+}
+
+}  // namespace

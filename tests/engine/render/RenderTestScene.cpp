@@ -27,10 +27,9 @@ constexpr const char* kHouse =
     "<path d='M4 30 L32 6 L60 30 Z' fill='#c0392b'/>"
     "<rect x='26' y='40' width='12' height='20' rx='2' fill='#5b3a1e'/></svg>";
 
-// A small scene with every kind of drawable, written to docs/ when LOOLINES_WRITE_DOCS is set,
+// A small scene with every kind of drawable, drawn on every run and written to docs/ when LOOLINES_WRITE_DOCS is set,
 // so that a person can look at what the renderer makes.
 TEST(RenderDocs, WritesTheTestScenePicture) {
-    if (std::getenv("LOOLINES_WRITE_DOCS") == nullptr) GTEST_SKIP() << "set LOOLINES_WRITE_DOCS to write docs/";
     render_test::OffscreenVideo video;
     render_test::TempFolder folder;
     platform::OffscreenRenderer target(360, 640);
@@ -81,7 +80,9 @@ TEST(RenderDocs, WritesTheTestScenePicture) {
         runtime.Frame(kStep);
     }
 
-    const auto path = std::filesystem::path(LOOLINES_SOURCE_DIR) / "docs" / "render-test-scene.png";
+    const bool toDocs = std::getenv("LOOLINES_WRITE_DOCS") != nullptr;
+    const auto path = toDocs ? std::filesystem::path(LOOLINES_SOURCE_DIR) / "docs" / "render-test-scene.png"
+                             : std::filesystem::path(folder.Write("render-test-scene.png", ""));
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(target.SavePng(path.string()));
     // The same frame through the screenshot path, at another size.
