@@ -19,19 +19,18 @@ void Transform::Touch() {
 void Transform::MarkWorldStale() {
     if (worldStale_) return;
     worldStale_ = true;
+    positionKnown_ = false;
     for (Transform* child : children_) child->MarkWorldStale();
 }
 
 void Transform::RefreshWorld() const {
     if (!worldStale_) return;
     if (parent_ == nullptr) {
-        worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
         worldVersion_ = localVersion_;
     } else {
         parent_->RefreshWorld();
-        worldPosition_ = parent_->TransformPoint(localPosition_);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
         worldVersion_ = std::max(localVersion_, parent_->worldVersion_);
@@ -69,6 +68,10 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 Vec3 Transform::position() const {
     RefreshWorld();
+    if (!positionKnown_) {
+        worldPosition_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+        positionKnown_ = true;
+    }
     return worldPosition_;
 }
 

@@ -67,6 +67,9 @@ private:
     // A stale transform has only stale transforms below it, so marking stops at the first one
     // already stale; refreshing brings the parents up to date first.
     mutable bool worldStale_ = true;
+    // The position walks the whole chain, so it is worked out only when asked for; the rest
+    // follows from the parent's kept values at once.
+    mutable bool positionKnown_ = false;
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
     mutable Vec3 worldScale_{1, 1, 1};

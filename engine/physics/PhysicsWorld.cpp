@@ -290,11 +290,10 @@ struct PhysicsWorld::Impl {
     Impl() {
         probe.setCollisionShape(&probeShape);
         dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
-        // Many colliders move every step (characters, enemies, cars, bees): new pairs are looked
-        // for once per step over the whole tree rather than after every move, and a moving box
-        // is given room ahead (its own half size) so that it is reinserted only now and then.
-        // Pairs only decide what the narrowphase tests, never what touches.
-        broadphase.m_deferedcollide = true;
+        // Many colliders move every step (characters, enemies, cars, bees): a moving box is given
+        // room ahead (its own half size), so it is reinserted in the tree, and looked at for new
+        // pairs, only now and then rather than after every move. Pairs only decide what the
+        // narrowphase tests, never what touches.
         broadphase.setVelocityPrediction(1.0f);
     }
 
@@ -306,6 +305,15 @@ struct PhysicsWorld::Impl {
 
     void Sync() {
         for (auto& body : bodies) SyncBody(*body);
+    }
+
+    // A step only looks for contacts, and a collider that stays without them (a press area that
+    // follows its character) is brought up to date by the next query instead.
+    void SyncForContacts() {
+        for (auto& body : bodies) {
+            const bool staysQueryOnly = !body->collider->makesContacts && body->inWorld && body->filter.mask == 0;
+            if (!staysQueryOnly) SyncBody(*body);
+        }
     }
 
     void SyncBody(ColliderBody& body) {
@@ -518,7 +526,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
 }
 
 void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
-    Sync();
+    impl_->SyncForContacts();
     impl_->FindTouchingPairs();
     impl_->CollectEnteredPairs();
     impl_->DeliverContacts();
