@@ -39,10 +39,22 @@ def level(count):
     }
 
 
+def dump(document):
+    """One key a line, and one list entry a line."""
+    lines = []
+    for key, value in document.items():
+        if isinstance(value, list):
+            entries = ",\n".join("    " + json.dumps(entry) for entry in value)
+            lines.append(f'  "{key}": [\n{entries}\n  ]')
+        else:
+            lines.append(f"  {json.dumps(key)}: {json.dumps(value)}")
+    return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
 def main():
     here = Path(__file__).resolve().parent
     for count in (1, 4, 16, 64):
-        (here / f"scale-{count}.json").write_text(json.dumps(level(count), indent=1) + "\n")
+        (here / f"scale-{count}.json").write_text(dump(level(count)))
 
 
 if __name__ == "__main__":

@@ -39,7 +39,8 @@ std::optional<Rectangle> AxisAligned(const SDL_Vertex& a, const SDL_Vertex& b, c
                            a.tex_coord.y == b.tex_coord.y && c.tex_coord.y == d.tex_coord.y &&
                            a.tex_coord.x < b.tex_coord.x && d.tex_coord.y < a.tex_coord.y;
     const bool oneColor = SameColor(a.color, b.color) && SameColor(a.color, c.color) && SameColor(a.color, d.color);
-    if (!edges || !upright || !uvFollows || !oneColor) return std::nullopt;
+    const bool uvInside = d.tex_coord.x >= 0.0f && d.tex_coord.y >= 0.0f && b.tex_coord.x <= 1.0f && b.tex_coord.y <= 1.0f;
+    if (!edges || !upright || !uvFollows || !uvInside || !oneColor) return std::nullopt;
     return Rectangle{{d.position.x, d.position.y, b.position.x - d.position.x, b.position.y - d.position.y},
                      d.tex_coord, b.tex_coord, a.color};
 }
