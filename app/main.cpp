@@ -4,6 +4,7 @@
 #include "app/SheetCommand.h"
 #include "app/SimCommand.h"
 #include "app/TryCommand.h"
+#include "game/content/GameDataFolder.h"
 
 namespace {
 
@@ -18,4 +19,7 @@ constexpr app::CommandEntry kCommands[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) { return app::Launcher(kCommands).Run(argc, argv); }
+int main(int argc, char** argv) {
+    game::UseGameDataFolder();
+    return app::Launcher(kCommands).Run(argc, argv);
+}

@@ -268,7 +268,7 @@ bool ChangedSinceStep(const btPersistentManifold& manifold) {
     return BodyOf(manifold.getBody0()).changedSinceStep || BodyOf(manifold.getBody1()).changedSinceStep;
 }
 
-// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a level has
+// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a scene has
 // a few dozen colliders, and a pool that runs out falls back on the heap.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -290,9 +290,9 @@ struct PhysicsWorld::Impl {
     Impl() {
         probe.setCollisionShape(&probeShape);
         dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
-        // Many colliders move every step (characters, enemies, cars, bees): a moving box is given
-        // room ahead (its own half size), so it is reinserted in the tree, and looked at for new
-        // pairs, only now and then rather than after every move. Pairs only decide what the
+        // Many colliders may move every step: a moving box is given room ahead (its own half
+        // size), so it is reinserted in the tree, and looked at for new pairs, only now and then
+        // rather than after every move. Pairs only decide what the
         // narrowphase tests, never what touches.
         broadphase.setVelocityPrediction(1.0f);
     }
@@ -307,8 +307,8 @@ struct PhysicsWorld::Impl {
         for (auto& body : bodies) SyncBody(*body);
     }
 
-    // A step only looks for contacts, and a collider that stays without them (a press area that
-    // follows its character) is brought up to date by the next query instead.
+    // A step only looks for contacts, and a collider that stays without them (an area only
+    // queries see, following a moving object) is brought up to date by the next query instead.
     void SyncForContacts() {
         for (auto& body : bodies) {
             const bool staysQueryOnly = !body->collider->makesContacts && body->inWorld && body->filter.mask == 0;

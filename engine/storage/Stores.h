@@ -11,7 +11,7 @@ SaveFile& Saves();
 PreferenceStore& Preferences();
 
 // Drops both (unflushed preferences are lost, nothing is written), so that the next use opens
-// them again in the data folder of that moment, e.g. after a test set LOOLINES_DATA_DIR.
+// them again in the data folder of that moment, e.g. after a test moved the data folder.
 void ResetStoresForTests();
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/ParticlePresets.h"
 #include "game/hazards/Bang.h"
 #include "game/hazards/Bee.h"
 #include "game/hazards/BeeEnemy.h"
@@ -59,7 +60,7 @@ engine::AudioSource& Sound(engine::GameObject& object, const std::string& clipPa
 
 engine::Prefab BangPrefab(const GameArt& art) {
     return engine::Prefab("Bang", [art](engine::GameObject& root) {
-        auto settings = engine::ParticleEffect::Explosion();
+        auto settings = ParticlePresets::Explosion();
         settings.sortingOrder = kEffectOrder;
         auto& effect = root.AddComponent<engine::ParticleEffect>(settings);
         auto& sound = Sound(root, art.explosionSound);

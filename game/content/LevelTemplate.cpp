@@ -16,6 +16,7 @@
 #include "game/characters/UnitSound.h"
 #include "game/content/ContentParts.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/ParticlePresets.h"
 #include "game/level/GameLayers.h"
 #include "game/level/Level.h"
 
@@ -88,7 +89,7 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     parts::Picture(cloudObject, art_.cloud, kCloudOrder);
     auto& cloud = cloudObject.AddComponent<Cloud>(&parts::Sound(cloudObject, art_.fightSound));
 
-    auto confettiSettings = engine::ParticleEffect::Confetti();
+    auto confettiSettings = ParticlePresets::Confetti();
     confettiSettings.sortingOrder = kEffectOrder;
     auto& confetti = object.AddComponent<engine::ParticleEffect>(confettiSettings);
     auto& confettiSound = parts::Sound(object, art_.arrivalSound);

@@ -14,15 +14,12 @@ namespace {
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 std::optional<engine::Key> KeyOf(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_r: return engine::Key::R;
-        case SDLK_n: return engine::Key::N;
-        case SDLK_p: return engine::Key::P;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:  // the back button of a phone
-            return engine::Key::Escape;
-        default: return std::nullopt;
+    // SDL's key codes of letters and digits are their lowercase characters.
+    if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) {
+        return engine::KeyFor(static_cast<char>(code));
     }
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return engine::Key::Escape;  // AC_BACK: a phone's back button
+    return std::nullopt;
 }
 
 bool SoftwareRendererChosen() {

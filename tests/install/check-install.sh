@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix (or, with --deb, unpacks the Debian package made from it)
 # and plays from there: from another folder, with no assets variable, and with a binary that
-# holds no path of the source tree. usage: check-install.sh BUILD_DIR SOURCE_DIR [--deb]
+# holds no path of the source tree. usage: check-install.sh BUILD_DIR SOURCE_DIR [--deb | --sanitized]
+# (--sanitized: a sanitizer build names its source files for its reports, so that check is left out.)
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"
@@ -27,7 +28,7 @@ fi
 binary="$prefix/bin/loolines"
 [[ -x "$binary" ]] || { echo "no binary at $binary"; exit 1; }
 [[ -f "$prefix/share/loolines/assets/levels/index.json" ]] || { echo "no assets under $prefix/share/loolines"; exit 1; }
-if grep -qF "$source_dir" "$binary"; then
+if [[ "$mode" != "--sanitized" ]] && grep -qF "$source_dir" "$binary"; then
   echo "the installed binary holds the source path $source_dir"
   exit 1
 fi

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/content/ParticlePresets.h"
 #include "platform/sdl/Screenshot.h"
 #include "tests/engine/render/OffscreenScene.h"
 
@@ -66,10 +67,10 @@ TEST(RenderDocs, WritesTheTestScenePicture) {
 
     auto& burst = world.CreateObject("Burst");
     burst.transform().SetPosition({1.5f, 0.5f, 0});
-    auto& confetti = burst.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Confetti());
+    auto& confetti = burst.AddComponent<engine::ParticleEffect>(game::ParticlePresets::Confetti());
     auto& boom = world.CreateObject("Boom");
     boom.transform().SetPosition({-1.0f, -4.5f, 0});
-    auto& explosion = boom.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Explosion());
+    auto& explosion = boom.AddComponent<engine::ParticleEffect>(game::ParticlePresets::Explosion());
 
     constexpr float kStep = 1.0f / 60.0f;
     for (int frame = 0; frame < 72; ++frame) {
