@@ -32,8 +32,8 @@ public:
     GameObject& CreateObject(std::string name);
     GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
     GameObject& Instantiate(const Prefab& prefab, const Vec3& position);
-    // Raised with the new copy's root once Instantiate has made it live, so that watchers (the
-    // simulator's tracer) hear of new objects without searching the scene every frame.
+    // Raised with the new copy's root once Instantiate has made it live, so that a watcher hears
+    // of new objects without searching the scene every frame.
     Event<GameObject&> Instantiated;
 
     // Marks an object (with its subtree) or a single behaviour for removal at the end of the
