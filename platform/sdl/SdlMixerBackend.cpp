@@ -29,8 +29,7 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
     return bytesPerSecond > 0 ? static_cast<double>(chunk.alen) / bytesPerSecond : 0.0;
 }
 
-// Runs on the worker: touches nothing but SDL's audio.
-SdlMixerBackend::OpenResult OpenDevice() {
+SdlMixerBackend::OpenResult TryOpening() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, SDL_GetError(), 0};
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
         std::string error = Mix_GetError();
@@ -38,6 +37,14 @@ SdlMixerBackend::OpenResult OpenDevice() {
         return {false, std::move(error), 0};
     }
     return {true, {}, Mix_AllocateChannels(kMixerChannels)};
+}
+
+// Runs on the worker: touches nothing but SDL's audio. The thread is not one of SDL's, so SDL's
+// data kept for it (its error text) is let go here.
+SdlMixerBackend::OpenResult OpenDevice() {
+    SdlMixerBackend::OpenResult result = TryOpening();
+    SDL_TLSCleanup();
+    return result;
 }
 
 }  // namespace
