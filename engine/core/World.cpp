@@ -52,6 +52,7 @@ void World::MakeLive(GameObject& root) {
     markLive(markLive, root);
     ValidateTree(root);
     if (root.activeInHierarchy()) ActivateTree(root);
+    Instantiated.Raise(root);
 }
 
 void World::ValidateTree(GameObject& object) {
@@ -272,13 +273,13 @@ void World::RunPendingStarts() {
 
 void World::RunFixedUpdates() {
     WalkActive([](Behaviour& b) {
-        if (b.started_) b.FixedUpdate();
+        if (b.started_ && !b.skipsFixedUpdate_) b.FixedUpdate();
     });
 }
 
 void World::RunUpdates() {
     WalkActive([](Behaviour& b) {
-        if (b.started_) b.Update();
+        if (b.started_ && !b.skipsUpdate_) b.Update();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -31,6 +32,9 @@ public:
     GameObject& CreateObject(std::string name);
     GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
     GameObject& Instantiate(const Prefab& prefab, const Vec3& position);
+    // Raised with the new copy's root once Instantiate has made it live, so that a watcher hears
+    // of new objects without searching the scene every frame.
+    Event<GameObject&> Instantiated;
 
     // Marks an object (with its subtree) or a single behaviour for removal at the end of the
     // frame. Destroying twice is harmless.

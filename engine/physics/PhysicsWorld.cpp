@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 // Broadphase groups: a solid collider only pairs with triggers, so the pair cache holds just the
-// pairs that can make a trigger contact.
+// pairs that can make a trigger contact; a collider without contacts pairs with nothing.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
 constexpr int kQueryOnlyGroup = 4;  // pairs with nothing
@@ -268,6 +268,15 @@ bool ChangedSinceStep(const btPersistentManifold& manifold) {
     return BodyOf(manifold.getBody0()).changedSinceStep || BodyOf(manifold.getBody1()).changedSinceStep;
 }
 
+// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a scene has
+// a few dozen colliders, and a pool that runs out falls back on the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 bool HasTouchingPoint(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
@@ -281,6 +290,11 @@ struct PhysicsWorld::Impl {
     Impl() {
         probe.setCollisionShape(&probeShape);
         dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
+        // Many colliders may move every step: a moving box is given room ahead (its own half
+        // size), so it is reinserted in the tree, and looked at for new pairs, only now and then
+        // rather than after every move. Pairs only decide what the
+        // narrowphase tests, never what touches.
+        broadphase.setVelocityPrediction(1.0f);
     }
 
     ~Impl() {
@@ -293,6 +307,15 @@ struct PhysicsWorld::Impl {
         for (auto& body : bodies) SyncBody(*body);
     }
 
+    // A step only looks for contacts, and a collider that stays without them (an area only
+    // queries see, following a moving object) is brought up to date by the next query instead.
+    void SyncForContacts() {
+        for (auto& body : bodies) {
+            const bool staysQueryOnly = !body->collider->makesContacts && body->inWorld && body->filter.mask == 0;
+            if (!staysQueryOnly) SyncBody(*body);
+        }
+    }
+
     void SyncBody(ColliderBody& body) {
         const Collider& collider = *body.collider;
         const Placement placement = PlacementOf(collider);
@@ -302,7 +325,8 @@ struct PhysicsWorld::Impl {
         if (moved) Place(body, placement);
         if (!body.inWorld || trigger != body.trigger || filter != body.filter) {
             body.changedSinceStep = true;
-            // The broadphase group decides which pairs exist, so a new trigger flag means re-adding.
+            // The broadphase group decides which pairs exist, so a new trigger or contact flag
+            // means re-adding.
             if (body.inWorld) world.removeCollisionObject(&body.object);
             body.trigger = trigger;
             body.filter = filter;
@@ -382,7 +406,7 @@ struct PhysicsWorld::Impl {
         if (contacts.empty()) contacts.swap(delivering);  // keep the capacity
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
@@ -502,7 +526,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
 }
 
 void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
-    Sync();
+    impl_->SyncForContacts();
     impl_->FindTouchingPairs();
     impl_->CollectEnteredPairs();
     impl_->DeliverContacts();

@@ -65,7 +65,8 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
     auto& ground = parts::Child(root, "Ground", level_.viewCenter);
     // A box behind z = 0, far wider than any screen: its front face is what the pointer lands on.
     const float side = level_.viewHeight * kGroundMargin;
-    ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
+    auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
+    collider.makesContacts = false;  // every character stands on it, and nothing cares
     // The picture only covers the view (a portrait view is never wider than it is high): one
     // screen-sized texture, where a picture as wide as the collider would be several.
     auto& picture = parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);

@@ -22,13 +22,28 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     return std::nullopt;
 }
 
-// Without a display (the offscreen and dummy drivers) the software renderer draws: the GL path
-// there goes through an EGL pbuffer that grows with every frame read back for a screenshot.
+bool SoftwareRendererChosen() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver != nullptr && std::string_view(driver) == "software";
+}
+
+// The software renderer draws into the window's own surface. Left to itself SDL would put that
+// surface on the screen through OpenGL, loading a whole GL driver (tens of megabytes, and on a
+// machine without a GPU a software one that takes longer to start than the game) for one copy a
+// frame.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Accelerated with vsync unless the software renderer is asked for (SDL_RENDER_DRIVER=software)
+// or nobody watches (the offscreen or dummy video driver), where a GL driver would only cost
+// start-up time and memory, and its EGL pbuffer grows with every frame read back for a
+// screenshot.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (SdlWindow::headless()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (SoftwareRendererChosen() || SdlWindow::headless()) return CreateSoftwareRenderer(window);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
+    return renderer != nullptr ? renderer : CreateSoftwareRenderer(window);
 }
 
 }  // namespace

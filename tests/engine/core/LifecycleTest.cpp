@@ -118,9 +118,18 @@ TEST(Lifecycle, InstantiateBuildsTheSubtreeBeforeAnyCallback) {
         root.AddComponent<Recorder>(journal);
         root.CreateChild("C").AddComponent<Recorder>(journal);
     });
+    int told = 0;
+    runtime.world().Instantiated.Add(&journal, [&](engine::GameObject& root) {
+        journal.push_back("Instantiated " + root.name());
+        ++told;
+    });
     runtime.world().Instantiate(prefab, nullptr);
     EXPECT_EQ(seenInOnEnable, 2u);
-    EXPECT_EQ(journal, (Journal{"R.OnValidate", "C.OnValidate", "R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable"}));
+    EXPECT_EQ(journal, (Journal{"R.OnValidate", "C.OnValidate", "R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable",
+                                "Instantiated R"}));
+    runtime.world().Instantiate(prefab, engine::Vec3{1, 2, 0});
+    runtime.world().CreateObject("plain");  // made empty, not from a template
+    EXPECT_EQ(told, 2);
 }
 
 TEST(Lifecycle, InstantiateAtPositionAndUnderParent) {
