@@ -1,0 +1,121 @@
+"""The house adverts shown when the advert service has nothing of its own: one for the game's skins,
+one asking for a rating, each as a full-screen creative (1080 x 1920) and a banner (1280 x 200,
+the 6.4 : 1 of a phone banner). The words are part of the picture (letters.py)."""
+
+import characters
+import interface
+import letters
+from svg import OUTLINE, document, el, group, points, star_points
+
+WHITE = interface.WHITE
+FULL_W, FULL_H = 1080, 1920
+BANNER_W, BANNER_H = 1280, 200
+
+
+def gradient(name, top, bottom):
+    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def character(index, cx, feet_y, height, pose=characters.IDLE):
+    """A skin standing with its feet at (cx, feet_y), `height` units tall."""
+    scale = height / characters.HEIGHT
+    return group([characters.figure(characters.SKINS[index], pose)],
+                 transform=f"translate({cx},{feet_y}) scale({scale:.3f}) translate(-55,-136)")
+
+
+def rays(cx, cy, radius, count, colour, opacity):
+    parts = []
+    for i in range(count):
+        a0 = 360.0 / count * i
+        tri = [(cx, cy)] + [star_points(cx, cy, radius, radius, count=1, rotation=a)[0] for a in (a0, a0 + 180.0 / count)]
+        parts.append(el("polygon", points=points(tri), fill=colour, fill_opacity=opacity))
+    return parts
+
+
+def sparkles(spots):
+    return [el("polygon", points=points(star_points(x, y, s, s * 0.42, count=4)), fill="#fff3a8",
+               stroke=OUTLINE, stroke_width=5, stroke_linejoin="round") for x, y, s in spots]
+
+
+def call_to_action(cx, cy, width, colour, word):
+    body, lip = interface.COLOURS[colour]
+    h = 150
+    x, y = cx - width / 2, cy - h / 2
+    return [el("rect", x=x, y=y + 14, width=width, height=h, rx=h / 2, fill=lip, stroke=OUTLINE, stroke_width=12),
+            el("rect", x=x, y=y, width=width, height=h, rx=h / 2, fill=body, stroke=OUTLINE, stroke_width=12),
+            el("path", d=f"M{x + 70},{y + 40} L{x + width - 70},{y + 40}", stroke=WHITE, stroke_opacity=0.4,
+               stroke_width=16, stroke_linecap="round")] + \
+        letters.centred_word(word, cx, cy - 36, 72, WHITE, stroke=17, outline=8)
+
+
+def podium(cx, top, width):
+    return [el("ellipse", cx=cx, cy=top + 40, rx=width / 2, ry=60, fill="#5b3fc4", stroke=OUTLINE, stroke_width=12),
+            el("ellipse", cx=cx, cy=top, rx=width / 2, ry=60, fill="#8b6cff", stroke=OUTLINE, stroke_width=12),
+            el("ellipse", cx=cx, cy=top - 6, rx=width / 2 - 60, ry=34, fill="#a48cff")]
+
+
+def skins_full_svg():
+    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#sky)")]
+    parts += rays(540, 1000, 1400, 16, WHITE, 0.08)
+    parts += letters.centred_word("NEW", 540, 170, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
+                                  shadow=True)
+    parts += letters.centred_word("SKINS!", 540, 410, 190, WHITE, stroke=40, outline=13, shadow=True)
+    parts += podium(540, 1380, 980)
+    for index, cx, feet, height in ((4, 210, 1380, 470), (7, 870, 1380, 470), (5, 390, 1420, 520),
+                                    (6, 690, 1420, 520)):
+        parts.append(character(index, cx, feet, height))
+    parts += sparkles([(140, 700, 40), (960, 760, 46), (250, 1560, 30), (860, 640, 28)])
+    parts += call_to_action(540, 1690, 620, "green", "GET")
+    return document(FULL_W, FULL_H, parts, gradients=[gradient("sky", "#6a5cff", "#ff7ab8")])
+
+
+def rate_full_svg():
+    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#warm)")]
+    parts += rays(540, 820, 1400, 16, WHITE, 0.1)
+    parts += letters.centred_word("LOVE", 540, 170, 190, WHITE, stroke=40, outline=13, shadow=True)
+    parts += letters.centred_word("IT?", 540, 410, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
+                                  shadow=True)
+    for i in range(5):
+        cx = 140 + i * 200
+        cy = 780 - (40 if i == 2 else 20 if i in (1, 3) else 0)
+        parts.append(el("polygon", points=points(star_points(cx, cy + 10, 92, 44)), fill="#d9a400", stroke=OUTLINE,
+                        stroke_width=12, stroke_linejoin="round"))
+        parts.append(el("polygon", points=points(star_points(cx, cy, 92, 44)), fill="#ffd23f", stroke=OUTLINE,
+                        stroke_width=12, stroke_linejoin="round"))
+        parts.append(el("circle", cx=cx - 20, cy=cy - 12, r=12, fill=WHITE, fill_opacity=0.7))
+    parts += podium(540, 1400, 880)
+    parts.append(character(0, 380, 1420, 520, characters.WAVE))
+    parts.append(character(1, 700, 1420, 520, characters.WAVE))
+    parts.append(characters.heart_shape(540, 1060, 60))
+    parts += sparkles([(150, 1100, 36), (940, 1150, 44), (200, 560, 28), (900, 540, 30)])
+    parts += call_to_action(540, 1690, 620, "blue", "RATE")
+    return document(FULL_W, FULL_H, parts, gradients=[gradient("warm", "#ff9a3d", "#ff5f8f")])
+
+
+def banner_svg(background, words, faces, button_colour, button_word, stars=False):
+    parts = [el("rect", x=0, y=0, width=BANNER_W, height=BANNER_H, fill=background)]
+    parts += rays(120, 100, 900, 12, WHITE, 0.08)
+    for i, (index, cx) in enumerate(faces):
+        parts.append(character(index, cx, 196, 180))
+    top, left = 58, 320
+    if stars:
+        for i in range(5):
+            parts.append(el("polygon", points=points(star_points(left + 30 + i * 64, 150, 28, 13)), fill="#ffd23f",
+                            stroke=OUTLINE, stroke_width=6, stroke_linejoin="round"))
+        top = 22
+    parts += letters.word(words, left, top, 80 if stars else 84, WHITE, stroke=20, outline=8, shadow=True)
+    body, lip = interface.COLOURS[button_colour]
+    parts += [el("rect", x=990, y=56, width=250, height=100, rx=50, fill=lip, stroke=OUTLINE, stroke_width=8),
+              el("rect", x=990, y=46, width=250, height=100, rx=50, fill=body, stroke=OUTLINE, stroke_width=8)]
+    parts += letters.centred_word(button_word, 1115, 72, 48, WHITE, stroke=12, outline=6)
+    return document(BANNER_W, BANNER_H, parts)
+
+
+def pictures():
+    return {
+        "ad-skins-full.svg": skins_full_svg(),
+        "ad-rate-full.svg": rate_full_svg(),
+        "ad-skins-banner.svg": banner_svg("#6a5cff", "NEW SKINS", [(4, 90), (5, 220)], "green", "GET"),
+        "ad-rate-banner.svg": banner_svg("#ff7a4d", "LOVE IT?", [(0, 90), (1, 220)], "blue", "RATE", stars=True),
+    }
