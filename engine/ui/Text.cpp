@@ -49,7 +49,7 @@ void Text::Paint(DrawContext& context, const Rect& screenRect, float pixelsPerUn
     std::vector<TextImage> images;
     float blockHeight = 0.0f;
     for (const std::string& line : Lines(text)) {
-        images.push_back(context.device().LoadText(line, pixelSize, bold));
+        images.push_back(context.device().LoadText(line, pixelSize, bold, font));
         blockHeight += static_cast<float>(images.back().height);
     }
     float top = std::round(AlignedTop(verticalAlignment, screenRect, blockHeight));

@@ -6,4 +6,5 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneLayout.cpp
 )

@@ -2,3 +2,4 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelFileTest.cpp
 )
 list(APPEND TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/LevelFileFuzzRegressionTest.cpp)
+list(APPEND TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/SceneLayoutTest.cpp)
