@@ -18,7 +18,8 @@ void SessionInput::SetScript(PointerScript script) {
 void SessionInput::Restart() {
     running_ = script_;
     frame_ = 0;
-    pointer_.wentDown = pointer_.wentUp = pointer_.held = false;
+    pointer_.changes.clear();
+    pointer_.held = false;
 }
 
 engine::PlatformFrame SessionInput::Poll() {
@@ -32,10 +33,10 @@ void SessionInput::ApplyScript(engine::PlatformFrame& frame) {
     const PointerScript::Frame step = running_->Next(frame_, static_cast<double>(frame_) * kScriptFrameSeconds);
     ++frame_;
     if (step.position) pointer_.position = camera_.WorldToScreenPoint({step.position->x, step.position->y, 0.0f});
-    pointer_.wentDown = step.down;
-    pointer_.wentUp = step.up;
+    pointer_.changes.clear();
     // A tap goes down and up in one frame and leaves nothing held.
-    pointer_.held = step.up ? false : (step.down || pointer_.held);
+    if (step.down) pointer_.Press(pointer_.position);
+    if (step.up) pointer_.Release(pointer_.position);
     frame.pointer = pointer_;
     frame.focusChanges = step.focusChanges;
 }

@@ -95,11 +95,11 @@ Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript s
         trace.SetClock(frame, time);
         const PointerScript::Frame step = script.Next(frame, time);
         engine::PlatformFrame platformFrame;
-        platformFrame.pointer.wentDown = step.down;
-        platformFrame.pointer.wentUp = step.up;
         platformFrame.focusChanges = step.focusChanges;
         if (step.position) pointer = scene.Camera()->WorldToScreenPoint({step.position->x, step.position->y, 0});
         platformFrame.pointer.position = pointer;
+        if (step.down) platformFrame.pointer.Press(pointer);
+        if (step.up) platformFrame.pointer.Release(pointer);
         input.Queue(platformFrame);
         runtime.Frame(frame == 0 ? 0.0f : static_cast<float>(dt));
         tracer->Poll();

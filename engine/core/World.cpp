@@ -8,6 +8,7 @@ namespace engine {
 World::World(Runtime& runtime) : runtime_(runtime) {}
 
 World::~World() {
+    tearingDown_ = true;
     // Tear down with the usual callbacks so that behaviours unregister from the services.
     while (!roots_.empty()) DestroyNow(*roots_.back());
 }
@@ -17,6 +18,7 @@ GameObject& World::CreateObject(std::string name) {
     object->live_ = true;
     GameObject& ref = *object;
     roots_.push_back(std::move(object));
+    NoteActive(ref, true);
     return ref;
 }
 
@@ -61,6 +63,7 @@ void World::ValidateTree(GameObject& object) {
 
 void World::ActivateTree(GameObject& object) {
     Ref<GameObject> guard(object);
+    NoteActive(object, true);
     // Index loops: a callback may add components or children; they are activated here too.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!guard || !object.activeInHierarchy()) return;
@@ -80,6 +83,7 @@ void World::ActivateTree(GameObject& object) {
 }
 
 void World::DeactivateTree(GameObject& object) {
+    NoteActive(object, false);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Behaviour& b = *object.components_[i];
         if (b.enabledState_) LeaveEnabled(b);
@@ -125,6 +129,14 @@ void World::OnActiveChanged(GameObject& object, bool nowActiveInHierarchy) {
     }
 }
 
+void World::OnCreatedLive(GameObject& object) {
+    if (object.activeInHierarchy()) NoteActive(object, true);
+}
+
+void World::NoteActive(GameObject& object, bool active) {
+    if (!tearingDown_) activeInHierarchyChanged.Raise(object, active);
+}
+
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
     GameObject& object = b.gameObject();
     if (!object.live_ || !object.activeInHierarchy() || b.destroyQueued_) return;
@@ -159,8 +171,9 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 void World::DestroyNow(GameObject& object) {
     // Children before parents: a parent's OnDestroy may still rely on nothing below it.
-    auto callbacks = [](auto& self, GameObject& o) -> void {
+    auto callbacks = [this](auto& self, GameObject& o) -> void {
         for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
+        if (o.activeInHierarchy()) NoteActive(o, false);
         for (auto& c : o.components_) {
             if (c->enabledState_) c->gameObject().world().LeaveEnabled(*c);
         }
@@ -221,6 +234,7 @@ void World::FinishSceneLoad() {
     }
     activeScene_ = index;
     scene->second.builder(runtime_);
+    sceneLoaded.Raise(index);
 }
 
 GameObject* World::Find(const std::string& name) const {

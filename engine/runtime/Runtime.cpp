@@ -48,8 +48,7 @@ void Runtime::PollPlatform() {
         quitRequested_ = quitRequested_ || frame.quitRequested;
         for (bool focus : frame.focusChanges) world_->BroadcastFocus(focus);
     } else {
-        pointer_.wentDown = false;
-        pointer_.wentUp = false;
+        pointer_.changes.clear();
     }
     mainThread_.Drain();
 }

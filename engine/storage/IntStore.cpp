@@ -108,7 +108,15 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-IntStore::IntStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+IntStore::IntStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (!file_.empty()) Load();
+}
+
+IntStore IntStore::InMemory(std::map<std::string, int, std::less<>> values) {
+    IntStore store{std::filesystem::path()};
+    store.values_ = std::move(values);
+    return store;
+}
 
 int IntStore::GetInt(std::string_view key, int defaultValue) const {
     const auto found = values_.find(key);
@@ -138,7 +146,7 @@ void IntStore::DeleteAll() {
 }
 
 bool IntStore::Save() {
-    if (!WriteReplacing(Serialize())) return false;
+    if (!file_.empty() && !WriteReplacing(Serialize())) return false;
     unsaved_ = false;
     return true;
 }

@@ -15,9 +15,13 @@ namespace engine {
 // number or does not fit in 32 bits) is logged as an error, renamed to
 // "<name>.damaged-<UTC time>" beside it, and the store starts empty. A failed write is logged
 // and the values stay in memory, to be written by the next Save.
+//
+// An empty path makes a store that lives in memory only: it reads and writes no file.
 class IntStore {
 public:
     explicit IntStore(std::filesystem::path file);
+    // A store in memory only, holding `values` at the start.
+    static IntStore InMemory(std::map<std::string, int, std::less<>> values = {});
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
@@ -32,6 +36,7 @@ public:
     // Whether a value changed since the file was last written or read.
     bool unsaved() const { return unsaved_; }
     const std::filesystem::path& file() const { return file_; }
+    const std::map<std::string, int, std::less<>>& values() const { return values_; }
 
 private:
     void Load();

@@ -2,6 +2,7 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SdlWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoolinesBinaryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimCommandTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointerOrderTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelSessionTest.cpp

@@ -1,15 +1,15 @@
 """The house adverts shown when the advert service has nothing of its own: one for the game's skins,
-one asking for a rating, each as a full-screen creative (1080 x 1920) and a banner (1280 x 200,
-the 6.4 : 1 of a phone banner). The words are part of the picture (letters.py)."""
+one asking for a rating, each as a full-screen creative (1080 x 1920) and a banner (1080 x 170). The words are part of the picture (letters.py)."""
 
 import characters
+import furniture
 import interface
 import letters
 from svg import OUTLINE, document, el, group, points, star_points
 
 WHITE = interface.WHITE
 FULL_W, FULL_H = 1080, 1920
-BANNER_W, BANNER_H = 1280, 200
+BANNER_W, BANNER_H = 1080, 170
 
 
 def gradient(name, top, bottom):
@@ -55,19 +55,39 @@ def podium(cx, top, width):
             el("ellipse", cx=cx, cy=top - 6, rx=width / 2 - 60, ry=34, fill="#a48cff")]
 
 
-def skins_full_svg():
+def skins_full_svg(title, faces, colours):
+    """A shop promotion: the word pair over four skins of one gender on a podium."""
+    top, bottom = colours
     parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#sky)")]
     parts += rays(540, 1000, 1400, 16, WHITE, 0.08)
-    parts += letters.centred_word("NEW", 540, 170, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
+    parts += letters.centred_word(title[0], 540, 170, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
                                   shadow=True)
-    parts += letters.centred_word("SKINS!", 540, 410, 190, WHITE, stroke=40, outline=13, shadow=True)
+    parts += letters.centred_word(title[1], 540, 410, 190, WHITE, stroke=40, outline=13, shadow=True)
     parts += podium(540, 1380, 980)
-    for index, cx, feet, height in ((4, 210, 1380, 470), (7, 870, 1380, 470), (5, 390, 1420, 520),
-                                    (6, 690, 1420, 520)):
+    for index, (cx, feet, height) in zip(faces, ((210, 1380, 470), (870, 1380, 470), (390, 1420, 520),
+                                                 (690, 1420, 520))):
         parts.append(character(index, cx, feet, height))
     parts += sparkles([(140, 700, 40), (960, 760, 46), (250, 1560, 30), (860, 640, 28)])
     parts += call_to_action(540, 1690, 620, "green", "GET")
-    return document(FULL_W, FULL_H, parts, gradients=[gradient("sky", "#6a5cff", "#ff7ab8")])
+    return document(FULL_W, FULL_H, parts, gradients=[gradient("sky", top, bottom)])
+
+
+def next_level_svg():
+    """Keep playing: a character running a drawn line to a toilet."""
+    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#sky)")]
+    parts += rays(540, 1000, 1400, 16, WHITE, 0.08)
+    parts += letters.centred_word("PLAY", 540, 170, 190, WHITE, stroke=40, outline=13, shadow=True)
+    parts += letters.centred_word("ON!", 540, 410, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
+                                  shadow=True)
+    line = "M250,1420 C300,1100 620,1260 700,1000 C760,820 820,900 830,880"
+    parts += [el("path", d=line, fill="none", stroke=OUTLINE, stroke_width=44, stroke_linecap="round"),
+              el("path", d=line, fill="none", stroke=interface.COLOURS["blue"][0], stroke_width=26,
+                 stroke_linecap="round")]
+    parts.append(group(furniture.toilet_picture(), transform="translate(700,660) scale(2.4)"))
+    parts.append(character(0, 250, 1500, 560, characters.RUN_0))
+    parts += sparkles([(140, 700, 40), (960, 1160, 46), (500, 1560, 30), (880, 560, 28)])
+    parts += call_to_action(540, 1690, 620, "green", "PLAY")
+    return document(FULL_W, FULL_H, parts, gradients=[gradient("sky", "#35b6ff", "#4be3a0")])
 
 
 def rate_full_svg():
@@ -95,27 +115,42 @@ def rate_full_svg():
 
 def banner_svg(background, words, faces, button_colour, button_word, stars=False):
     parts = [el("rect", x=0, y=0, width=BANNER_W, height=BANNER_H, fill=background)]
-    parts += rays(120, 100, 900, 12, WHITE, 0.08)
-    for i, (index, cx) in enumerate(faces):
-        parts.append(character(index, cx, 196, 180))
-    top, left = 58, 320
+    parts += rays(100, 85, 800, 12, WHITE, 0.08)
+    for index, cx in faces:
+        parts.append(character(index, cx, 166, 150))
+    top, left, size = 46, 250, 74
     if stars:
         for i in range(5):
-            parts.append(el("polygon", points=points(star_points(left + 30 + i * 64, 150, 28, 13)), fill="#ffd23f",
-                            stroke=OUTLINE, stroke_width=6, stroke_linejoin="round"))
-        top = 22
-    parts += letters.word(words, left, top, 80 if stars else 84, WHITE, stroke=20, outline=8, shadow=True)
+            parts.append(el("polygon", points=points(star_points(left + 24 + i * 52, 134, 22, 10)), fill="#ffd23f",
+                            stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
+        top, size = 18, 68
+    parts += letters.word(words, left, top, size, WHITE, stroke=17, outline=7, shadow=True)
     body, lip = interface.COLOURS[button_colour]
-    parts += [el("rect", x=990, y=56, width=250, height=100, rx=50, fill=lip, stroke=OUTLINE, stroke_width=8),
-              el("rect", x=990, y=46, width=250, height=100, rx=50, fill=body, stroke=OUTLINE, stroke_width=8)]
-    parts += letters.centred_word(button_word, 1115, 72, 48, WHITE, stroke=12, outline=6)
+    parts += [el("rect", x=846, y=48, width=214, height=86, rx=43, fill=lip, stroke=OUTLINE, stroke_width=7),
+              el("rect", x=846, y=40, width=214, height=86, rx=43, fill=body, stroke=OUTLINE, stroke_width=7)]
+    parts += letters.centred_word(button_word, 953, 62, 42, WHITE, stroke=11, outline=5)
     return document(BANNER_W, BANNER_H, parts)
 
 
-def pictures():
+def close_svg():
+    """The close cross of a full-screen advert: quiet, so it does not compete with the creative."""
+    return document(120, 120, [el("circle", cx=60, cy=60, r=52, fill=OUTLINE, fill_opacity=0.7, stroke=WHITE,
+                                  stroke_width=6)]
+                    + [el("path", d="M40,40 L80,80 M80,40 L40,80", stroke=WHITE, stroke_width=12,
+                          stroke_linecap="round")])
+
+
+def interface_pictures():
+    return {"ad-close.svg": close_svg()}
+
+
+def feed_pictures():
+    """The creatives of the house-advert feed (assets/ads)."""
     return {
-        "ad-skins-full.svg": skins_full_svg(),
-        "ad-rate-full.svg": rate_full_svg(),
-        "ad-skins-banner.svg": banner_svg("#6a5cff", "NEW SKINS", [(4, 90), (5, 220)], "green", "GET"),
-        "ad-rate-banner.svg": banner_svg("#ff7a4d", "LOVE IT?", [(0, 90), (1, 220)], "blue", "RATE", stars=True),
+        "creative-skins-male.svg": skins_full_svg(("NEW", "SKINS!"), (4, 6, 2, 0), ("#6a5cff", "#3dc1ff")),
+        "creative-skins-female.svg": skins_full_svg(("NEW", "LOOKS!"), (5, 7, 3, 1), ("#b05cff", "#ff7ab8")),
+        "creative-rate.svg": rate_full_svg(),
+        "creative-next-level.svg": next_level_svg(),
+        "banner-skins.svg": banner_svg("#6a5cff", "NEW SKINS", [(4, 80), (5, 190)], "green", "GET"),
+        "banner-rate.svg": banner_svg("#ff7a4d", "LOVE IT?", [(0, 80), (1, 190)], "blue", "RATE", stars=True),
     }

@@ -63,7 +63,7 @@ def pictures():
 
 
 def interface_pictures():
-    return {**interface.pictures(), **adverts.pictures()}
+    return {**interface.pictures(), **adverts.interface_pictures()}
 
 
 def state(name, frames, size, fps=None, loop=True):
@@ -138,6 +138,10 @@ def main():
     ui_folder.mkdir(exist_ok=True)
     for name, text in interface_pictures().items():
         (ui_folder / name).write_text(text)
+    feed_folder = args.assets / "ads"
+    feed_folder.mkdir(exist_ok=True)
+    for name, text in adverts.feed_pictures().items():
+        (feed_folder / name).write_text(text)
     for name, document in controllers().items():
         (anim_folder / name).write_text(json.dumps(document, indent=2) + "\n")
     print(f"wrote {len(pictures())} pictures to {art_folder}, {len(interface_pictures())} to {ui_folder} and {len(controllers())} controllers to {anim_folder}")
