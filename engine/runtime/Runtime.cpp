@@ -50,6 +50,7 @@ void Runtime::PollPlatform() {
     } else {
         pointer_.changes.clear();
     }
+    network_->Poll(time_.unscaledTime);
     mainThread_.Drain();
 }
 
