@@ -40,10 +40,7 @@ public:
 
 private:
     void Load();
-    void MoveAside(const std::string& reason) const;
-    void RemoveInterruptedWrites() const;
     std::string Serialize() const;
-    bool WriteReplacing(const std::string& text) const;
 
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
