@@ -54,20 +54,25 @@ std::string Explain(const Simulation::Result& result, const TraceWriter& trace) 
 }  // namespace
 
 PointerScript CheckCommand::SolutionScript(const game::LevelData& level) {
+    return PointerScript(SolutionActions(level.solution, kFirstDrag, kFps), kFps);
+}
+
+std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
+                                                                 double start, int framesPerSecond) {
     std::vector<PointerScript::Action> actions;
-    double at = kFirstDrag;
-    for (const auto& line : level.solution) {
+    double at = start;
+    for (const auto& line : solution) {
         PointerScript::Action drag;
         drag.kind = PointerScript::Action::Kind::Drag;
         drag.at = at;
         drag.points = line.line;
         drag.speed = kDragSpeed;
         actions.push_back(drag);
-        const long long pressFrame = static_cast<long long>(std::ceil(at * kFps - 1e-9));
-        const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, kFps);
-        at = static_cast<double>(releaseFrame) / kFps + kBetweenDrags;
+        const long long pressFrame = static_cast<long long>(std::ceil(at * framesPerSecond - 1e-9));
+        const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, framesPerSecond);
+        at = static_cast<double>(releaseFrame) / framesPerSecond + kBetweenDrags;
     }
-    return PointerScript(std::move(actions), kFps);
+    return actions;
 }
 
 bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {

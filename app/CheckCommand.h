@@ -26,6 +26,10 @@ public:
     // The solution as a pointer script: each line dragged at 10 units/s, the first 0.5 s after the
     // level is built and each next one 0.25 s after the previous release.
     static PointerScript SolutionScript(const game::LevelData& level);
+    // The same drags with the first one at `start` (seconds on the script's clock), each next one
+    // 0.25 s after the previous release at `framesPerSecond`.
+    static std::vector<PointerScript::Action> SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
+                                                              double start, int framesPerSecond);
 
 private:
     static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable);

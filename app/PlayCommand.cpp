@@ -1,8 +1,10 @@
 #include "app/PlayCommand.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/IndexPlayer.h"
+#include "engine/storage/Stores.h"
 #include "game/content/GameArt.h"
 #include "game/content/LevelFile.h"
 
@@ -24,6 +26,10 @@ int PlayCommand::Run(CommandLine& arguments) {
         std::cerr << "loolines play: no levels to play: " << error.ToString() << '\n';
         return 2;
     }
+
+    // The saved position belongs to the shipped levels: another set plays from its first level on
+    // stores of its own, so that trying a set of levels never overwrites a player's progress.
+    if (std::filesystem::weakly_canonical(index) != std::filesystem::weakly_canonical(ShippedIndex())) engine::UseStoresInMemory();
 
     GameWindow window;
     IndexPlayer player(window.session(), std::move(*levels));

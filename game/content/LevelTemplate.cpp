@@ -16,6 +16,7 @@
 #include "game/characters/UnitSound.h"
 #include "game/content/ContentParts.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/StoredSolution.h"
 #include "game/level/Level.h"
 
 namespace game {
@@ -40,6 +41,7 @@ LevelTemplate::LevelTemplate(LevelData level, GameArt art) : level_(std::move(le
 
 void LevelTemplate::Build(engine::GameObject& root) const {
     root.AddComponent<Level>(level_.guidesEnabledOnStart);
+    root.AddComponent<StoredSolution>(level_.solution);
     BuildGround(root);
     for (std::size_t i = 0; i < level_.toilets.size(); ++i) BuildToilet(root, i);
     for (std::size_t i = 0; i < level_.walls.size(); ++i) parts::BuildWall(root, level_.walls[i], i, art_, bang_);

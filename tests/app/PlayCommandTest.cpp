@@ -70,20 +70,14 @@ protected:
 // The script wins a level at about 5.1 s; the next one is built 1.5 s later, at about 6.6 s.
 constexpr long kPastTheFirstWin = 420;
 
-TEST_F(PlayTest, AWinSavesTheNextLevelAndMovesOnToItWrappingAfterTheLast) {
-    const auto first = Play(kPastTheFirstWin);
-    ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(SavedLevel(), 1);
-    const auto opened = first.err.find("Level 1 of 2");
-    ASSERT_NE(opened, std::string::npos) << first.err;
-    EXPECT_NE(first.err.find("Level 2 of 2", opened), std::string::npos) << first.err;
-
-    const auto second = Play(kPastTheFirstWin);  // starts where the first run saved
-    ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(SavedLevel(), 0);
-    const auto resumed = second.err.find("Level 2 of 2");
-    ASSERT_NE(resumed, std::string::npos) << second.err;
-    EXPECT_NE(second.err.find("Level 1 of 2", resumed), std::string::npos) << second.err;
+TEST_F(PlayTest, AnotherLevelSetMovesOnAfterAWinWithoutTouchingTheShippedProgress) {
+    engine::SaveFile(folder_ / "data" / "save.json").SetInt(game::LevelIndexSaver::Level, 5);
+    const auto run = Play(kPastTheFirstWin);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(SavedLevel(), 5);
+    const auto opened = run.err.find("Level 1 of 2");
+    ASSERT_NE(opened, std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Level 2 of 2", opened), std::string::npos) << run.err;
 }
 
 TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {

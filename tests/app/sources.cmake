@@ -3,6 +3,7 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LoolinesBinaryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimCommandTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerOrderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SessionRunnerTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelSessionTest.cpp
