@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -12,8 +14,13 @@ void Camera::SetScreenSize(int widthPx, int heightPx) {
     screenHeight_ = heightPx;
 }
 
+float Camera::shownHeight() const {
+    const float aspect = static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
+    return std::max(visibleHeight, minimumVisibleWidth / aspect);
+}
+
 float Camera::visibleWidth() const {
-    return visibleHeight * static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
+    return shownHeight() * static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& screenPx) const {

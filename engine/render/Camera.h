@@ -19,6 +19,9 @@ class Runtime;
 class Camera : public Behaviour {
 public:
     float visibleHeight = 16.0f;  // world units visible vertically; the width follows the aspect
+    // At least this many world units stay visible across: on a screen narrower than
+    // minimumVisibleWidth : visibleHeight the camera sees more height instead of cutting the sides.
+    float minimumVisibleWidth = 0.0f;
     Color background;
     float nearClipPlane = 0.3f;   // where screen rays start, in front of the camera
 
@@ -26,8 +29,10 @@ public:
     void SetScreenSize(int widthPx, int heightPx);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    // What the screen shows, minimumVisibleWidth applied.
+    float shownHeight() const;
     float visibleWidth() const;
-    float unitsPerPixel() const { return visibleHeight / static_cast<float>(screenHeight_); }
+    float unitsPerPixel() const { return shownHeight() / static_cast<float>(screenHeight_); }
 
     Ray ScreenPointToRay(const Vec3& screenPx) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
