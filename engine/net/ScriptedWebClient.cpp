@@ -27,7 +27,8 @@ void ScriptedWebClient::Get(const std::string& url, Completion done) {
 
 WebResponse ScriptedWebClient::Respond(const std::string& url, const Answer* answer) const {
     WebResponse response;
-    if (online_ && !online_() && !url::IsFile(url)) {
+    // A scripted address stands for a server, whatever its scheme; unscripted files are local.
+    if (online_ && !online_() && (answer != nullptr || !url::IsFile(url))) {
         response.error = "the network is unreachable";
     } else if (answer != nullptr) {
         response.ok = answer->body.has_value();

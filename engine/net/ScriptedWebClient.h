@@ -15,7 +15,8 @@ namespace engine {
 // seconds of frame-clock time the answer takes. Answers are released by Poll, at the first frame
 // whose clock has reached them, in the order they fall due (ties in request order), so the same
 // script gives the same frames every run. Addresses without a script: file:// ones are read
-// from disk, others fail; while `online` says no, every request fails after its delay.
+// from disk, others fail. While `online` says no, every request fails after its delay, except
+// unscripted file:// ones.
 class ScriptedWebClient final : public WebClient {
 public:
     struct Answer {

@@ -1,5 +1,6 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CurlWebClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNetwork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileAddress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Network.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedWebClient.cpp

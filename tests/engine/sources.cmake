@@ -1,4 +1,4 @@
-foreach(module core time physics tween render anim audio storage log runtime ui)
+foreach(module core time physics tween render anim audio storage log runtime ui net)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${module}/sources.cmake)
     include(${CMAKE_CURRENT_LIST_DIR}/${module}/sources.cmake)
   endif()
