@@ -288,6 +288,19 @@ def result_svg(won):
     return document(width, height, parts)
 
 
+def shine_svg():
+    """Soft rays behind an offered skin."""
+    parts = [el("circle", cx=300, cy=300, r=290, fill="#fff3a8", fill_opacity=0.35)]
+    for i in range(12):
+        a0 = math.radians(i * 30.0)
+        a1 = math.radians(i * 30.0 + 14.0)
+        tri = [(300, 300), (300 + 300 * math.cos(a0), 300 + 300 * math.sin(a0)),
+               (300 + 300 * math.cos(a1), 300 + 300 * math.sin(a1))]
+        parts.append(el("polygon", points=points(tri), fill="#ffe066", fill_opacity=0.55))
+    parts.append(el("circle", cx=300, cy=300, r=150, fill="#fff8cc", fill_opacity=0.7))
+    return document(600, 600, parts)
+
+
 def switch_svg(on):
     body = COLOURS["green"][0] if on else "#c9cedb"
     lip = COLOURS["green"][1] if on else "#9aa1b3"
@@ -385,6 +398,9 @@ def pictures():
     art["panel-window.svg"] = window_svg(900, 1100)
     art["panel-window-tall.svg"] = window_svg(980, 1560)
     art["panel-window-small.svg"] = window_svg(860, 700)
+    art["panel-shop.svg"] = window_svg(980, 1240, "pink")
+    art["panel-award.svg"] = window_svg(760, 980, "orange")
+    art["shine.svg"] = shine_svg()
     art["panel-win.svg"] = result_svg(True)
     art["panel-lose.svg"] = result_svg(False)
     art["switch-on.svg"] = switch_svg(True)

@@ -1,3 +1,4 @@
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StoredChoiceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CatalogueFileTest.cpp
 )
