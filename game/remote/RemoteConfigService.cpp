@@ -7,7 +7,7 @@
 
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
-#include "engine/net/WebClient.h"
+#include "engine/net/Network.h"
 #include "engine/storage/DurableFile.h"
 #include "engine/time/MainThreadQueue.h"
 
@@ -131,9 +131,9 @@ std::optional<std::int64_t> ConfigValue::LongValue(std::string* whyNot) const {
     return value;
 }
 
-RemoteConfigService::RemoteConfigService(engine::WebClient& web, engine::MainThreadQueue& mainThread,
+RemoteConfigService::RemoteConfigService(engine::Network& network, engine::MainThreadQueue& mainThread,
                                          std::string fetchUrl, std::filesystem::path activeFile)
-    : web_(web),
+    : network_(network),
       mainThread_(mainThread),
       fetchUrl_(std::move(fetchUrl)),
       activeFile_(std::move(activeFile)),
@@ -180,7 +180,7 @@ std::shared_ptr<const RemoteTask> RemoteConfigService::FetchAsync(std::chrono::s
         none.error = "no remote configuration address is set";
         Post([answer, none] { answer(none); });
     } else {
-        web_.Get(fetchUrl_, answer);
+        network_.web().Get(fetchUrl_, answer);
     }
     return task;
 }

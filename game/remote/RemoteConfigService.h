@@ -14,7 +14,7 @@
 
 namespace engine {
 class MainThreadQueue;
-class WebClient;
+class Network;
 }  // namespace engine
 
 namespace game {
@@ -79,7 +79,7 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // fetchUrl: where FetchAsync GETs the published values; activeFile: where active values live.
-    RemoteConfigService(engine::WebClient& web, engine::MainThreadQueue& mainThread, std::string fetchUrl,
+    RemoteConfigService(engine::Network& network, engine::MainThreadQueue& mainThread, std::string fetchUrl,
                         std::filesystem::path activeFile);
 
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
@@ -107,7 +107,7 @@ private:
     void FinishFetch(const std::shared_ptr<RemoteTask>& task, const std::string& body, const std::string& error,
                      const std::function<void(const RemoteTask&)>& done);
 
-    engine::WebClient& web_;
+    engine::Network& network_;
     engine::MainThreadQueue& mainThread_;
     std::string fetchUrl_;
     std::filesystem::path activeFile_;
