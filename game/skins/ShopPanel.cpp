@@ -39,17 +39,15 @@ void ShopPanel::OnDisable() {
     if (_exitButton) _exitButton->onClick.Remove(this, &ShopPanel::OnExitClick);
 }
 
-void ShopPanel::Start() {
-    LoadChoice();
-    if (SkinPanel* female = PanelAt(_currentFemale)) female->Activate();
-    if (SkinPanel* male = PanelAt(_currentMale)) male->Activate();
-}
+void ShopPanel::Start() { LoadChoice(); }
 
 void ShopPanel::LoadChoice() {
     if (_choiceLoaded) return;
     _choiceLoaded = true;
     _currentFemale = StoredChoice(Gender::Female);
     _currentMale = StoredChoice(Gender::Male);
+    if (SkinPanel* female = PanelAt(_currentFemale)) female->Activate();
+    if (SkinPanel* male = PanelAt(_currentMale)) male->Activate();
 }
 
 // An index that names no panel (an old or damaged save) is logged and read as the default

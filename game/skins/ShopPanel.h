@@ -58,8 +58,10 @@ private:
     static constexpr const char* Female = "Female";
 
     void OnExitClick() { ChangeActiveState(false); }
-    // The stored choice, read once: when the shop first starts, or at the first choice made
-    // before that (an award taken while the shop was never opened).
+    // Reads the stored choice and marks those two skins owned and in use, once: when the shop
+    // first starts, or at the first choice made before that (an award taken while the shop was
+    // never opened), so that the skins in use so far, the starting ones on a fresh install,
+    // stay owned and leave use properly.
     void LoadChoice();
     int StoredChoice(game::Gender gender) const;
     SkinPanel* PanelAt(int index) const;

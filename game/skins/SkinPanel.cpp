@@ -56,7 +56,7 @@ void SkinPanel::SetStatesBySaveFile() {
     _state = engine::Saves().GetInt(_activeName, 0) == kMarked ? State::Active : State::Inactive;
     if (engine::Saves().GetInt(_buyedName, 0) == kMarked) {
         _buyed = Buyed::Buy;
-        if (_adsLogo) _adsLogo->gameObject().SetActive(false);
+        HideAdsLogo();
     } else {
         _buyed = Buyed::Sell;
     }
@@ -68,6 +68,7 @@ void SkinPanel::CheckPanelState() {
     } else {
         engine::Saves().SetInt(_buyedName, kMarked);
         ShowLabel(_use);
+        HideAdsLogo();
     }
     if (_state == State::Inactive) {
         ShowColour(_unusedColor);
@@ -103,7 +104,7 @@ void SkinPanel::OnButtonClick() {
     if (_buyed == Buyed::Buy) {
         OnRewardCallback();
     } else if (_adsLogo) {
-        _adsLogo->gameObject().SetActive(false);
+        HideAdsLogo();
         if (_rewardAdvertising) {
             _rewardAdvertising->TryShowAD([this] { OnRewardCallback(); });
         } else {
@@ -129,6 +130,10 @@ void SkinPanel::SetButtonPosition() {
 
 void SkinPanel::ShowLabel(const std::string& label) {
     if (_text) _text->text = label;
+}
+
+void SkinPanel::HideAdsLogo() {
+    if (_adsLogo) _adsLogo->gameObject().SetActive(false);
 }
 
 void SkinPanel::ShowColour(const engine::Color& colour) {

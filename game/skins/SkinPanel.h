@@ -71,6 +71,8 @@ private:
 
     void ShowLabel(const std::string& label);
     void ShowColour(const engine::Color& colour);
+    // An owned skin needs no advert: the badge goes whenever the panel is found owned.
+    void HideAdsLogo();
 
     engine::Ref<engine::Button> _button;
     engine::Ref<game::SkinType> _skinType;
