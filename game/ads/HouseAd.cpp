@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/log/Format.h"
 #include "engine/net/Network.h"
 #include "game/ads/HouseAdService.h"
 
@@ -18,8 +17,8 @@ bool HouseAd::CanShowAd() const {
 }
 
 std::string HouseAd::GetResponseInfo() const {
-    return engine::Format("{ house advert \"{0}\" for {1} from {2} }", creative_.id, unitId_,
-                          service_.expired() ? std::string("?") : service_.lock()->feedUrl());
+    const auto service = service_.lock();
+    return "house advert \"" + creative_.id + "\" for " + unitId_ + " from " + (service ? service->feedUrl() : "?");
 }
 
 void HouseAd::Show(std::function<void(const Reward&)> onReward) {
