@@ -27,6 +27,10 @@ namespace testing_support {
 class OutsideFixture : public ::testing::Test {
 protected:
     void Launch(const game::ScriptedWorld& world, game::GameConfig config = Config()) {
+        runtime_.reset();
+        adEvents_.clear();
+        opened_.clear();
+        gameSceneBuilds_ = 0;
         runtime_ = std::make_unique<engine::Runtime>();
         auto reachability = std::make_unique<engine::ScriptedReachability>(world.network);
         reachability_ = reachability.get();
