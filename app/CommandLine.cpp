@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "app/UsageError.h"
 
 namespace app {
 
 namespace {
+
+// Bounds beyond this are no bound a user needs to hear of.
+constexpr double kMostSecondsWorthSaying = 1e9;
 
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument.front() == '-'; }
 
@@ -53,6 +57,23 @@ std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum
         throw UsageError("option " + Quoted(name) + " must be at least " + std::to_string(minimum));
     }
     return number;
+}
+
+std::optional<double> CommandLine::TakeSeconds(std::string_view name, double most) {
+    const auto text = TakeValue(name);
+    if (!text) return std::nullopt;
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(*text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text->size() || !(value > 0.0) || !(value <= most)) {
+        const std::string bound = most < kMostSecondsWorthSaying ? " and at most " + std::to_string(static_cast<long>(most)) : "";
+        throw UsageError("option " + Quoted(name) + " takes a number of seconds greater than 0" + bound + ", not " + Quoted(*text));
+    }
+    return value;
 }
 
 std::vector<std::string> CommandLine::TakeOperands() {

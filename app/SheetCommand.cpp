@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/PlayCommand.h"
+#include "app/GameLaunch.h"
 #include "app/RegionDevice.h"
 #include "app/StatusLine.h"
 #include "app/UsageError.h"
@@ -53,7 +53,7 @@ int SheetCommand::Run(CommandLine& arguments) {
     arguments.Finish();
     if (!output) throw UsageError("--output PNG is required");
     if (operands.size() > 1) throw UsageError("takes at most one INDEX");
-    const std::string index = operands.empty() ? PlayCommand::ShippedIndex() : operands.front();
+    const std::string index = operands.empty() ? GameLaunch::ShippedIndex() : operands.front();
     game::DataError error;
     const auto levels = game::LevelFile::LoadIndex(index, error);
     if (!levels) {

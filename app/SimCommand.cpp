@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "app/UsageError.h"
@@ -11,25 +12,9 @@
 
 namespace app {
 
-namespace {
-
-double ParseSeconds(const std::string& text) {
-    std::size_t used = 0;
-    double value = 0.0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !(value > 0.0)) throw UsageError("--seconds takes a number of seconds greater than 0");
-    return value;
-}
-
-}  // namespace
-
 int SimCommand::Run(CommandLine& arguments) {
     const auto input = arguments.TakeValue("--input");
-    const auto seconds = arguments.TakeValue("--seconds");
+    const auto seconds = arguments.TakeSeconds("--seconds", std::numeric_limits<double>::max());
     const auto fps = arguments.TakeInteger("--fps", 1);
     const auto expect = arguments.TakeValue("--expect");
     const auto operands = arguments.TakeOperands();
@@ -41,7 +26,7 @@ int SimCommand::Run(CommandLine& arguments) {
     }
     Simulation::Settings settings;
     if (fps) settings.framesPerSecond = static_cast<int>(*fps);
-    if (seconds) settings.seconds = ParseSeconds(*seconds);
+    if (seconds) settings.seconds = *seconds;
 
     game::DataError error;
     const auto level = game::LevelFile::Load(operands.front(), error);

@@ -4,6 +4,7 @@
 #include "app/SheetCommand.h"
 #include "app/SimCommand.h"
 #include "app/TryCommand.h"
+#include "app/session/SessionCommand.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::TryCommand>(),
     app::CommandEntry::Of<app::SimCommand>(),
     app::CommandEntry::Of<app::CheckCommand>(),
+    app::CommandEntry::Of<app::SessionCommand>(),
     app::CommandEntry::Of<app::SheetCommand>(),
 };
 

@@ -33,16 +33,19 @@ engine::Vec2 CentreOf(const engine::RectTransform& rect) { return rect.screenRec
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(engine::Runtime& runtime, PointerScript script, int framesPerSecond, Hooks hooks,
+ScriptedPlayer::ScriptedPlayer(engine::Runtime& runtime, std::optional<PointerScript> script, int framesPerSecond, Hooks hooks,
                                engine::InputSource* underlying)
     : runtime_(runtime), script_(std::move(script)), fps_(framesPerSecond), hooks_(std::move(hooks)), underlying_(underlying) {
-    script_.SetFramesPerSecond(fps_);
-    script_.SetExpander([this](const Action& action, double now) { return Expand(action, now); });
+    if (!script_) return;
+    script_->SetFramesPerSecond(fps_);
+    script_->SetExpander([this](const Action& action, double now) { return Expand(action, now); });
 }
 
 engine::PlatformFrame ScriptedPlayer::Poll() {
     engine::PlatformFrame frame = underlying_ != nullptr ? underlying_->Poll() : engine::PlatformFrame{};
-    const PointerScript::Frame step = script_.Next(frame_, static_cast<double>(frame_) / fps_);
+    keys_ = frame.keysPressed;
+    if (!script_) return frame;
+    const PointerScript::Frame step = script_->Next(frame_, static_cast<double>(frame_) / fps_);
     ++frame_;
     if (step.position) {
         pointer_.position = step.onScreen ? engine::Vec3{step.position->x, step.position->y, 0.0f} : ToScreen(*step.position);

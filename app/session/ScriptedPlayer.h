@@ -15,7 +15,8 @@ namespace app {
 // The player of a session script, as the input the runtime polls: one frame of the script per
 // poll on a fixed clock, world points mapped through the live camera, clicks and slides aimed at
 // the named objects' centres on screen, `solve` drawing the live level's stored solution.
-// Keys and quitting come from `underlying` (the window), when there is one.
+// Keys and quitting come from `underlying` (the window), when there is one; without a script
+// the underlying pointer and focus pass through as they are.
 class ScriptedPlayer : public engine::InputSource {
 public:
     struct Hooks {
@@ -23,10 +24,12 @@ public:
         std::function<void(bool reachable)> network;
     };
 
-    ScriptedPlayer(engine::Runtime& runtime, PointerScript script, int framesPerSecond, Hooks hooks,
+    ScriptedPlayer(engine::Runtime& runtime, std::optional<PointerScript> script, int framesPerSecond, Hooks hooks,
                    engine::InputSource* underlying = nullptr);
 
     engine::PlatformFrame Poll() override;
+    // The keys pressed in the frame of the last Poll.
+    const std::vector<engine::Key>& keysPressed() const { return keys_; }
 
     static constexpr double kSlideSeconds = 0.2;
 
@@ -38,12 +41,13 @@ private:
     engine::Vec3 ToScreen(const engine::Vec2& world) const;
 
     engine::Runtime& runtime_;
-    PointerScript script_;
+    std::optional<PointerScript> script_;
     int fps_;
     Hooks hooks_;
     engine::InputSource* underlying_;
     long long frame_ = 0;
     engine::PointerFrame pointer_;
+    std::vector<engine::Key> keys_;
 };
 
 }  // namespace app

@@ -9,19 +9,21 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Stores.h"
+#include "game/ads/HouseAdService.h"
 #include "platform/headless/NullRenderDevice.h"
 
 namespace app {
 
-void SessionRunner::Run(const SessionScript& script, const Settings& settings, const Boot& boot, TraceWriter& trace) {
+bool SessionRunner::Run(const SessionScript& script, const Settings& settings, const Boot& boot, TraceWriter& trace) {
     // A fresh store of the session's own: the player's data folder is neither read nor written.
     engine::UseStoresInMemory(script.world.save, script.world.prefs);
     trace.SetClock(0, 0.0);
     platform::NullRenderDevice device(kScreenWidth, kScreenHeight);
+    std::optional<game::GameOutside> outside;  // outlives the game that uses it
     {
         engine::Runtime runtime;
         runtime.renderer().SetDevice(&device);
-        auto reachability = std::make_unique<engine::ScriptedReachability>(script.world.network);
+        auto reachability = std::make_unique<engine::ScriptedReachability>(script.world.outside.network);
         engine::ScriptedReachability& network = *reachability;
         runtime.network().SetReachability(std::move(reachability));
 
@@ -30,7 +32,9 @@ void SessionRunner::Run(const SessionScript& script, const Settings& settings, c
                                     [&network](bool reachable) { network.Set(reachable); }};
         ScriptedPlayer player(runtime, PointerScript(script.actions), settings.framesPerSecond, hooks);
         runtime.SetInputSource(&player);
-        if (game::AdService* ads = boot(runtime, script.world)) sessionTrace.WatchAds(*ads);
+        outside = boot(runtime, script.world, network);
+        if (!outside) return false;
+        if (outside->ads) sessionTrace.WatchAds(*outside->ads);
 
         const double dt = 1.0 / settings.framesPerSecond;
         for (long long frame = 0;; ++frame) {
@@ -44,6 +48,7 @@ void SessionRunner::Run(const SessionScript& script, const Settings& settings, c
         trace.Close();
     }
     engine::ResetStoresForTests();
+    return true;
 }
 
 }  // namespace app

@@ -1,19 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/session/SessionScript.h"
 #include "app/sim/TraceWriter.h"
+#include "game/content/GameOutside.h"
 
 namespace engine {
-class InputSource;
-class Network;
 class Runtime;
+class ScriptedReachability;
 }  // namespace engine
-
-namespace game {
-class AdService;
-}
 
 namespace app {
 
@@ -31,12 +28,15 @@ public:
         double seconds = kDefaultSeconds;
     };
 
-    // Sets up the game in a runtime whose network already has the world's reachability: the
-    // remaining back ends from the world, the scenes registered, scene 0 built. Returns the
-    // advert service whose events the trace follows (null: none).
-    using Boot = std::function<game::AdService*(engine::Runtime& runtime, const SessionScript::World& world)>;
+    // Sets up the game in a runtime whose network already has the world's reachability (which
+    // the script's `network` actions change): the remaining back ends from the world, the scenes
+    // registered, scene 0 built. Returns the services, which the run keeps until the game is
+    // gone and whose adverts the trace follows; nothing when the game cannot start.
+    using Boot = std::function<std::optional<game::GameOutside>(engine::Runtime& runtime, const SessionScript::World& world,
+                                                                engine::ScriptedReachability& reachability)>;
 
-    static void Run(const SessionScript& script, const Settings& settings, const Boot& boot, TraceWriter& trace);
+    // False, with nothing run, when the boot failed.
+    static bool Run(const SessionScript& script, const Settings& settings, const Boot& boot, TraceWriter& trace);
 };
 
 }  // namespace app

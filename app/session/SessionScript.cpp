@@ -39,7 +39,8 @@ SessionScript::World SessionScript::ReadWorld(JsonReader& r, const json& w, cons
     const std::string p = "/world";
     r.ExpectObject(w, p, {"version", "network", "remote", "activeRemote", "storePage", "ads", "delays", "updateCheck",
                           "save", "prefs", "levels"});
-    World world;
+    World result;
+    game::ScriptedWorld& world = result.outside;
     if (r.Find(w, p, "version") != nullptr) world.version = r.Text(w, p, "version", std::nullopt);
     world.network = r.Boolean(w, p, "network", true);
     if (const json* remote = r.Find(w, p, "remote"); remote != nullptr && remote->is_null()) {
@@ -52,7 +53,7 @@ SessionScript::World SessionScript::ReadWorld(JsonReader& r, const json& w, cons
     if (const json* ads = ObjectAt(r, w, p, "ads")) {
         const std::string at = JsonReader::Child(p, "ads");
         r.ExpectObject(*ads, at, {"appOpen", "interstitial", "rewarded", "banner"});
-        for (auto& [kind, fills] : world.ads) fills = r.Boolean(*ads, at, kind, true);
+        for (const char* kind : {"appOpen", "interstitial", "rewarded", "banner"}) world.ads[kind] = r.Boolean(*ads, at, kind, true);
     }
     if (const json* delays = ObjectAt(r, w, p, "delays")) {
         const std::string at = JsonReader::Child(p, "delays");
@@ -64,16 +65,17 @@ SessionScript::World SessionScript::ReadWorld(JsonReader& r, const json& w, cons
     }
     if (r.Find(w, p, "updateCheck") != nullptr) {
         static const std::vector<std::string> kChecks{"remote", "storePage", "both"};
-        world.updateCheck = kChecks[static_cast<std::size_t>(r.Choice(w, p, "updateCheck", kChecks, std::nullopt))];
+        static const game::UpdateCheck kCheckKinds[] = {game::UpdateCheck::Remote, game::UpdateCheck::StorePage, game::UpdateCheck::Both};
+        world.updateCheck = kCheckKinds[r.Choice(w, p, "updateCheck", kChecks, std::nullopt)];
     }
-    if (const json* values = ObjectAt(r, w, p, "save")) world.save = ReadValues(r, *values, JsonReader::Child(p, "save"));
-    if (const json* values = ObjectAt(r, w, p, "prefs")) world.prefs = ReadValues(r, *values, JsonReader::Child(p, "prefs"));
+    if (const json* values = ObjectAt(r, w, p, "save")) result.save = ReadValues(r, *values, JsonReader::Child(p, "save"));
+    if (const json* values = ObjectAt(r, w, p, "prefs")) result.prefs = ReadValues(r, *values, JsonReader::Child(p, "prefs"));
     if (r.Find(w, p, "levels") != nullptr) {
         const std::string levels = r.Text(w, p, "levels", std::nullopt);
         if (r.Ok() && levels.empty()) r.Fail(JsonReader::Child(p, "levels"), "must name a level index");
-        world.levels = (std::filesystem::path(file).parent_path() / levels).string();
+        result.levels = (std::filesystem::path(file).parent_path() / levels).string();
     }
-    return world;
+    return result;
 }
 
 // Values are read as their text: 3 and "3" are the same.

@@ -9,6 +9,7 @@
 
 #include "app/sim/PointerScript.h"
 #include "game/content/JsonReader.h"
+#include "game/content/ScriptedWorld.h"
 
 namespace app {
 
@@ -19,16 +20,7 @@ public:
     using Texts = std::map<std::string, std::string>;
 
     struct World {
-        std::optional<std::string> version;  // none: the configuration's
-        bool network = true;
-        std::optional<Texts> remote = Texts{};  // none: every fetch fails
-        Texts activeRemote;
-        std::optional<std::string> storePage;  // none: the download fails
-        std::map<std::string, bool> ads{{"appOpen", true}, {"interstitial", true}, {"rewarded", true}, {"banner", true}};
-        double remoteDelay = 0.2;
-        double storePageDelay = 0.2;
-        double adsDelay = 0.3;
-        std::optional<std::string> updateCheck;  // "remote", "storePage" or "both"; none: the configuration's
+        game::ScriptedWorld outside;  // the servers, the network, the adverts
         Values save;
         Values prefs;
         std::optional<std::string> levels;  // a level index, made relative to the working folder

@@ -59,7 +59,7 @@ void BuildMenu(engine::Runtime& runtime) {
     slider.onValueChanged.Add(&runtime, [&runtime](float value) { runtime.audio().mixer().SetFloat("Music", -80.0f + 80.0f * value); });
 }
 
-game::AdService* Boot(engine::Runtime& runtime, const app::SessionScript::World&) {
+std::optional<game::GameOutside> Boot(engine::Runtime& runtime, const app::SessionScript::World&, engine::ScriptedReachability&) {
     runtime.world().RegisterScene(0, "Menu", BuildMenu);
     runtime.world().RegisterScene(1, "Game", [](engine::Runtime& game) {
         game.time().timeScale = 0.0f;
@@ -67,7 +67,7 @@ game::AdService* Boot(engine::Runtime& runtime, const app::SessionScript::World&
         engine::Preferences().SetInt("number", 1);
     });
     runtime.world().LoadSceneNow(0);
-    return nullptr;
+    return game::GameOutside{};
 }
 
 std::vector<json> RunSession(const json& script, double seconds = 1.0) {
@@ -79,7 +79,7 @@ std::vector<json> RunSession(const json& script, double seconds = 1.0) {
     trace.KeepLines();
     app::SessionRunner::Settings settings;
     settings.seconds = seconds;
-    app::SessionRunner::Run(*parsed, settings, Boot, trace);
+    EXPECT_TRUE(app::SessionRunner::Run(*parsed, settings, Boot, trace));
     std::vector<json> lines;
     for (const auto& line : trace.keptLines()) lines.push_back(json::parse(line.dump()));
     if (std::getenv("DUMP")) for (const auto& l : lines) std::cerr << l.dump() << "\n";

@@ -4,6 +4,7 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SimCommandTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerOrderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SessionRunnerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SessionCommandTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelSessionTest.cpp

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/Command.h"
+
+namespace app {
+
+// `loolines session --input SCRIPT`: the whole game headless from the start-up scene, with the
+// outside world and the player of a script; prints the JSON-lines session trace.
+class SessionCommand : public Command {
+public:
+    static constexpr std::string_view kName = "session";
+    static constexpr std::string_view kSynopsis = "--input SCRIPT [--seconds S] [--fps F] [--config FILE]";
+    static constexpr std::string_view kSummary = "run the whole game headless with a scripted world and player; print its trace";
+    static constexpr std::string_view kOptions =
+        "  --input SCRIPT      the session script (JSON: {\"world\": {...}, \"actions\": [...]})\n"
+        "  --seconds S         run S seconds (default 30, at most 600)\n"
+        "  --fps F             frames per second (default 60)\n"
+        "  --config FILE       configuration keys on top of the shipped assets/config.json\n";
+
+    int Run(CommandLine& arguments) override;
+};
+
+}  // namespace app
