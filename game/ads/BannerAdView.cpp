@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SvgSize.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void BannerAdView::Awake() {
 }
 
 void BannerAdView::Show(const std::string& picturePath, std::function<void()> onClick) {
-    if (engine::Image* image = picture.Get()) image->sprite.path = picturePath;
+    if (engine::Image* image = picture.Get()) image->sprite = engine::SvgSprite(picturePath);
     onClick_ = std::move(onClick);
     gameObject().SetActive(true);
 }

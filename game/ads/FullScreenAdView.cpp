@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SvgSize.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void FullScreenAdView::Awake() {
 bool FullScreenAdView::Present(const std::string& picturePath, const std::string& headlineText,
                                std::function<void()> onClick, std::function<void()> onClose) {
     if (showing()) return false;
-    if (engine::Image* image = picture.Get()) image->sprite.path = picturePath;
+    if (engine::Image* image = picture.Get()) image->sprite = engine::SvgSprite(picturePath);
     if (engine::Text* text = headline.Get()) text->text = headlineText;
     onClick_ = std::move(onClick);
     onClose_ = std::move(onClose);

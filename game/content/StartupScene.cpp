@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Prefab.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/Admod.h"
 #include "game/ads/BannerAdView.h"
@@ -18,6 +19,9 @@ namespace game {
 namespace {
 
 using Part = SceneLayout::Part;
+
+// The covers' cream, so the first frames match them.
+constexpr engine::Color kStartupBackground{1.0f, 0.957f, 0.863f, 1.0f};
 
 std::optional<SceneLayout> LoadWindow(const std::filesystem::path& assets, const char* name,
                                       const std::vector<SceneLayout::Need>& needs, DataError& error) {
@@ -87,7 +91,9 @@ std::optional<StartupScene> StartupScene::Load(const std::filesystem::path& asse
 
 void StartupScene::Build(engine::Runtime& runtime, const GameConfig& config, const GameOutside& outside) const {
     engine::World& world = runtime.world();
-    // Created first: RemoteConfig registers itself as it wakes, before anything starts.
+    // The screen of the start-up scene (nothing is drawn without a camera); it goes with the scene.
+    world.CreateObject("Startup Camera").AddComponent<engine::Camera>().background = kStartupBackground;
+    // Created first among the services: RemoteConfig registers itself as it wakes.
     world.CreateObject("RemoteConfig").AddComponent<RemoteConfig>().service = outside.remote;
     BuildAdViews(runtime, outside);
 
