@@ -1,4 +1,4 @@
-foreach(subsystem level characters hazards skins content)
+foreach(subsystem level characters hazards ui skins audio ads remote social content)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
     include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
   endif()
