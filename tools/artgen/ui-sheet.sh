@@ -35,7 +35,8 @@ for name in play next restart home skip hint; do icons+=("icon-$name-ad"); done
 row "$work/icons.png" 10 "${icons[@]}" badge-ad skin-used
 row "$work/controls.png" 10 plate-green plate-blue plate-orange plate-pink plate-purple plate-grey \
     switch-on switch-off switch-knob slider-track slider-fill slider-handle skin-frame
-row "$work/panels.png" 6 title panel-win panel-lose panel-window panel-window-tall panel-window-small
+row "$work/panels.png" 5 title panel-win panel-lose panel-window panel-window-tall panel-window-small panel-shop \
+    panel-award shine
 row "$work/ads.png" 4 ads/creative-skins-male ads/creative-skins-female ads/creative-rate ads/creative-next-level \
     ads/banner-skins ads/banner-rate ad-close
 
