@@ -55,6 +55,8 @@ void NewSkinPanel::TryOpen() {
 void NewSkinPanel::PopIn() {
     engine::TweenManager& tweens = runtime().tweens();
     engine::TweenHandle sequence = tweens.Sequence();
+    // The window is opened for the first time before its own Awake has run.
+    if (!_canvasGroup) _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
     if (_canvasGroup) _canvasGroup->interactable = true;
     sequence.Append(tweens.Scale(transform(), engine::Vec3{1.0f, 1.0f, 1.0f} + _offset, _duration));
     sequence.Append(tweens.Scale(transform(), {1.0f, 1.0f, 1.0f}, kSettleSeconds));
