@@ -20,6 +20,7 @@
 #include "game/audio/SavedControlState.h"
 #include "game/audio/SwitcherSound.h"
 #include "game/audio/SwitcherSoundSlider.h"
+#include "game/characters/Gender.h"
 #include "game/content/GameArt.h"
 #include "game/content/GameScene.h"
 #include "game/content/LevelFile.h"
@@ -233,6 +234,13 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     DataError skinsError;
     const auto skins = SkinScene::Add({canvasObject, ui, completePanel, reward, settings_.assets}, skinsError);
     if (!skins) fault = skinsError;
+    // The characters on the menu and the won panel wear the skins the player chose.
+    for (const Window* window : {&menu, &won}) {
+        for (const auto& [name, gender] : {std::pair{"MaleHero", Gender::Male}, std::pair{"FemaleHero", Gender::Female}}) {
+            engine::GameObject* hero = SceneLayout::Find(window->root(), name);
+            if (hero != nullptr && skins) SkinScene::ShowChosenSkin(*hero, gender, *skins->shopPanel, settings_.assets);
+        }
+    }
     build("LeaderboardView");
     build("AuthorizeWindow");
     const Window& board = windows.at("LeaderboardView");
