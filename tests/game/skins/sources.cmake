@@ -4,4 +4,5 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CatalogueFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkinSceneFilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WholeGameTest.cpp
 )
