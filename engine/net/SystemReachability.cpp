@@ -16,6 +16,17 @@ namespace {
 constexpr auto kCacheFor = std::chrono::seconds(1);
 constexpr unsigned long kRouteUp = 0x1;  // RTF_UP
 
+// A route table's flags field (hex) says the route is up, through one of the interfaces.
+bool RouteUp(const std::string& flagsText, const std::string& name, const std::set<std::string>& interfaces) {
+    unsigned long flags = 0;
+    try {
+        flags = std::stoul(flagsText, nullptr, 16);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return (flags & kRouteUp) != 0 && interfaces.contains(name);
+}
+
 std::set<std::string> RunningInterfaces() {
     std::set<std::string> names;
     ifaddrs* list = nullptr;
@@ -39,13 +50,7 @@ bool HasIpv4Route(const std::filesystem::path& file, const std::set<std::string>
         std::istringstream fields(line);
         std::string name, destination, gateway, flagsText;
         if (!(fields >> name >> destination >> gateway >> flagsText)) continue;
-        unsigned long flags = 0;
-        try {
-            flags = std::stoul(flagsText, nullptr, 16);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if ((flags & kRouteUp) != 0 && interfaces.contains(name)) return true;
+        if (RouteUp(flagsText, name, interfaces)) return true;
     }
     return false;
 }
@@ -63,13 +68,7 @@ bool HasIpv6Route(const std::filesystem::path& file, const std::set<std::string>
         const std::string flagsText = field;
         if (!(fields >> name)) continue;
         if (destination.rfind("fe8", 0) == 0 || destination.rfind("ff", 0) == 0) continue;
-        unsigned long flags = 0;
-        try {
-            flags = std::stoul(flagsText, nullptr, 16);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if ((flags & kRouteUp) != 0 && interfaces.contains(name)) return true;
+        if (RouteUp(flagsText, name, interfaces)) return true;
     }
     return false;
 }

@@ -113,28 +113,29 @@ void Admod::Loaded(const FullScreenKind& kind, std::shared_ptr<FullScreenAd> ad,
     (this->*kind.registerHandlers)(*ad);
 }
 
-void Admod::RegisterInterstitialHandlers(FullScreenAd& ad) {
+// Interstitial and rewarded adverts load their successor as soon as they go, shown or not.
+void Admod::RegisterReloadHandlers(FullScreenAd& ad, const char* closed, const char* failedToOpen,
+                                   void (Admod::*reload)()) {
     engine::Ref<Admod> self(this);
-    ad.OnAdFullScreenContentClosed.Add(this, [self] {
-        Log::Info("Interstitial Ad full screen content closed.");
-        if (Admod* admod = self.Get()) admod->LoadInterstitialAd();
+    ad.OnAdFullScreenContentClosed.Add(this, [self, closed, reload] {
+        Log::Info(closed);
+        if (Admod* admod = self.Get()) (admod->*reload)();
     });
-    ad.OnAdFullScreenContentFailed.Add(this, [self](const AdError& error) {
-        Log::Error("Interstitial ad failed to open full screen content with error : " + error.GetMessage());
-        if (Admod* admod = self.Get()) admod->LoadInterstitialAd();
+    ad.OnAdFullScreenContentFailed.Add(this, [self, failedToOpen, reload](const AdError& error) {
+        Log::Error(failedToOpen + error.GetMessage());
+        if (Admod* admod = self.Get()) (admod->*reload)();
     });
 }
 
+void Admod::RegisterInterstitialHandlers(FullScreenAd& ad) {
+    RegisterReloadHandlers(ad, "Interstitial Ad full screen content closed.",
+                           "Interstitial ad failed to open full screen content with error : ",
+                           &Admod::LoadInterstitialAd);
+}
+
 void Admod::RegisterRewardedHandlers(FullScreenAd& ad) {
-    engine::Ref<Admod> self(this);
-    ad.OnAdFullScreenContentClosed.Add(this, [self] {
-        Log::Info("Rewarded Ad full screen content closed.");
-        if (Admod* admod = self.Get()) admod->LoadRewardAD();
-    });
-    ad.OnAdFullScreenContentFailed.Add(this, [self](const AdError& error) {
-        Log::Error("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
-        if (Admod* admod = self.Get()) admod->LoadRewardAD();
-    });
+    RegisterReloadHandlers(ad, "Rewarded Ad full screen content closed.",
+                           "Rewarded ad failed to open full screen content with error : ", &Admod::LoadRewardAD);
 }
 
 void Admod::RegisterAppOpenHandlers(FullScreenAd& ad) {
@@ -145,18 +146,18 @@ void Admod::RegisterAppOpenHandlers(FullScreenAd& ad) {
     ad.OnAdFullScreenContentOpened.Add(this, [] { Log::Info("App open ad full screen content opened."); });
     ad.OnAdFullScreenContentClosed.Add(this, [self] {
         Log::Info("App open ad full screen content closed.");
-        if (Admod* admod = self.Get()) {
-            admod->LoadAd();
-            admod->MoveOnToGameScene();
-        }
+        if (Admod* admod = self.Get()) admod->AppOpenAdGone();
     });
     ad.OnAdFullScreenContentFailed.Add(this, [self](const AdError& error) {
         Log::Error("App open ad failed to open full screen content with error : " + error.GetMessage());
-        if (Admod* admod = self.Get()) {
-            admod->LoadAd();
-            admod->MoveOnToGameScene();
-        }
+        if (Admod* admod = self.Get()) admod->AppOpenAdGone();
     });
+}
+
+// Closed or failed to open: the banner comes next, and the game.
+void Admod::AppOpenAdGone() {
+    LoadAd();
+    MoveOnToGameScene();
 }
 
 void Admod::ShowAd() {

@@ -54,6 +54,8 @@ private:
     void LoadFullScreen(const FullScreenKind& kind);
     void Loaded(const FullScreenKind& kind, std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error);
     void MoveOnToGameScene();
+    void AppOpenAdGone();
+    void RegisterReloadHandlers(FullScreenAd& ad, const char* closed, const char* failedToOpen, void (Admod::*reload)());
     void RegisterInterstitialHandlers(FullScreenAd& ad);
     void RegisterRewardedHandlers(FullScreenAd& ad);
     void RegisterAppOpenHandlers(FullScreenAd& ad);

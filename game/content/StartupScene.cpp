@@ -55,6 +55,44 @@ void OnClick(engine::GameObject& root, const char* path, const void* owner, std:
     if (auto* button = Component<engine::Button>(root, path)) button->onClick.Add(owner, std::move(action));
 }
 
+// One update check: its cover and dialog windows, its component wired to them, the dialog's two
+// buttons bound to its store-page and "later" operations. The dialog and the component survive
+// the move to the game scene; the cover does not.
+template <class Check>
+struct UpdateCheckParts {
+    const char* object;
+    const char* cover;
+    const char* dialog;
+    const char* updateButton;
+    const char* laterButton;
+    engine::Ref<engine::GameObject> Check::*coverField;
+    engine::Ref<engine::GameObject> Check::*dialogField;
+    void (Check::*openStorePage)(const std::string&);
+    void (Check::*later)();
+};
+
+template <class Check>
+Check& BuildUpdateCheck(engine::Runtime& runtime, const SceneLayout& coverLayout, const SceneLayout& dialogLayout,
+                        const UpdateCheckParts<Check>& parts, const std::string& storePage) {
+    engine::World& world = runtime.world();
+    engine::GameObject& cover = Window(runtime, coverLayout);
+    engine::GameObject& dialog = Window(runtime, dialogLayout);
+    engine::GameObject& holder = world.CreateObject(parts.object);
+    Check& check = holder.AddComponent<Check>();
+    check.*parts.coverField = Object(cover, parts.cover);
+    check.*parts.dialogField = Object(dialog, parts.dialog);
+    const engine::Ref<Check> target(check);
+    OnClick(dialog, parts.updateButton, &check, [target, storePage, open = parts.openStorePage] {
+        if (Check* live = target.Get()) (live->*open)(storePage);
+    });
+    OnClick(dialog, parts.laterButton, &check, [target, later = parts.later] {
+        if (Check* live = target.Get()) (live->*later)();
+    });
+    world.DontDestroyOnLoad(dialog);
+    world.DontDestroyOnLoad(holder);
+    return check;
+}
+
 }  // namespace
 
 std::optional<StartupScene> StartupScene::Load(const std::filesystem::path& assets, DataError& error) {
@@ -131,44 +169,19 @@ void StartupScene::BuildAdViews(engine::Runtime& runtime, const GameOutside& out
 }
 
 void StartupScene::BuildStoreCheck(engine::Runtime& runtime, const GameConfig& config) const {
-    engine::World& world = runtime.world();
-    engine::GameObject& cover = Window(runtime, layouts_.storeCover);
-    engine::GameObject& dialog = Window(runtime, layouts_.storeDialog);
-    engine::GameObject& checkerObject = world.CreateObject("GooglePlayUpdateChecker");
-    auto& checker = checkerObject.AddComponent<GooglePlayUpdateChecker>();
-    checker.versionUrl = config.storePageUrl;
-    checker.lopPhu = Object(cover, "lopPhu");
-    checker.popUpUpdate = Object(dialog, "popUpUpdate");
-    engine::Ref<GooglePlayUpdateChecker> target(checker);
-    const std::string storePage = config.storePageUrl;
-    OnClick(dialog, "popUpUpdate/UpdateButton", &checker, [target, storePage] {
-        if (auto* live = target.Get()) live->UpdateApp(storePage);
-    });
-    OnClick(dialog, "popUpUpdate/LaterButton", &checker, [target] {
-        if (auto* live = target.Get()) live->chuyencanh1();
-    });
-    world.DontDestroyOnLoad(dialog);
-    world.DontDestroyOnLoad(checkerObject);
+    static const UpdateCheckParts<GooglePlayUpdateChecker> kParts{
+        "GooglePlayUpdateChecker", "lopPhu", "popUpUpdate", "popUpUpdate/UpdateButton", "popUpUpdate/LaterButton",
+        &GooglePlayUpdateChecker::lopPhu, &GooglePlayUpdateChecker::popUpUpdate, &GooglePlayUpdateChecker::UpdateApp,
+        &GooglePlayUpdateChecker::chuyencanh1};
+    BuildUpdateCheck(runtime, layouts_.storeCover, layouts_.storeDialog, kParts, config.storePageUrl).versionUrl =
+        config.storePageUrl;
 }
 
 void StartupScene::BuildRemoteCheck(engine::Runtime& runtime, const GameConfig& config) const {
-    engine::World& world = runtime.world();
-    engine::GameObject& cover = Window(runtime, layouts_.remoteCover);
-    engine::GameObject& dialog = Window(runtime, layouts_.remoteDialog);
-    engine::GameObject& managerObject = world.CreateObject("UpdateManager");
-    auto& manager = managerObject.AddComponent<UpdateManager>();
-    manager.LopPhu = Object(cover, "LopPhu");
-    manager.hopthoaiUpdate = Object(dialog, "hopthoaiUpdate");
-    engine::Ref<UpdateManager> target(manager);
-    const std::string storePage = config.storePageUrl;
-    OnClick(dialog, "hopthoaiUpdate/UpdateButton", &manager, [target, storePage] {
-        if (auto* live = target.Get()) live->OpenLink(storePage);
-    });
-    OnClick(dialog, "hopthoaiUpdate/NotNowButton", &manager, [target] {
-        if (auto* live = target.Get()) live->NotNow();
-    });
-    world.DontDestroyOnLoad(dialog);
-    world.DontDestroyOnLoad(managerObject);
+    static const UpdateCheckParts<UpdateManager> kParts{
+        "UpdateManager", "LopPhu", "hopthoaiUpdate", "hopthoaiUpdate/UpdateButton", "hopthoaiUpdate/NotNowButton",
+        &UpdateManager::LopPhu, &UpdateManager::hopthoaiUpdate, &UpdateManager::OpenLink, &UpdateManager::NotNow};
+    BuildUpdateCheck(runtime, layouts_.remoteCover, layouts_.remoteDialog, kParts, config.storePageUrl);
 }
 
 }  // namespace game
