@@ -189,6 +189,22 @@ TEST_F(Shop, MenuPicturesShowTheChosenSkinsAndFollowANewChoice) {
     EXPECT_EQ(male.GetComponent<engine::Image>()->sprite.path, art.unitSkins[6].path);
 }
 
+TEST_F(Shop, GrowingFromTheCatalogueAddsACopyPerOfferedSkinThatChoosesLikeAShopPanel) {
+    engine::Saves().SetInt("IndexNewSkin", 2);  // skins 2 and 3 offered so far
+    Build();
+    OpenShop();
+    windows->shopPanel->AddSkinsBySaveFile();
+    Frames(2);
+    const auto& panels = windows->shopPanel->Panels();
+    ASSERT_EQ(panels.size(), 10u);
+    EXPECT_EQ(panels[8]->gameObject().parent(), Find("ShopPanel/Skins"));
+    EXPECT_EQ(panels[9]->SkinType().Index(), 3);
+    EXPECT_EQ(panels[9]->gameObject().transform().localScale().x, 1.0f);
+    panels[9]->OnButtonClick();  // locked, with its advert badge: unlocked through the placement
+    EXPECT_EQ(Saved("Female"), 3);
+    EXPECT_EQ(Saved("Skin3Buyed"), 1);
+}
+
 TEST_F(Shop, EachPanelShowsItsOwnSkinPicture) {
     Build();
     OpenShop();
