@@ -137,43 +137,66 @@ ShopPanel& BuildShop(engine::GameObject& window, const SceneLayout& layout, cons
     return window.AddComponent<ShopPanel>(parts);
 }
 
-}  // namespace
+// The catalogue and the three layouts, read and checked before anything is built.
+struct SkinFiles {
+    SkinCatalogue catalogue;
+    SceneLayout card;
+    SceneLayout shop;
+    SceneLayout award;
+};
 
-std::optional<SkinSceneWindows> SkinScene::Add(const SkinSceneParts& parts, DataError& error) {
-    const auto catalogue = SkinCatalogueFile::Load((parts.assets / "skins.json").string(), GameArt::kSkinCount, error);
+std::optional<SkinFiles> LoadFiles(const std::filesystem::path& assets, DataError& error) {
+    auto catalogue = SkinCatalogueFile::Load((assets / "skins.json").string(), GameArt::kSkinCount, error);
     if (!catalogue) return std::nullopt;
-    const auto card = LoadWindow(parts.assets, "SkinPanel",
-                                 {{"Color", Part::Image}, {"Character", Part::Image}, {"Button", Part::Button},
-                                  {"Label", Part::Text}},
-                                 error);
+    auto card = LoadWindow(assets, "SkinPanel",
+                           {{"Color", Part::Image}, {"Character", Part::Image}, {"Button", Part::Button},
+                            {"Label", Part::Text}},
+                           error);
     if (!card) return std::nullopt;
-    const auto shopLayout = LoadWindow(parts.assets, "ShopPanel", ShopNeeds(*catalogue), error);
-    if (!shopLayout) return std::nullopt;
-    const auto awardLayout = LoadWindow(parts.assets, "NewSkinPanel",
-                                        {{"NewSkinPanel", Part::CanvasGroup}, {"bttSkip", Part::Button},
-                                         {kOfferPlace, Part::RectTransform}},
-                                        error);
-    if (!awardLayout) return std::nullopt;
+    auto shop = LoadWindow(assets, "ShopPanel", ShopNeeds(*catalogue), error);
+    if (!shop) return std::nullopt;
+    auto award = LoadWindow(assets, "NewSkinPanel",
+                            {{"NewSkinPanel", Part::CanvasGroup}, {"bttSkip", Part::Button},
+                             {kOfferPlace, Part::RectTransform}},
+                            error);
+    if (!award) return std::nullopt;
+    return SkinFiles{std::move(*catalogue), std::move(*card), std::move(*shop), std::move(*award)};
+}
 
-    PanelRecipe recipe{std::make_shared<const SceneLayout>(*card), std::make_shared<const SkinCatalogue>(*catalogue),
-                       GameArt::Standard(parts.assets).unitSkins};
-    engine::GameObject& shopWindow = parts.canvas.CreateChild("ShopPanel");
-    engine::GameObject& awardWindow = parts.canvas.CreateChild("NewSkinPanel");
-    awardLayout->Build(awardWindow);
-    auto dataSkins = Catalogue(recipe, RectValues::Of(*SceneLayout::Find(awardWindow, kOfferPlace)->GetComponent<engine::RectTransform>()));
+NewSkinPanel& AttachAward(engine::GameObject& window, std::shared_ptr<const DataSkins> dataSkins, ShopPanel& shop,
+                          RewardAdvertising& reward) {
+    engine::GameObject& skip = *SceneLayout::Find(window, "bttSkip");
+    auto& award = window.AddComponent<NewSkinPanel>(NewSkinPanel::Parts{std::move(dataSkins), &shop, &reward, &skip});
+    skip.GetComponent<engine::Button>()->onClick.Add(&award, &NewSkinPanel::Close);
+    return award;
+}
 
-    SkinSceneWindows windows;
-    windows.shopPanel = &BuildShop(shopWindow, *shopLayout, recipe, dataSkins, parts.reward);
-    engine::GameObject& skip = *SceneLayout::Find(awardWindow, "bttSkip");
-    windows.newSkinPanel = &awardWindow.AddComponent<NewSkinPanel>(
-        NewSkinPanel::Parts{dataSkins, windows.shopPanel, &parts.reward, &skip});
-    skip.GetComponent<engine::Button>()->onClick.Add(windows.newSkinPanel, &NewSkinPanel::Close);
-
+CounterLevels& AddCounter(const SkinSceneParts& parts, NewSkinPanel& award) {
     engine::GameObject& counter = parts.canvas.CreateChild("CounterLevels");
     AdvertisingInterstitial* interstitial =
         parts.interstitial != nullptr ? parts.interstitial : &counter.AddComponent<AdvertisingInterstitial>();
-    windows.counterLevels = &counter.AddComponent<CounterLevels>(
-        CounterLevels::Parts{&parts.reward, interstitial, &parts.ui, &parts.completePanel, windows.newSkinPanel});
+    return counter.AddComponent<CounterLevels>(
+        CounterLevels::Parts{&parts.reward, interstitial, &parts.ui, &parts.completePanel, &award});
+}
+
+}  // namespace
+
+std::optional<SkinSceneWindows> SkinScene::Add(const SkinSceneParts& parts, DataError& error) {
+    const auto files = LoadFiles(parts.assets, error);
+    if (!files) return std::nullopt;
+    const PanelRecipe recipe{std::make_shared<const SceneLayout>(files->card),
+                             std::make_shared<const SkinCatalogue>(files->catalogue),
+                             GameArt::Standard(parts.assets).unitSkins};
+    engine::GameObject& shopWindow = parts.canvas.CreateChild("ShopPanel");
+    engine::GameObject& awardWindow = parts.canvas.CreateChild("NewSkinPanel");
+    files->award.Build(awardWindow);
+    const auto& offerPlace = *SceneLayout::Find(awardWindow, kOfferPlace)->GetComponent<engine::RectTransform>();
+    const auto dataSkins = Catalogue(recipe, RectValues::Of(offerPlace));
+
+    SkinSceneWindows windows;
+    windows.shopPanel = &BuildShop(shopWindow, files->shop, recipe, dataSkins, parts.reward);
+    windows.newSkinPanel = &AttachAward(awardWindow, dataSkins, *windows.shopPanel, parts.reward);
+    windows.counterLevels = &AddCounter(parts, *windows.newSkinPanel);
     return windows;
 }
 
