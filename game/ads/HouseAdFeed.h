@@ -12,7 +12,8 @@ namespace game {
 //   { "format": 1, "creatives": [ { "id": "rate", "kind": "interstitial", "picture": "rate.svg",
 //                                   "headline": "Rate the game", "target": "https://..." } ] }
 // Kinds are "appOpen", "interstitial", "rewarded" and "banner"; targets must be http or https
-// addresses; pictures are addresses relative to the feed (or absolute ones).
+// addresses; pictures are addresses relative to the feed (or absolute ones), file:// ones only in a
+// feed that is itself a file.
 class HouseAdFeed {
 public:
     // The feed read from its text, with pictures resolved against feedUrl; nothing (and the

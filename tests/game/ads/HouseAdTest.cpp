@@ -38,6 +38,11 @@ TEST(HouseAdFeed, RefusesAFeedWithOneBadCreative) {
         EXPECT_FALSE(game::HouseAdFeed::Parse(c.text, "file:///srv/ads/feed.json", error)) << c.text;
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
+    for (const char* feedUrl : {"http://h/ads/feed.json", "https://h/feed.json"}) {
+        std::string error;
+        EXPECT_FALSE(game::HouseAdFeed::Parse(Feed(Creative("banner", "file:///home/player/x.svg")), feedUrl, error));
+        EXPECT_NE(error.find("/creatives/0/picture"), std::string::npos) << error;
+    }
     std::string error;
     const auto feed = game::HouseAdFeed::Parse(Feed(Creative("rewarded", "pic.svg")), "http://h/ads/feed.json", error);
     ASSERT_TRUE(feed) << error;
