@@ -49,6 +49,18 @@ def call_to_action(cx, cy, width, colour, word):
         letters.centred_word(word, cx, cy - 36, 72, WHITE, stroke=17, outline=8)
 
 
+def headline(first, second, yellow_first, rays_at=1000):
+    """A creative's background (the "sky" gradient), its rays and its two lines of words, one of
+    them yellow."""
+    yellow = interface.COLOURS["yellow"][0]
+    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#sky)")]
+    parts += rays(540, rays_at, 1400, 16, WHITE, 0.08)
+    for word_text, top, is_yellow in ((first, 170, yellow_first), (second, 410, not yellow_first)):
+        parts += letters.centred_word(word_text, 540, top, 190, yellow if is_yellow else WHITE, stroke=40, outline=13,
+                                      shadow=True)
+    return parts
+
+
 def podium(cx, top, width):
     return [el("ellipse", cx=cx, cy=top + 40, rx=width / 2, ry=60, fill="#5b3fc4", stroke=OUTLINE, stroke_width=12),
             el("ellipse", cx=cx, cy=top, rx=width / 2, ry=60, fill="#8b6cff", stroke=OUTLINE, stroke_width=12),
@@ -58,11 +70,7 @@ def podium(cx, top, width):
 def skins_full_svg(title, faces, colours):
     """A shop promotion: the word pair over four skins of one gender on a podium."""
     top, bottom = colours
-    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#sky)")]
-    parts += rays(540, 1000, 1400, 16, WHITE, 0.08)
-    parts += letters.centred_word(title[0], 540, 170, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
-                                  shadow=True)
-    parts += letters.centred_word(title[1], 540, 410, 190, WHITE, stroke=40, outline=13, shadow=True)
+    parts = headline(title[0], title[1], yellow_first=True)
     parts += podium(540, 1380, 980)
     for index, (cx, feet, height) in zip(faces, ((210, 1380, 470), (870, 1380, 470), (390, 1420, 520),
                                                  (690, 1420, 520))):
@@ -74,11 +82,7 @@ def skins_full_svg(title, faces, colours):
 
 def next_level_svg():
     """Keep playing: a character running a drawn line to a toilet."""
-    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#sky)")]
-    parts += rays(540, 1000, 1400, 16, WHITE, 0.08)
-    parts += letters.centred_word("PLAY", 540, 170, 190, WHITE, stroke=40, outline=13, shadow=True)
-    parts += letters.centred_word("ON!", 540, 410, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
-                                  shadow=True)
+    parts = headline("PLAY", "ON!", yellow_first=False)
     line = "M250,1420 C300,1100 620,1260 700,1000 C760,820 820,900 830,880"
     parts += [el("path", d=line, fill="none", stroke=OUTLINE, stroke_width=44, stroke_linecap="round"),
               el("path", d=line, fill="none", stroke=interface.COLOURS["blue"][0], stroke_width=26,
@@ -91,11 +95,7 @@ def next_level_svg():
 
 
 def rate_full_svg():
-    parts = [el("rect", x=0, y=0, width=FULL_W, height=FULL_H, fill="url(#warm)")]
-    parts += rays(540, 820, 1400, 16, WHITE, 0.1)
-    parts += letters.centred_word("LOVE", 540, 170, 190, WHITE, stroke=40, outline=13, shadow=True)
-    parts += letters.centred_word("IT?", 540, 410, 190, interface.COLOURS["yellow"][0], stroke=40, outline=13,
-                                  shadow=True)
+    parts = headline("LOVE", "IT?", yellow_first=False, rays_at=820)
     for i in range(5):
         cx = 140 + i * 200
         cy = 780 - (40 if i == 2 else 20 if i in (1, 3) else 0)
@@ -110,7 +110,7 @@ def rate_full_svg():
     parts.append(characters.heart_shape(540, 1060, 60))
     parts += sparkles([(150, 1100, 36), (940, 1150, 44), (200, 560, 28), (900, 540, 30)])
     parts += call_to_action(540, 1690, 620, "blue", "RATE")
-    return document(FULL_W, FULL_H, parts, gradients=[gradient("warm", "#ff9a3d", "#ff5f8f")])
+    return document(FULL_W, FULL_H, parts, gradients=[gradient("sky", "#ff9a3d", "#ff5f8f")])
 
 
 def banner_svg(background, words, faces, button_colour, button_word, stars=False):
