@@ -89,6 +89,14 @@ TEST_F(StorePageCheck, APageWithAnotherVersionShowsTheDialogAndLiftsTheCoverLate
     EXPECT_EQ(runtime_.world().activeSceneIndex(), -1) << "the dialog's buttons decide";
 }
 
+// Without the marker the text from position 17 up to the next "<" counts as the version.
+TEST_F(StorePageCheck, APageWithoutTheMarkerIsReadFromPosition17) {
+    server_.Serve("/moved", Route::Body("<html><head><title>LooLines</title></head></html>"));
+    Check("/moved");
+    EXPECT_EQ(checker_->latestVersion, "e>LooLines");  // "<html><head><title>": 17 is the e
+    EXPECT_TRUE(dialog_->activeSelf());
+}
+
 TEST_F(StorePageCheck, TheSameVersionOrNoPageMovesOnAfterTwoSeconds) {
     struct Case {
         const char* path;
