@@ -39,6 +39,7 @@
 #include "game/ui/LoseLevelPanel.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/OptionsPanel.h"
+#include "game/ui/PlayAreaInsets.h"
 #include "game/ui/PlayButtonAnimation.h"
 #include "game/ui/UIHandler.h"
 
@@ -214,6 +215,7 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.matchWidthOrHeight = 0.0f;  // portrait phones: the width is what the layouts are made for
+    canvasObject.AddComponent<PlayAreaInsets>();
     std::map<std::string, Window> windows;
     auto build = [&](const std::string& name) {
         engine::GameObject& object = canvasObject.CreateChild(name);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SvgSize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -317,7 +318,8 @@ void ApplyRect(engine::GameObject& object, const Node::RectEntry& entry) {
 void ApplyGraphics(engine::GameObject& object, const Node& node) {
     if (node.image) {
         auto& image = object.AddComponent<engine::Image>();
-        image.sprite.path = node.image->picture;
+        // At the picture's own proportions, which preserveAspect keeps.
+        if (!node.image->picture.empty()) image.sprite = engine::SvgSprite(node.image->picture);
         image.color = node.image->color;
         image.preserveAspect = node.image->preserveAspect;
         image.raycastTarget = node.image->raycastTarget;

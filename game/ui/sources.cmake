@@ -9,6 +9,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OptionsPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlayButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PanelTweens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaInsets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayButtonAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIHandler.cpp
 )

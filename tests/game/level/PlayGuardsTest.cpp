@@ -120,6 +120,26 @@ TEST_P(NarrowPhone, TheCameraShowsTheWholeDesignAreaAndNeverLessHeightThanTheVie
     }
 }
 
+// The game screen's bars take bands off the top and bottom: the design area fits between them,
+// centred there, and a press maps back to the same world point.
+TEST(PlayGuards, TheDesignAreaFitsBetweenTheInterfaceBars) {
+    PlayFixture play({{"units", {UnitAt(0, 0)}}, {"toilets", {ToiletAt(0, 5)}}});
+    engine::Camera& camera = *play.scene().Camera();
+    camera.SetScreenSize(1080, 2340);
+    camera.insetTop = 0.1f;
+    camera.insetBottom = 0.2f;
+    const engine::Vec3 low = camera.WorldToScreenPoint({-4.5f, -8, 0});
+    const engine::Vec3 high = camera.WorldToScreenPoint({4.5f, 8, 0});
+    EXPECT_GE(low.y, 0.2f * 2340 - 0.01f);
+    EXPECT_LE(high.y, 0.9f * 2340 + 0.01f);
+    EXPECT_GE(low.x, -0.01f);
+    EXPECT_LE(high.x, 1080.01f);
+    EXPECT_NEAR((low.y + high.y) * 0.5f, 0.55f * 2340, 0.5f);
+    const engine::Vec3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint({1.5f, -3, 0}));
+    EXPECT_NEAR(back.x, 1.5f, 1e-3f);
+    EXPECT_NEAR(back.y, -3.0f, 1e-3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(PlayGuards, NarrowPhone,
                          ::testing::Values(ScreenCase{"NineBySixteen", 1080, 1920}, ScreenCase{"NineByNineteenAndAHalf", 1080, 2340},
                                            ScreenCase{"NineByTwenty", 720, 1600}, ScreenCase{"ThreeByFour", 1440, 1920}),
