@@ -46,7 +46,7 @@ std::optional<HouseCreative> ReadCreative(const Json& entry, const std::string& 
     const auto resolved = engine::url::Resolve(feedUrl, *picture);
     // A feed from a server may not point into the player's files; a bundled one may.
     const bool allowed = resolved && (engine::url::IsWeb(*resolved) ||
-                                      (engine::url::IsFile(*resolved) && engine::url::IsFile(feedUrl)));
+                                      (engine::url::FilePath(*resolved) && engine::url::IsFile(feedUrl)));
     if (!allowed) {
         error = "/picture: not an address the feed can point to: \"" + *picture + "\"";
         return std::nullopt;
