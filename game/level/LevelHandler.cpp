@@ -94,8 +94,8 @@ void LevelHandler::RestartLevel() {
 void LevelHandler::RaiseLevel() {
     if (_currentLevelIndex == CountLevels() + 1) LevelIndexSaver::SaveLevel(-1);
     const int level = LevelIndexSaver::LoadLevel();
-    _currentLevelIndex = level + 1;
-    LevelIndexSaver::SaveLevel(level + 1);
+    _currentLevelIndex = LevelIndexSaver::Next(level);
+    LevelIndexSaver::SaveLevel(_currentLevelIndex);
     if (_ui) _ui->RaiseLevelCounter();
     DestroyLevel();
     SpawnCurrentLevel();

@@ -19,7 +19,7 @@ void FinalGameUI::ShowPanel() {
     PanelTweens::PopIn(runtime(), transform(), _canvasGroup.Get(), _offset, _duration);
     // Only the stored index moves: the level on screen and the captions keep theirs until the
     // next rebuild.
-    LevelIndexSaver::SaveLevel(LevelIndexSaver::LoadLevel() + 1);
+    LevelIndexSaver::SaveLevel(LevelIndexSaver::Next(LevelIndexSaver::LoadLevel()));
 }
 
 void FinalGameUI::ClosePanel() { PanelTweens::Shrink(runtime(), transform(), _canvasGroup.Get(), _duration); }

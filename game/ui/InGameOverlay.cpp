@@ -19,7 +19,7 @@ void InGameOverlay::OnDisable() {
 }
 
 void InGameOverlay::SetLevelText() {
-    _index = LevelIndexSaver::LoadLevel() + 1;
+    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
     ChangeLevelIndexText();
 }
 

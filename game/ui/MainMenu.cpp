@@ -21,7 +21,7 @@ void MainMenu::OnDisable() {
 }
 
 void MainMenu::SetCounter() {
-    _index = LevelIndexSaver::LoadLevel() + 1;
+    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
     // The count of levels shown is fixed, whatever the number of templates.
     if (_levelCounter) _levelCounter->text = "LEVEL " + std::to_string(_index) + "/300";
 }

@@ -98,7 +98,7 @@ void UIHandler::OnNextButtonClick() {
 void UIHandler::OnSkipLevelButton() {
     const int level = LevelIndexSaver::LoadLevel();
     // Skipping the last template: the advance that follows lands on the first one.
-    if (_levelHandler && level + 1 == _levelHandler->CountLevels()) LevelIndexSaver::SaveLevel(-1);
+    if (_levelHandler && LevelIndexSaver::Next(level) == _levelHandler->CountLevels()) LevelIndexSaver::SaveLevel(-1);
     if (_reward) _reward->TryShowAD([this] { OnRewardSkipLevel(); });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ TEST(MainMenu, CountsFromTheSavedLevelAndAlwaysOutOfThreeHundred) {
     GameSceneFixture past(SceneOptions().Save("Level", 300));
     EXPECT_EQ(past.TextOf("MainMenu/LevelCounter"), "LEVEL 301/300");
     EXPECT_EQ(past.TextOf("InGameOverlay/LevelCaption"), "LEVEL 301");
+}
+
+// A damaged save never wraps into negative numbers, and play falls back on the first level.
+TEST(MainMenu, ASaveAtTheTopOfTheRangeShowsItselfAndPlaysTheFirstLevel) {
+    GameSceneFixture game(SceneOptions().Save("Level", std::numeric_limits<int>::max()));
+    EXPECT_EQ(game.TextOf("MainMenu/LevelCounter"), "LEVEL 2147483647/300");
+    game.Click("PlayButton");
+    EXPECT_EQ(game.LiveLevelName(), "L0");
+    EXPECT_EQ(game.saved, (std::vector<int>{0}));
 }
 
 TEST(MainMenu, PlayFadesTheMenuOutAndBackShowsItFadingInFromNothing) {
