@@ -64,11 +64,13 @@ void Admod::Start() {
         return;
     }
     runtime().world().DontDestroyOnLoad(gameObject());
-    if (!HasService()) return;
-    service->Initialize([](const InitializationStatus&) {});
-    LoadAppOpenAd();
-    LoadRewardAD();
-    LoadInterstitialAd();
+    // Without a service there is nothing to load, but the launch still moves on.
+    if (HasService()) {
+        service->Initialize([](const InitializationStatus&) {});
+        LoadAppOpenAd();
+        LoadRewardAD();
+        LoadInterstitialAd();
+    }
     runtime().scheduler().Invoke(*this, kLaunchDelaySeconds, [this] { ShowAppOpenAd(); });
 }
 
