@@ -92,15 +92,21 @@ TEST(ResultPanels, TheWonPanelSaysSoBeforeItAsksForTheAdvert) {
     EXPECT_EQ(game.InterstitialRequests(), 1);
 }
 
+// Plays until the level raises the event (the frame it happens in is the last one played).
+bool PlayUntil(GameSceneFixture& game, engine::Event<>& outcome) {
+    bool happened = false;
+    outcome.Add(&game, [&] { happened = true; });
+    while (!happened && game.runtime().time().time < 30) game.Frames(1);
+    outcome.Remove(&game);
+    return happened;
+}
+
 // From the level's outcome to its panel: 0.4 s after a loss, 1.5 s after a win, on game time.
 TEST(ResultPanels, TheLosePanelOpensFourTenthsOfASecondAfterTheLoss) {
     GameSceneFixture game;
     game.Click("PlayButton");
-    double failedAt = -1;
-    game.level()->LevelFail.Add(&game, [&] { failedAt = game.runtime().time().time; });
     game.Lose();
-    while (failedAt < 0 && game.runtime().time().time < 30) game.Frames(1);
-    ASSERT_GE(failedAt, 0);
+    ASSERT_TRUE(PlayUntil(game, game.level()->LevelFail));
     game.Seconds(0.38);
     EXPECT_FALSE(game.Active("LoseLevelPanel"));
     game.Seconds(0.04);
@@ -113,11 +119,8 @@ TEST(ResultPanels, TheLosePanelOpensFourTenthsOfASecondAfterTheLoss) {
 TEST(ResultPanels, TheWonPanelOpensOneAndAHalfSecondsAfterTheWinAndStandsStillInAPause) {
     GameSceneFixture game;
     game.Click("PlayButton");
-    double wonAt = -1;
-    game.level()->LevelComplete.Add(&game, [&] { wonAt = game.runtime().time().time; });
     game.Win();
-    while (wonAt < 0 && game.runtime().time().time < 30) game.Frames(1);
-    ASSERT_GE(wonAt, 0);
+    ASSERT_TRUE(PlayUntil(game, game.level()->LevelComplete));
     game.Seconds(1.0);
     game.Focus(false);  // the game pauses: the wait stands still
     game.Seconds(3.0);
