@@ -97,7 +97,11 @@ void SkinPanel::OnRewardCallback() {
     _state = State::Active;
     _buyed = Buyed::Buy;
     CheckPanelState();
-    OnClick.Raise(*_skinType);
+    if (_skinType) {
+        OnClick.Raise(*_skinType);
+    } else {
+        engine::Log::Error("Skin panel {0} has no skin identity to choose", gameObject().name());
+    }
 }
 
 void SkinPanel::OnButtonClick() {
