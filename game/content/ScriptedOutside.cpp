@@ -19,8 +19,7 @@ using Json = nlohmann::json;
 // 2026-01-01 00:00:00 UTC: sessions print the same fetch times every run.
 constexpr std::chrono::seconds kSessionEpoch{1767225600};
 
-// The bundled feed with the kinds that do not fill taken out and every picture made absolute,
-// so the feed reads the same wherever the configuration says the advert server is.
+// The bundled feed with the kinds that do not fill taken out, its pictures made absolute.
 std::string FeedFor(const ScriptedWorld& world, const std::filesystem::path& assets) {
     const std::filesystem::path file = assets / "ads" / "feed.json";
     std::ifstream in(file);
@@ -53,6 +52,9 @@ std::string FeedFor(const ScriptedWorld& world, const std::filesystem::path& ass
 GameOutside ScriptedOutside::Install(engine::Runtime& runtime, GameConfig& config, const ScriptedWorld& world,
                                      const std::filesystem::path& assets) {
     if (world.version) config.version = *world.version;
+    // The script is the advert network: its feed stands at the bundled feed's address, whatever
+    // the configuration names, so the bundled pictures are always reachable from it.
+    config.adServerUrl = engine::url::FromPath(std::filesystem::absolute(assets / "ads" / "feed.json"));
     if (world.updateCheck) config.updateCheck = *world.updateCheck;
 
     engine::Network& network = runtime.network();

@@ -19,7 +19,8 @@ namespace game {
 // the frame clock.
 class ScriptedOutside {
 public:
-    // Adjusts config to the world (version, updateCheck) and returns the services.
+    // Adjusts config to the world (version, updateCheck; the advert feed is the bundled feed's
+    // address) and returns the services.
     static GameOutside Install(engine::Runtime& runtime, GameConfig& config, const ScriptedWorld& world,
                                const std::filesystem::path& assets);
 };
