@@ -23,6 +23,10 @@ public:
     float fontSize = 48.0f;
     bool bold = false;
     FontFace font = FontFace::Rounded;
+    // A rim of outlineWidth canvas units around every glyph, drawn under the text in its own
+    // colour (times the text's opacity): the thick outline of the game's look. 0 draws none.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
     HorizontalAlignment alignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 
@@ -32,6 +36,7 @@ public:
     void Paint(DrawContext& context, const Rect& screenRect, float pixelsPerUnit, float alpha) const override;
 
 private:
+    static void SubmitRim(DrawContext& context, TextureId texture, const Rect& place, float rim, const Color& tint);
     void Defaults() {
         color = Color::Black();
         raycastTarget = false;

@@ -171,7 +171,8 @@ private:
 
     Node::TextEntry Text(const json& value, const std::string& at) {
         Node::TextEntry text;
-        in_.ExpectObject(value, at, {"text", "size", "color", "font", "bold", "align", "verticalAlign", "raycastTarget"});
+        in_.ExpectObject(value, at,
+                         {"text", "size", "color", "font", "bold", "align", "verticalAlign", "raycastTarget", "outline"});
         text.text = in_.Text(value, at, "text", std::string());
         text.size = static_cast<float>(in_.Number(value, at, "size", 48.0));
         if (in_.Ok() && text.size <= 0.0f) in_.Fail(JsonReader::Child(at, "size"), "must be above 0");
@@ -182,6 +183,12 @@ private:
         text.verticalAlign =
             static_cast<engine::VerticalAlignment>(in_.Choice(value, at, "verticalAlign", {"top", "middle", "bottom"}, 1));
         text.raycastTarget = in_.Boolean(value, at, "raycastTarget", false);
+        if (const json* outline = in_.Find(value, at, "outline")) {
+            const std::string where = JsonReader::Child(at, "outline");
+            in_.ExpectObject(*outline, where, {"width", "color"});
+            text.outlineWidth = NotNegative(*outline, where, "width", 4.0f);
+            text.outlineColor = Colour(*outline, where, "color", engine::Color::Black());
+        }
         return text;
     }
 
@@ -332,6 +339,8 @@ void ApplyGraphics(engine::GameObject& object, const Node& node) {
         text.alignment = node.text->align;
         text.verticalAlignment = node.text->verticalAlign;
         text.raycastTarget = node.text->raycastTarget;
+        text.outlineWidth = node.text->outlineWidth;
+        text.outlineColor = node.text->outlineColor;
     }
 }
 

@@ -46,6 +46,8 @@ struct LayoutNode {
         engine::HorizontalAlignment align = engine::HorizontalAlignment::Center;
         engine::VerticalAlignment verticalAlign = engine::VerticalAlignment::Middle;
         bool raycastTarget = false;
+        float outlineWidth = 0.0f;
+        engine::Color outlineColor = engine::Color::Black();
     };
     enum class ControlKind { None, Button, Switch, Slider };
     struct ControlEntry {

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"NegativeScale", R"({"name": "W", "rect": {"scale": [1, -1]}})", "/root/rect/scale", "not be negative"},
         BadLayout{"AlphaAboveOne", R"({"name": "W", "canvasGroup": {"alpha": 2}})", "/root/canvasGroup/alpha", "between 0 and 1"},
         BadLayout{"TextSize", R"({"name": "W", "text": {"size": 0}})", "/root/text/size", "above 0"},
+        BadLayout{"OutlineWidth", R"({"name": "W", "text": {"outline": {"width": -1}}})", "/root/text/outline/width", "not be negative"},
         BadLayout{"Font", R"({"name": "W", "text": {"font": "comic"}})", "/root/text/font", R"("rounded", "plain")"},
         BadLayout{"TwoControls", R"({"name": "W", "button": {}, "slider": {}})", "/root", "more than one"},
         BadLayout{"SliderValue", R"({"name": "W", "slider": {"value": 2}})", "/root/slider/value", "between min and max"},
@@ -111,7 +112,8 @@ TEST_F(LayoutArt, BuildsTheObjectsWithTheirPartsAndWiredControls) {
         "name": "Options", "canvas": {"sortingOrder": 3}, "canvasGroup": {"alpha": 0, "interactable": false},
         "children": [
           {"name": "Title", "rect": {"anchor": [0.5, 1], "position": [0, -40], "size": [600, 100]},
-           "text": {"text": "OPTIONS", "size": 80, "color": "#ff000080", "bold": true, "align": "left"}},
+           "text": {"text": "OPTIONS", "size": 80, "color": "#ff000080", "bold": true, "align": "left",
+                    "outline": {"width": 6, "color": "#00ff00"}}},
           {"name": "Play", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-40, 200], "scale": [0, 0]},
            "image": {"picture": "icon-play.svg", "preserveAspect": true}, "button": {"interactable": false}},
           {"name": "Music", "switch": {"isOn": true, "knob": "Knob", "onGraphic": "On", "knobInset": 8},
@@ -138,6 +140,8 @@ TEST_F(LayoutArt, BuildsTheObjectsWithTheirPartsAndWiredControls) {
     EXPECT_EQ(text->font, engine::FontFace::Rounded);
     EXPECT_EQ(text->alignment, engine::HorizontalAlignment::Left);
     EXPECT_NEAR(text->color.a, 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(text->outlineWidth, 6.0f);
+    EXPECT_EQ(text->outlineColor.g, 1.0f);
     const auto* titleRect = title->GetComponent<engine::RectTransform>();
     EXPECT_EQ(titleRect->pivot.y, 1.0f);  // "anchor" sets the pivot too
     EXPECT_EQ(titleRect->anchoredPosition().y, -40.0f);
