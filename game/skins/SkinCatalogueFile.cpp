@@ -1,6 +1,7 @@
 #include "game/skins/SkinCatalogueFile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 
@@ -44,9 +45,10 @@ void ReadAward(JsonReader& in, const json& document, SkinCatalogue& catalogue) {
     for (std::size_t i = 0; i < award->size() && in.Ok(); ++i) {
         const std::string at = JsonReader::Child("/award", i);
         const json& entry = (*award)[i];
-        const bool whole = entry.is_number_integer();
-        const int index = whole ? entry.get<int>() : -1;
-        if (!whole || index < 0 || index >= static_cast<int>(catalogue.skins.size())) {
+        // Read wide, so that a huge number cannot wrap round into a valid index.
+        const std::int64_t wide = entry.is_number_integer() ? entry.get<std::int64_t>() : -1;
+        const int index = static_cast<int>(wide);
+        if (wide < 0 || wide >= static_cast<std::int64_t>(catalogue.skins.size())) {
             in.Fail(at, "must be the index of a skin listed in /skins (0 to " +
                             std::to_string(catalogue.skins.size() - 1) + ")");
         } else if (std::find(catalogue.award.begin(), catalogue.award.end(), index) != catalogue.award.end()) {

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"AwardNotAList", With("/award", 2), "/award", "list"},
         Broken{"AwardOutsideTheSkins", With("/award", json::array({2, 3})), "/award/1", "index of a skin"},
         Broken{"AwardNegative", With("/award", json::array({-1})), "/award/0", "index of a skin"},
+        Broken{"AwardWrappingRound", With("/award", json::array({4294967298LL})), "/award/0", "index of a skin"},
         Broken{"AwardTwice", With("/award", json::array({2, 2})), "/award/1", "offered twice"}));
 
 }  // namespace
