@@ -69,6 +69,22 @@ TEST_F(LaunchSequence, WithoutAnAppOpenAdvertTheGameSceneLoadsAt3Point5Seconds) 
     EXPECT_FALSE(Logged("Creating banner view"));
 }
 
+TEST_F(LaunchSequence, TheLaunchWaitsOnGameTimeAndStandsStillWhilePaused) {
+    game::ScriptedWorld world = World();
+    world.ads["appOpen"] = false;
+    Launch(world);
+    RunUntil(1.0);
+    runtime_->time().timeScale = 0.0f;
+    RunUntil(6.0);
+    EXPECT_EQ(scene(), 0);
+    EXPECT_EQ(Frequency(), 0) << "the 2 s read waits too";
+    runtime_->time().timeScale = 1.0f;
+    RunUntil(8.49);
+    EXPECT_EQ(scene(), 0);
+    RunUntil(8.51);
+    EXPECT_EQ(scene(), 1);
+}
+
 TEST_F(LaunchSequence, TheInterstitialFrequencyOnlineOfflineAndUnread) {
     struct Case {
         const char* name;
