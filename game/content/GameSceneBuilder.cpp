@@ -75,11 +75,11 @@ const std::map<std::string, std::vector<SceneLayout::Need>>& Needs() {
     return needs;
 }
 
-// Keys of the sound settings in the preference store.
-constexpr const char* kMusicOnKey = "MusicOn";
-constexpr const char* kMusicVolumeKey = "MusicVolume";
-constexpr const char* kEffectsOnKey = "EffectsOn";
-constexpr const char* kEffectsVolumeKey = "EffectsVolume";
+// Keys of the sound settings in the preference store: each control keeps its state under its own name.
+constexpr const char* kMusicSwitchKey = "MusicSwitch";
+constexpr const char* kMusicSliderKey = "MusicSlider";
+constexpr const char* kEffectsSwitchKey = "EffectsSwitch";
+constexpr const char* kEffectsSliderKey = "EffectsSlider";
 
 // A built window and the look-ups the wiring makes in it. The layouts were checked against
 // Needs(), so every object and part asked for here exists.
@@ -128,14 +128,14 @@ LoaderSoundVolumeValue& WireSound(const Window& options, engine::GameObject& sto
     loader._soundsSwitcher = options.Get<engine::Switch>("EffectsSwitch");
     loader._soundsSlider = options.Get<engine::Slider>("EffectsSlider");
     // The sliders first: a switch that is off hides its slider as it is enabled.
-    AddSound<SwitcherSoundSlider>(options.Object("MusicSlider"), kMusicVolumeKey, MixerConstants::Music)._switchManager =
+    AddSound<SwitcherSoundSlider>(options.Object("MusicSlider"), kMusicSliderKey, MixerConstants::Music)._switchManager =
         loader._musicSlider;
-    AddSound<SwitcherSoundSlider>(options.Object("EffectsSlider"), kEffectsVolumeKey, MixerConstants::Effects)._switchManager =
+    AddSound<SwitcherSoundSlider>(options.Object("EffectsSlider"), kEffectsSliderKey, MixerConstants::Effects)._switchManager =
         loader._soundsSlider;
-    auto& music = AddSound<SwitcherSound>(options.Object("MusicSwitch"), kMusicOnKey, MixerConstants::Music);
+    auto& music = AddSound<SwitcherSound>(options.Object("MusicSwitch"), kMusicSwitchKey, MixerConstants::Music);
     music._switchManager = loader._musicSwitcher;
     music._sliderManager = loader._musicSlider;
-    auto& effects = AddSound<SwitcherSound>(options.Object("EffectsSwitch"), kEffectsOnKey, MixerConstants::Effects);
+    auto& effects = AddSound<SwitcherSound>(options.Object("EffectsSwitch"), kEffectsSwitchKey, MixerConstants::Effects);
     effects._switchManager = loader._soundsSwitcher;
     effects._sliderManager = loader._soundsSlider;
     return loader;

@@ -81,9 +81,9 @@ TEST(SoundSettings, SwitchesAndSlidersComeBackAsTheyWereLeftAfterARestart) {
         game.Focus(false);
         prefs = engine::Preferences().values();
     }
-    EXPECT_EQ(prefs.at("MusicOn"), 0);
-    EXPECT_EQ(prefs.at("MusicVolume"), 250);
-    EXPECT_EQ(prefs.at("EffectsVolume"), 500);
+    EXPECT_EQ(prefs.at("MusicSwitch"), 0);
+    EXPECT_EQ(prefs.at("MusicSlider"), 250);
+    EXPECT_EQ(prefs.at("EffectsSlider"), 500);
     GameSceneFixture again(SceneOptions{.levels = 5, .saves = {}, .prefs = prefs, .frequency = 3});
     again.Frames(1);
     EXPECT_FALSE(SwitchOf(again, "MusicSwitch").isOn());
