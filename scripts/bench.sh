@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Release benchmarks (in build-bench/) and measures what the README's "Benchmarks"
-# section lists: the busy level's frame without and with drawing and building a level (Google
+# section lists: the busy level's frame without and with drawing, alone and in the whole game, building a
+# level and a three-level headless session (Google
 # Benchmark; arguments go to it, e.g. --benchmark_filter=Frame), then `loolines sim` on a
 # one-character level from process start to exit, with its peak memory (/usr/bin/time -v; the
 # median of SIM_RUNS runs, default 21).

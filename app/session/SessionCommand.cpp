@@ -27,6 +27,20 @@ game::GameSceneSettings LevelsOf(const std::string& script, const game::GameConf
 
 }  // namespace
 
+SessionRunner::Boot SessionCommand::GameFromStart(const game::GameConfig& config, const game::GameSceneSettings& scene,
+                                                  std::optional<game::DataError>& fault) {
+    return [config, scene, &fault](engine::Runtime& runtime, const SessionScript::World& world, engine::ScriptedReachability&) {
+        game::DataError error;
+        auto outside = game::GameBoot::Scripted(runtime, config, world.outside, scene, error);
+        if (!outside) {
+            fault = error;
+            return outside;
+        }
+        runtime.world().LoadSceneNow(0);
+        return outside;
+    };
+}
+
 int SessionCommand::Run(CommandLine& arguments) {
     const auto input = arguments.TakeValue("--input");
     const auto seconds = arguments.TakeSeconds("--seconds", SessionRunner::kLongestRun);
@@ -48,17 +62,7 @@ int SessionCommand::Run(CommandLine& arguments) {
     engine::Log::SetStandardErrorEnabled(false);
     TraceWriter trace(stdout);
     std::optional<game::DataError> bootError;
-    const auto boot = [&](engine::Runtime& runtime, const SessionScript::World& world, engine::ScriptedReachability&) {
-        game::DataError fault;
-        auto outside = game::GameBoot::Scripted(runtime, config, world.outside, scene, fault);
-        if (!outside) {
-            bootError = fault;
-            return outside;
-        }
-        runtime.world().LoadSceneNow(0);
-        return outside;
-    };
-    const bool ran = SessionRunner::Run(*script, settings, boot, trace);
+    const bool ran = SessionRunner::Run(*script, settings, GameFromStart(config, scene, bootError), trace);
     std::fflush(stdout);
     if (!ran) {
         std::cerr << "loolines session: " << (bootError ? bootError->ToString() : "the game cannot start") << '\n';

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "app/Command.h"
+#include "app/session/SessionRunner.h"
+#include "game/content/GameSceneBuilder.h"
 
 namespace app {
 
@@ -20,6 +22,11 @@ public:
         "  --config FILE       configuration keys on top of the shipped assets/config.json\n";
 
     int Run(CommandLine& arguments) override;
+
+    // The game booted with the session's scripted back ends and scene 0 built; a fault in the
+    // game's content is kept in `fault`.
+    static SessionRunner::Boot GameFromStart(const game::GameConfig& config, const game::GameSceneSettings& scene,
+                                             std::optional<game::DataError>& fault);
 };
 
 }  // namespace app
