@@ -1,16 +1,21 @@
 #include "engine/storage/DurableFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <system_error>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Descriptor.h"
+#include "engine/storage/RegularFile.h"
 
 namespace engine {
 
@@ -18,42 +23,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Closes the descriptor on every way out of a read or a write.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
 std::string LastError(const char* step) { return std::string(step) + " failed: " + std::strerror(errno); }
-
-bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        error = LastError("open");
-        return false;
-    }
-    std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer.data(), buffer.size());
-        if (count == 0) return true;
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            error = LastError("read");
-            return false;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-}
 
 bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -86,32 +56,52 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// Whether the process a temporary file is named for still runs (and is not this one, which writes
+// nothing while it loads).
+bool WriterRunning(const std::string& pidText) {
+    pid_t pid = 0;
+    const char* end = pidText.data() + pidText.size();
+    const auto [stop, problem] = std::from_chars(pidText.data(), end, pid);
+    if (problem != std::errc() || stop != end || pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A write beyond the file-size limit raises SIGXFSZ, whose default ends the process; ignored,
+// the write fails with EFBIG instead and is reported like any other failed write.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
 
-std::optional<Json> DurableFile::LoadJson(const Check& problemOf) const {
+std::optional<Json> DurableFile::LoadJson(const Check& problemOf, std::size_t maxBytes) const {
     RemoveInterruptedWrites();
     std::error_code error;
     if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) {
         return std::nullopt;
     }
-    std::string text;
-    std::string problem;
-    if (!ReadWholeFile(file_, text, problem)) {
-        MoveAside("it cannot be read: " + problem);
+    const FileText read = ReadRegularFile(file_, maxBytes);
+    if (!read.ok && read.transient) {
+        Log::Error("cannot read {0} now ({1}); it is left as it is", file_, read.error);
+        return std::nullopt;
+    }
+    if (!read.ok) {
+        MoveAside("it cannot be read: " + read.error);
         return std::nullopt;
     }
     Json document;
     try {
-        document = Json::parse(text);
+        document = Json::parse(read.text);
     } catch (const Json::exception& parseError) {
         MoveAside(parseError.what());
         return std::nullopt;
     }
-    if (problem = problemOf ? problemOf(document) : std::string(); !problem.empty()) {
+    if (const std::string problem = problemOf ? problemOf(document) : std::string(); !problem.empty()) {
         MoveAside(problem);
         return std::nullopt;
     }
@@ -130,12 +120,13 @@ void DurableFile::MoveAside(const std::string& reason) const {
     }
 }
 
-// A write cut short by a crash leaves its temporary file behind; the file itself is intact.
 void DurableFile::RemoveInterruptedWrites() const {
     const std::string prefix = file_.filename().string() + ".tmp-";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file_), error)) {
-        if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), error);
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        if (!WriterRunning(name.substr(prefix.size()))) std::filesystem::remove(entry.path(), error);
     }
 }
 
@@ -143,6 +134,7 @@ bool DurableFile::Write(const std::string& text) const {
     const std::filesystem::path folder = FolderOf(file_);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    IgnoreFileSizeSignal();
     const std::string temporary = file_.string() + ".tmp-" + std::to_string(::getpid());
     const auto fail = [&](const std::string& problem) {
         Log::Error("cannot write {0}: {1}", file_, problem);

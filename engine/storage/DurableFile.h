@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -20,18 +21,20 @@ public:
     // Why a parsed document cannot be used, or empty text when it can.
     using Check = std::function<std::string(const nlohmann::json&)>;
 
-    // The document, or nothing when the file is missing or was damaged (and moved aside).
-    // Leftovers of writes cut short are removed first.
-    std::optional<nlohmann::json> LoadJson(const Check& problemOf) const;
+    // The document, or nothing when the file is missing, could not be read for a passing reason
+    // (logged, left as it is) or was damaged (moved aside). Leftovers of writes cut short are
+    // removed first. Files over maxBytes count as damaged.
+    std::optional<nlohmann::json> LoadJson(const Check& problemOf, std::size_t maxBytes = 1u << 20) const;
     // Writes the text atomically; false, after logging, on failure.
     bool Write(const std::string& text) const;
     void MoveAside(const std::string& reason) const;
+    // A write cut short by a crash leaves its temporary file behind (the file itself is intact);
+    // one of another copy of the game still running may be mid-write and is left alone.
+    void RemoveInterruptedWrites() const;
 
     const std::filesystem::path& path() const { return file_; }
 
 private:
-    void RemoveInterruptedWrites() const;
-
     std::filesystem::path file_;
 };
 

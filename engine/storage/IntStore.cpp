@@ -6,12 +6,17 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/DurableFile.h"
+#include "engine/storage/RegularFile.h"
 
 namespace engine {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// A store is a few hundred bytes; anything near this is not one.
+constexpr std::size_t kMostBytes = 1u << 20;
+constexpr int kReadAttempts = 3;
 
 // Why the parsed file cannot be used as a store, or nothing when it can.
 std::string CheckValues(const Json& document) {
@@ -67,15 +72,52 @@ void IntStore::DeleteAll() {
 }
 
 bool IntStore::Save() {
-    if (!file_.empty() && !DurableFile(file_).Write(Serialize())) return false;
+    if (file_.empty()) {
+        unsaved_ = false;
+        return true;
+    }
+    if (unread_) ReadFile();
+    if (unread_) {
+        Log::Error("not writing {0}: it could not be read, and writing now would lose what it holds", file_);
+        return false;
+    }
+    if (!DurableFile(file_).Write(Serialize())) return false;
     unsaved_ = false;
     return true;
 }
 
 void IntStore::Load() {
-    const auto document = DurableFile(file_).LoadJson(CheckValues);
-    if (!document) return;
-    for (const auto& [key, value] : document->items()) values_[key] = value.get<int>();
+    DurableFile(file_).RemoveInterruptedWrites();
+    ReadFile();
+}
+
+// A read that fails for a passing reason (too many open files, say) is no sign of damage: the
+// file stays, the store goes on with what it has, and the file is read again before the next
+// write, which must not replace values it never saw.
+void IntStore::ReadFile() {
+    std::error_code error;
+    unread_ = false;
+    if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) return;
+    FileText read = ReadRegularFile(file_, kMostBytes);
+    for (int attempt = 1; !read.ok && read.transient && attempt < kReadAttempts; ++attempt) {
+        read = ReadRegularFile(file_, kMostBytes);
+    }
+    if (!read.ok && read.transient) {
+        unread_ = true;
+        Log::Error("cannot read {0} now ({1}); it is left as it is and read again before the next write", file_,
+                   read.error);
+        return;
+    }
+    if (!read.ok) return DurableFile(file_).MoveAside("it cannot be read: " + read.error);
+    Json document;
+    try {
+        document = Json::parse(read.text);
+    } catch (const Json::exception& parseError) {
+        return DurableFile(file_).MoveAside(parseError.what());
+    }
+    if (const std::string problem = CheckValues(document); !problem.empty()) return DurableFile(file_).MoveAside(problem);
+    // Values set while the file could not be read are newer than the file's.
+    for (const auto& [key, value] : document.items()) values_.try_emplace(key, value.get<int>());
 }
 
 std::string IntStore::Serialize() const {

@@ -11,10 +11,12 @@ namespace engine {
 // 32-bit integers by key, kept in memory and written to one JSON file, an object such as
 // {"bestLevel": 12, "sound": 1}. Keys are any text. Used from the main thread.
 //
-// A file that cannot be read or is not such an object (other JSON, a value that is not a whole
+// A file that cannot be read for a passing reason (too many open files) is left as it is and
+// read again before the next write. A file that cannot be read otherwise or is not such an object (other JSON, a value that is not a whole
 // number or does not fit in 32 bits) is logged as an error, renamed to
 // "<name>.damaged-<UTC time>" beside it, and the store starts empty. A failed write is logged
-// and the values stay in memory, to be written by the next Save.
+// and the values stay in memory, to be written by the next Save. The file itself is handled by
+// DurableFile.
 //
 // An empty path makes a store that lives in memory only: it reads and writes no file.
 class IntStore {
@@ -40,11 +42,13 @@ public:
 
 private:
     void Load();
+    void ReadFile();
     std::string Serialize() const;
 
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     bool unsaved_ = false;
+    bool unread_ = false;  // the file exists but a passing failure kept it from being read
 };
 
 }  // namespace engine

@@ -155,7 +155,7 @@ TEST(WebClient, FileAddressesReadRegularFilesOnly) {
     EXPECT_EQ(file->body, "{\"a\": 1}");
 
     for (const auto& [name, expected] : {std::pair{"big.txt", "larger than"}, std::pair{"pipe", "not a regular file"},
-                                         std::pair{"missing.json", "cannot open"}}) {
+                                         std::pair{"missing.json", "open failed"}}) {
         const auto answer = fetch.Get(engine::url::FromPath(folder.path() / name));
         ASSERT_TRUE(answer) << name;
         EXPECT_FALSE(answer->ok) << name;
