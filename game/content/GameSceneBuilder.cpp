@@ -193,18 +193,133 @@ std::optional<DataError> GameSceneBuilder::Build(engine::Runtime& runtime) const
     return fault;
 }
 
-void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runtime, std::optional<DataError>& fault) const {
-    const GameScene play = GameScene::Build(runtime);
+namespace {
 
-    engine::GameObject& handlerObject = root.CreateChild("LevelHandler");
-    auto& levelHandler = handlerObject.AddComponent<LevelHandler>();
+// The behaviours of the built windows and the references between them, step by step.
+struct Wiring {
+    const std::map<std::string, Window>& windows;
+    const std::filesystem::path& assets;
+    LevelHandler& levelHandler;
+    UIHandler& ui;
+    RewardAdvertising& reward;
+    AdsManager& ads;
+    Gamestopper& stopper;
+    CompleteLevelPanel& completePanel;
+    const std::optional<SkinSceneWindows>& skins;
+
+    const Window& At(const char* name) const { return windows.at(name); }
+
+    // The characters on the menu and the won panel wear the skins the player chose.
+    void Heroes() const {
+        if (!skins) return;
+        for (const char* window : {"MainMenu", "CompleteLevelPanel"}) {
+            for (const auto& [name, gender] : {std::pair{"MaleHero", Gender::Male}, std::pair{"FemaleHero", Gender::Female}}) {
+                if (engine::GameObject* hero = SceneLayout::Find(At(window).root(), name)) {
+                    SkinScene::ShowChosenSkin(*hero, gender, *skins->shopPanel, assets);
+                }
+            }
+        }
+    }
+
+    MainMenu& Menu() const {
+        const Window& menu = At("MainMenu");
+        auto& mainMenu = menu.root().AddComponent<MainMenu>();
+        mainMenu._levelHandler = levelHandler;
+        mainMenu._playButton = menu.Get<engine::Button>("PlayButton");
+        mainMenu._levelCounter = menu.Get<engine::Text>("LevelCounter");
+        menu.Object("PlayButton").AddComponent<PlayButtonAnimation>();
+        return mainMenu;
+    }
+
+    InGameOverlay& Overlay() const {
+        const Window& overlay = At("InGameOverlay");
+        auto& gameOverlay = overlay.root().AddComponent<InGameOverlay>();
+        gameOverlay._text = overlay.Get<engine::Text>("LevelCaption");
+        gameOverlay._ui = ui;
+        return gameOverlay;
+    }
+
+    FinalGameUI& Final() const {
+        auto& finalPanel = At("FinalGameUI").root().AddComponent<FinalGameUI>();
+        finalPanel._closeButton = At("FinalGameUI").Get<engine::Button>("CloseButton");
+        return finalPanel;
+    }
+
+    OptionsPanel& Options() const {
+        auto& optionsPanel = At("OptionsPanel").root().AddComponent<OptionsPanel>();
+        optionsPanel._crossButton = At("OptionsPanel").Get<engine::Button>("CrossButton");
+        return optionsPanel;
+    }
+
+    // The leaderboard and sign-in windows, and the controls of other windows that open them.
+    void Social() const {
+        const Window& board = At("LeaderboardView");
+        auto& leaderboard = board.root().AddComponent<LeaderboardView>();
+        leaderboard._gameStopper = stopper;
+        leaderboard._parentObject = &board.Object("Window");
+        leaderboard._container = SceneLayout::Find(board.root(), "Container");
+        board.Object("CloseButton").AddComponent<CloseButton>()._disableWindow = board.root().GetComponent<engine::RectTransform>();
+        const Window& signIn = At("AuthorizeWindow");
+        auto& authorize = signIn.root().AddComponent<AuthorizeWindow>();
+        authorize._authorizeButton = signIn.Get<engine::Button>("AuthorizeButton");
+        authorize._closeButton = signIn.Get<engine::Button>("CloseButton");
+        authorize._gameStopper = stopper;
+        const Window& menu = At("MainMenu");
+        auto& leaderboardButton = menu.Get<engine::Button>("LeaderboardButton");
+        menu.Object("LeaderboardButton").AddComponent<LeaderBoardButton>()._leaderBoardButton = leaderboardButton;
+        Bind<LeaderboardView>(leaderboardButton, leaderboard, [](LeaderboardView& view) { view.Open(); });
+        Bind<AuthorizeWindow>(At("OptionsPanel").Get<engine::Button>("SignInButton"), authorize,
+                              [](AuthorizeWindow& window) { window.Open(); });
+    }
+
+    void Adverts(const std::string& storePage) const {
+        ads.btnShop = At("InGameOverlay").Get<engine::Button>("ShopButton");
+        if (skins) ads.ShopPanel = &skins->shopPanel->gameObject();
+        Bind<AdsManager>(At("MainMenu").Get<engine::Button>("RateButton"), ads,
+                         [storePage](AdsManager& manager) { manager.danhgiagame(storePage); });
+    }
+
+    void Hub(MainMenu& mainMenu, InGameOverlay& gameOverlay, FinalGameUI& finalPanel, OptionsPanel& optionsPanel) const {
+        const Window& overlay = At("InGameOverlay");
+        const Window& won = At("CompleteLevelPanel");
+        const Window& lost = At("LoseLevelPanel");
+        ui._levelHandler = levelHandler;
+        ui._mainMenu = mainMenu;
+        ui._completePanel = completePanel;
+        ui._loseLevelPanel = lost.root().AddComponent<LoseLevelPanel>();
+        ui._nextButton = won.Get<engine::Button>("NextButton");
+        ui._restartCompleteButton = won.Get<engine::Button>("RestartCompleteButton");
+        ui._restartFailedButton = lost.Get<engine::Button>("RestartFailedButton");
+        ui._backwardButtons = {won.Get<engine::Button>("BackwardButton"), lost.Get<engine::Button>("BackwardButton")};
+        ui._gameOverlay = gameOverlay;
+        ui._skipLevelButtons = {overlay.Get<engine::Button>("SkipLevelButton"), lost.Get<engine::Button>("SkipLevelButton")};
+        if (auto* skip = won.Maybe<engine::Button>("SkipLevelButton")) ui._skipLevelButtons.emplace_back(skip);
+        ui._resetLinesButton = overlay.Get<engine::Button>("ResetLinesButton");
+        ui._shopButton = overlay.Get<engine::Button>("ShopButton");
+        if (skins) ui._shopPanel = skins->shopPanel;
+        ui._optionsPanel = optionsPanel;
+        ui._optionsButton = overlay.Get<engine::Button>("OptionsButton");
+        ui._helpButton = overlay.Get<engine::Button>("HelpButton");
+        ui._reward = reward;
+        ui._finalGameUI = finalPanel;
+    }
+};
+
+}  // namespace
+
+LevelHandler& GameSceneBuilder::AddLevelHandler(engine::GameObject& root, GameStateHandler* game) const {
+    auto& levelHandler = root.CreateChild("LevelHandler").AddComponent<LevelHandler>();
     for (const auto& level : levels_) {
-        levelHandler._levels.emplace_back(level->Prefab().name(),
-                                          [level](engine::GameObject& copy) { level->Prefab().Build(copy); });
+        levelHandler._levels.emplace_back(level->Prefab().name(), [level](engine::GameObject& copy) { level->Prefab().Build(copy); });
         levelHandler._levelData.push_back(&level->Data());
     }
-    levelHandler._game = play.GameStateHandler();
+    levelHandler._game = game;
+    return levelHandler;
+}
 
+void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runtime, std::optional<DataError>& fault) const {
+    const GameScene play = GameScene::Build(runtime);
+    LevelHandler& levelHandler = AddLevelHandler(root, play.GameStateHandler());
     engine::GameObject& stopperObject = root.CreateChild("Gamestopper");
     engine::GameObject& hubObject = root.CreateChild("UIHandler");
     auto& ui = hubObject.AddComponent<UIHandler>();
@@ -213,8 +328,7 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     levelHandler._ui = ui;
 
     engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.matchWidthOrHeight = 0.0f;  // portrait phones: the width is what the layouts are made for
+    canvasObject.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.0f;  // portrait phones: laid out for the width
     canvasObject.AddComponent<PlayAreaInsets>();
     std::map<std::string, Window> windows;
     auto build = [&](const std::string& name) {
@@ -225,92 +339,24 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     for (const char* name : {"InGameOverlay", "MainMenu", "CompleteLevelPanel", "LoseLevelPanel", "FinalGameUI", "OptionsPanel"}) {
         build(name);
     }
-    const Window& overlay = windows.at("InGameOverlay");
-    const Window& menu = windows.at("MainMenu");
-    const Window& won = windows.at("CompleteLevelPanel");
-    const Window& lost = windows.at("LoseLevelPanel");
-    const Window& final = windows.at("FinalGameUI");
-    const Window& options = windows.at("OptionsPanel");
-
-    auto& completePanel = won.root().AddComponent<CompleteLevelPanel>();
+    auto& completePanel = windows.at("CompleteLevelPanel").root().AddComponent<CompleteLevelPanel>();
     DataError skinsError;
     const auto skins = SkinScene::Add({canvasObject, ui, completePanel, reward, settings_.assets}, skinsError);
     if (!skins) fault = skinsError;
-    // The characters on the menu and the won panel wear the skins the player chose.
-    for (const Window* window : {&menu, &won}) {
-        for (const auto& [name, gender] : {std::pair{"MaleHero", Gender::Male}, std::pair{"FemaleHero", Gender::Female}}) {
-            engine::GameObject* hero = SceneLayout::Find(window->root(), name);
-            if (hero != nullptr && skins) SkinScene::ShowChosenSkin(*hero, gender, *skins->shopPanel, settings_.assets);
-        }
-    }
     build("LeaderboardView");
     build("AuthorizeWindow");
-    const Window& board = windows.at("LeaderboardView");
-    const Window& signIn = windows.at("AuthorizeWindow");
 
-    // Sound settings and the pause.
     auto& stopper = stopperObject.AddComponent<Gamestopper>();
-    stopper._loaderSoundVolumeValue = WireSound(options, stopperObject);
-
-    // Main menu and caption.
-    auto& mainMenu = menu.root().AddComponent<MainMenu>();
-    mainMenu._levelHandler = levelHandler;
-    mainMenu._playButton = menu.Get<engine::Button>("PlayButton");
-    mainMenu._levelCounter = menu.Get<engine::Text>("LevelCounter");
-    menu.Object("PlayButton").AddComponent<PlayButtonAnimation>();
-    auto& gameOverlay = overlay.root().AddComponent<InGameOverlay>();
-    gameOverlay._text = overlay.Get<engine::Text>("LevelCaption");
-    gameOverlay._ui = ui;
-
-    // Result panels and the final panel.
-    auto& losePanel = lost.root().AddComponent<LoseLevelPanel>();
-    auto& finalPanel = final.root().AddComponent<FinalGameUI>();
-    finalPanel._closeButton = final.Get<engine::Button>("CloseButton");
-    auto& optionsPanel = options.root().AddComponent<OptionsPanel>();
-    optionsPanel._crossButton = options.Get<engine::Button>("CrossButton");
-
-    // Leaderboard and sign-in.
-    auto& leaderboard = board.root().AddComponent<LeaderboardView>();
-    leaderboard._gameStopper = stopper;
-    leaderboard._parentObject = &board.Object("Window");
-    leaderboard._container = SceneLayout::Find(board.root(), "Container");
-    board.Object("CloseButton").AddComponent<CloseButton>()._disableWindow =
-        board.root().GetComponent<engine::RectTransform>();
-    auto& authorize = signIn.root().AddComponent<AuthorizeWindow>();
-    authorize._authorizeButton = signIn.Get<engine::Button>("AuthorizeButton");
-    authorize._closeButton = signIn.Get<engine::Button>("CloseButton");
-    authorize._gameStopper = stopper;
-    auto& leaderboardButton = menu.Get<engine::Button>("LeaderboardButton");
-    menu.Object("LeaderboardButton").AddComponent<LeaderBoardButton>()._leaderBoardButton = leaderboardButton;
-    Bind<LeaderboardView>(leaderboardButton, leaderboard, [](LeaderboardView& view) { view.Open(); });
-    Bind<AuthorizeWindow>(options.Get<engine::Button>("SignInButton"), authorize, [](AuthorizeWindow& window) { window.Open(); });
-
-    // Adverts and the store page.
-    ads.btnShop = overlay.Get<engine::Button>("ShopButton");
-    if (skins) ads.ShopPanel = &skins->shopPanel->gameObject();
-    const std::string storePage = settings_.storePageUrl;
-    Bind<AdsManager>(menu.Get<engine::Button>("RateButton"), ads, [storePage](AdsManager& manager) { manager.danhgiagame(storePage); });
-
-    // The hub.
-    ui._levelHandler = levelHandler;
-    ui._mainMenu = mainMenu;
-    ui._completePanel = completePanel;
-    ui._loseLevelPanel = losePanel;
-    ui._nextButton = won.Get<engine::Button>("NextButton");
-    ui._restartCompleteButton = won.Get<engine::Button>("RestartCompleteButton");
-    ui._restartFailedButton = lost.Get<engine::Button>("RestartFailedButton");
-    ui._backwardButtons = {won.Get<engine::Button>("BackwardButton"), lost.Get<engine::Button>("BackwardButton")};
-    ui._gameOverlay = gameOverlay;
-    ui._skipLevelButtons = {overlay.Get<engine::Button>("SkipLevelButton"), lost.Get<engine::Button>("SkipLevelButton")};
-    if (auto* skip = won.Maybe<engine::Button>("SkipLevelButton")) ui._skipLevelButtons.emplace_back(skip);
-    ui._resetLinesButton = overlay.Get<engine::Button>("ResetLinesButton");
-    ui._shopButton = overlay.Get<engine::Button>("ShopButton");
-    if (skins) ui._shopPanel = skins->shopPanel;
-    ui._optionsPanel = optionsPanel;
-    ui._optionsButton = overlay.Get<engine::Button>("OptionsButton");
-    ui._helpButton = overlay.Get<engine::Button>("HelpButton");
-    ui._reward = reward;
-    ui._finalGameUI = finalPanel;
+    stopper._loaderSoundVolumeValue = WireSound(windows.at("OptionsPanel"), stopperObject);
+    const Wiring wiring{windows, settings_.assets, levelHandler, ui, reward, ads, stopper, completePanel, skins};
+    wiring.Heroes();
+    MainMenu& mainMenu = wiring.Menu();
+    InGameOverlay& gameOverlay = wiring.Overlay();
+    FinalGameUI& finalPanel = wiring.Final();
+    OptionsPanel& optionsPanel = wiring.Options();
+    wiring.Social();
+    wiring.Adverts(settings_.storePageUrl);
+    wiring.Hub(mainMenu, gameOverlay, finalPanel, optionsPanel);
 }
 
 }  // namespace game

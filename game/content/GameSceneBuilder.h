@@ -17,6 +17,8 @@ class Runtime;
 
 namespace game {
 
+class GameStateHandler;
+class LevelHandler;
 class LevelTemplate;
 
 struct GameSceneSettings {
@@ -50,6 +52,7 @@ private:
     explicit GameSceneBuilder(GameSceneSettings settings) : settings_(std::move(settings)) {}
 
     void Assemble(engine::GameObject& root, engine::Runtime& runtime, std::optional<DataError>& fault) const;
+    LevelHandler& AddLevelHandler(engine::GameObject& root, GameStateHandler* game) const;
 
     GameSceneSettings settings_;
     std::map<std::string, SceneLayout> windows_;
