@@ -26,7 +26,8 @@ void InitialiseCurlOnce() {
 
 class CurlWebClient::Worker {
 public:
-    Worker(MainThreadQueue& mainThread, WebLimits limits) : mainThread_(mainThread), limits_(limits) {
+    Worker(MainThreadQueue& mainThread, WebLimits limits, std::string caBundle)
+        : mainThread_(mainThread), limits_(limits), caBundle_(std::move(caBundle)) {
         InitialiseCurlOnce();
         multi_ = curl_multi_init();
         thread_ = std::thread([this] { Run(); });
@@ -121,6 +122,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!caBundle_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caBundle_.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits_.connectTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits_.totalTimeoutSeconds));
@@ -172,6 +174,7 @@ private:
 
     MainThreadQueue& mainThread_;
     const WebLimits limits_;
+    const std::string caBundle_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
     std::vector<Job> incoming_;
@@ -180,8 +183,8 @@ private:
     std::thread thread_;
 };
 
-CurlWebClient::CurlWebClient(MainThreadQueue& mainThread, WebLimits limits)
-    : worker_(std::make_unique<Worker>(mainThread, limits)) {}
+CurlWebClient::CurlWebClient(MainThreadQueue& mainThread, WebLimits limits, std::string caBundle)
+    : worker_(std::make_unique<Worker>(mainThread, limits, std::move(caBundle))) {}
 
 CurlWebClient::~CurlWebClient() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/net/WebClient.h"
 #include "engine/time/MainThreadQueue.h"
@@ -16,7 +17,8 @@ namespace engine {
 // Destroying it stops the worker: transfers still running are dropped without a completion.
 class CurlWebClient final : public WebClient {
 public:
-    CurlWebClient(MainThreadQueue& mainThread, WebLimits limits = {});
+    // caBundle: a file of trusted certificates instead of the system's (tests, private servers).
+    CurlWebClient(MainThreadQueue& mainThread, WebLimits limits = {}, std::string caBundle = {});
     ~CurlWebClient() override;
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -112,6 +113,32 @@ SelfSignedCertificate SelfSignedCertificate::Make(const std::filesystem::path& f
                                 "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
                                 made.key.string() + "' -out '" + made.certificate.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return {};
+    return made;
+}
+
+SignedCertificate SignedCertificate::Make(const std::filesystem::path& folder, const std::string& subjectAltName) {
+    SignedCertificate made{folder / "ca.pem", folder / "server.pem", folder / "server-key.pem"};
+    const auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
+    const std::filesystem::path caKey = folder / "ca-key.pem";
+    const std::filesystem::path request = folder / "server.csr";
+    const std::filesystem::path extensions = folder / "server.ext";
+    std::FILE* ext = std::fopen(extensions.c_str(), "w");
+    if (ext == nullptr) return {};
+    std::fprintf(ext, "subjectAltName=%s\n", subjectAltName.c_str());
+    std::fclose(ext);
+    const std::string quiet = " >/dev/null 2>&1";
+    const std::string steps[] = {
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=LooLinesTestCA -keyout " + quoted(caKey) +
+            " -out " + quoted(made.authority) + quiet,
+        "openssl req -newkey rsa:2048 -nodes -subj /CN=server -keyout " + quoted(made.key) + " -out " +
+            quoted(request) + quiet,
+        "openssl x509 -req -days 1 -in " + quoted(request) + " -CA " + quoted(made.authority) + " -CAkey " +
+            quoted(caKey) + " -CAcreateserial -extfile " + quoted(extensions) + " -out " + quoted(made.certificate) +
+            quiet,
+    };
+    for (const std::string& step : steps) {
+        if (std::system(step.c_str()) != 0) return {};
+    }
     return made;
 }
 

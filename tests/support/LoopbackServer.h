@@ -76,4 +76,13 @@ struct SelfSignedCertificate {
     static SelfSignedCertificate Make(const std::filesystem::path& folder);
 };
 
+// A certificate authority of the test's own and a server certificate it signed for one subject
+// alternative name ("IP:127.0.0.1" or "DNS:other.example"); empty paths without openssl.
+struct SignedCertificate {
+    std::filesystem::path authority;
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+    static SignedCertificate Make(const std::filesystem::path& folder, const std::string& subjectAltName);
+};
+
 }  // namespace testing_support

@@ -141,6 +141,34 @@ TEST(WebClient, HttpsWithASelfSignedCertificateIsRefused) {
     EXPECT_NE(answer->error.find("certificate"), std::string::npos) << answer->error;
 }
 
+// With the test's own authority trusted, a certificate for 127.0.0.1 is accepted and one for
+// another host name is refused: the host check is on, not only the chain check.
+TEST(WebClient, HttpsChecksTheHostNameAgainstTheCertificate) {
+    testing_support::TempDataFolder folder;
+    for (const auto& [name, accepted] : {std::pair{"IP:127.0.0.1", true}, std::pair{"DNS:other.example", false}}) {
+        const auto sub = folder.path() / (accepted ? "right" : "wrong");
+        std::filesystem::create_directories(sub);
+        const auto signed_ = testing_support::SignedCertificate::Make(sub, name);
+        if (signed_.certificate.empty()) GTEST_SKIP() << "no openssl command to make certificates";
+        LoopbackServer server(signed_.certificate, signed_.key);
+        server.Serve("/secret", Route::Body("over tls"));
+        engine::MainThreadQueue queue;
+        std::optional<engine::WebResponse> answer;
+        {
+            engine::CurlWebClient client(queue, {2.0, 3.0, 1024}, signed_.authority.string());
+            client.Get(server.Url("/secret"), [&](const engine::WebResponse& r) { answer = r; });
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!answer && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                queue.Drain();
+            }
+        }
+        ASSERT_TRUE(answer) << name;
+        EXPECT_EQ(answer->ok, accepted) << name << ": " << answer->error;
+        EXPECT_EQ(answer->body, accepted ? "over tls" : "") << name;
+    }
+}
+
 TEST(WebClient, FileAddressesReadRegularFilesOnly) {
     testing_support::TempDataFolder folder;
     testing_support::WriteText(folder.path() / "feed.json", "{\"a\": 1}");
