@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,7 +79,6 @@ std::vector<json> RunSession(const json& script, double seconds = 1.0) {
     EXPECT_TRUE(app::SessionRunner::Run(*parsed, settings, Boot, trace));
     std::vector<json> lines;
     for (const auto& line : trace.keptLines()) lines.push_back(json::parse(line.dump()));
-    if (std::getenv("DUMP")) for (const auto& l : lines) std::cerr << l.dump() << "\n";
     return lines;
 }
 
@@ -137,20 +133,6 @@ TEST(SessionRunner, SlidesAHandleToTheValueAndIsTheSameEveryRun) {
     const json& slider = lines.back()["windows"]["MusicSlider"];
     EXPECT_EQ(slider["active"], true);
     EXPECT_EQ(RunSession(script), lines);
-}
-
-TEST(SessionRunner, NeverTouchesThePlayersDataFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / ("loolines-session-data-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    setenv("LOOLINES_DATA_DIR", folder.c_str(), 1);
-    engine::ResetStoresForTests();
-    const auto lines = RunSession(json::parse(R"({"actions": [{"at": 0.1, "click": "PlayButton"}]})"));
-    unsetenv("LOOLINES_DATA_DIR");
-    engine::ResetStoresForTests();
-    EXPECT_EQ(lines.back()["save"]["Level"], 3);
-    EXPECT_FALSE(std::filesystem::exists(folder / "save.json"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PointerOrderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SessionRunnerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SessionCommandTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolStoresTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelSessionTest.cpp
