@@ -42,6 +42,8 @@ void HouseAd::Show(std::function<void(const Reward&)> onReward) {
     service->AdShown.Raise(kind());
     OnAdFullScreenContentOpened.Raise();
     OnAdImpressionRecorded.Raise();
+    // What the impression earned, as networks report it: a house advert earns nothing.
+    OnAdPaid.Raise(AdValue{0, "USD"});
 }
 
 // Reported on a later frame, as a service would: the caller's Show has returned by then.

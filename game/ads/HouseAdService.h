@@ -23,7 +23,7 @@ namespace game {
 // (http, https or a bundled file) and takes the next creative of the kind in turn; a feed that
 // cannot be had, is malformed or has nothing of the kind fails the load with its reason.
 // Full-screen adverts show in the FullScreenAdView, banners in the BannerAdView.
-// House adverts earn nothing, so no paid event is raised.
+// House adverts earn nothing: the paid event of an impression reports 0.
 class HouseAdService final : public AdService, public std::enable_shared_from_this<HouseAdService> {
 public:
     HouseAdService(engine::Network& network, engine::MainThreadQueue& mainThread, std::string feedUrl);

@@ -34,8 +34,14 @@ TEST_F(LaunchSequence, TheAppOpenAdvertShowsAt3Point5SecondsAndClosingItMovesOnW
     EXPECT_TRUE(Logged("Showing app open ad."));
     EXPECT_TRUE(Active("AdView"));
     EXPECT_TRUE(Logged("App open ad full screen content opened."));
+    EXPECT_TRUE(Logged("App open ad recorded an impression."));
+    EXPECT_TRUE(Logged("App open ad paid 0 USD."));
     RunUntil(6.0);
     EXPECT_EQ(scene(), 0) << "the advert stays until it is closed";
+    Click("AdView/AdCreative");
+    EXPECT_TRUE(Logged("App open ad was clicked."));
+    EXPECT_EQ(opened_, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.loolines.game"});
+    EXPECT_TRUE(Active("AdView")) << "a click opens the advert's address, the advert stays";
 
     Click("AdView/AdCloseButton");
     RunUntil(6.02);
