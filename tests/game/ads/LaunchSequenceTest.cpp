@@ -75,6 +75,20 @@ TEST_F(LaunchSequence, WithoutAnAppOpenAdvertTheGameSceneLoadsAt3Point5Seconds) 
     EXPECT_FALSE(Logged("Creating banner view"));
 }
 
+TEST_F(LaunchSequence, AnAppOpenAdvertThatFailsToOpenStillMovesOnWithTheBanner) {
+    Launch(World());
+    RunUntil(1.0);
+    game::Admod* admod = game::Admod::instance.Get();
+    ASSERT_NE(admod, nullptr);
+    ASSERT_TRUE(admod->appOpenAd);
+    admod->appOpenAd->Show();
+    admod->appOpenAd->Show();  // a second showing cannot open
+    RunUntil(1.05);
+    EXPECT_TRUE(Logged("App open ad failed to open full screen content with error : the advert has already been shown"));
+    EXPECT_TRUE(Logged("Loading banner ad."));
+    EXPECT_EQ(scene(), 1);
+}
+
 TEST_F(LaunchSequence, TheLaunchWaitsOnGameTimeAndStandsStillWhilePaused) {
     game::ScriptedWorld world = World();
     world.ads["appOpen"] = false;
