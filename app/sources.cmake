@@ -12,7 +12,6 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelSession.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SessionInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegionDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetCommand.cpp

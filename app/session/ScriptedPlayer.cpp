@@ -35,10 +35,22 @@ engine::Vec2 CentreOf(const engine::RectTransform& rect) { return rect.screenRec
 
 ScriptedPlayer::ScriptedPlayer(engine::Runtime& runtime, std::optional<PointerScript> script, int framesPerSecond, Hooks hooks,
                                engine::InputSource* underlying)
-    : runtime_(runtime), script_(std::move(script)), fps_(framesPerSecond), hooks_(std::move(hooks)), underlying_(underlying) {
-    if (!script_) return;
-    script_->SetFramesPerSecond(fps_);
-    script_->SetExpander([this](const Action& action, double now) { return Expand(action, now); });
+    : runtime_(runtime), fps_(framesPerSecond), hooks_(std::move(hooks)), underlying_(underlying) {
+    if (script) SetScript(std::move(*script));
+}
+
+void ScriptedPlayer::SetScript(PointerScript script) {
+    script.SetFramesPerSecond(fps_);
+    script.SetExpander([this](const Action& action, double now) { return Expand(action, now); });
+    original_ = std::move(script);
+    Restart();
+}
+
+void ScriptedPlayer::Restart() {
+    script_ = original_;
+    frame_ = 0;
+    pointer_.changes.clear();
+    pointer_.held = false;
 }
 
 engine::PlatformFrame ScriptedPlayer::Poll() {

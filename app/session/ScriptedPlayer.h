@@ -27,6 +27,11 @@ public:
     ScriptedPlayer(engine::Runtime& runtime, std::optional<PointerScript> script, int framesPerSecond, Hooks hooks,
                    engine::InputSource* underlying = nullptr);
 
+    // Plays `script` from now on, from its first action as at frame 0.
+    void SetScript(PointerScript script);
+    // The script starts over from its first action, as at frame 0 (a level built again).
+    void Restart();
+
     engine::PlatformFrame Poll() override;
     // The keys pressed in the frame of the last Poll.
     const std::vector<engine::Key>& keysPressed() const { return keys_; }
@@ -41,7 +46,8 @@ private:
     engine::Vec3 ToScreen(const engine::Vec2& world) const;
 
     engine::Runtime& runtime_;
-    std::optional<PointerScript> script_;
+    std::optional<PointerScript> original_;
+    std::optional<PointerScript> script_;  // the original as far as it has been played
     int fps_;
     Hooks hooks_;
     engine::InputSource* underlying_;
