@@ -126,6 +126,23 @@ TEST_F(PlayTest, AnotherLevelSetNeverWritesTheShippedProgress) {
     EXPECT_EQ(SavedLevel(), 2);
 }
 
+// A session script in the window: its player clicks through the real window's frames on the
+// fixed clock, so the picture of the last frame is the one the script leads to.
+TEST_F(PlayTest, ASessionScriptPlaysInTheWindowAndItsLastFrameIsSaved) {
+    const auto shot = folder_ / "won.png";
+    const auto won = Run("play --input '" + kFixtures + "session/won-then-lost.json' --frames 640 --screenshot '" +
+                         shot.string() + "'");
+    ASSERT_EQ(won.status, 0) << won.err;
+    // The award window's fixed log line: it opens with the won panel, 1.5 s after the win.
+    EXPECT_NE(won.err.find("Sao khong chay vay"), std::string::npos) << won.err;
+    EXPECT_GT(fs::file_size(shot), 1000u);
+
+    std::ofstream(folder_ / "bad.json") << R"({"actions": [{"at": 1, "slide": "MusicSlider"}]})";
+    const auto bad = Run("play --input '" + (folder_ / "bad.json").string() + "' --frames 1");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad.json: /actions/0/value"), std::string::npos) << bad.err;
+}
+
 TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {
     const auto missing = Run("play --frames 1 --levels '" + (folder_ / "none.json").string() + "'");
     EXPECT_EQ(missing.status, 2);
