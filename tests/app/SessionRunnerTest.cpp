@@ -32,7 +32,7 @@ engine::RectTransform& Element(engine::GameObject& parent, const std::string& na
 
 // A small interface in scene 0 to drive the harness with: a play button that saves, hides the
 // menu and loads scene 1; an options panel with a music slider that sets the mixer; a button
-// covered by a panel; a hidden one. Scene 1 pauses the game and writes a preference.
+// covered by a panel; a hidden one; one that is not interactable. Scene 1 pauses the game and writes a preference.
 void BuildMenu(engine::Runtime& runtime) {
     auto& canvas = runtime.world().CreateObject("Canvas").AddComponent<engine::Canvas>();
     engine::GameObject& menu = Element(canvas.gameObject(), "MainMenu", {540, 960}, {1080, 1920}).gameObject();
@@ -45,6 +45,7 @@ void BuildMenu(engine::Runtime& runtime) {
     Element(menu, "CoveredButton", {540, 1500}, {300, 200}).gameObject().AddComponent<engine::Button>();
     Element(menu, "Cover", {540, 1500}, {400, 300});
     Element(menu, "HiddenButton", {200, 200}, {100, 100}).gameObject().SetActive(false);
+    Element(menu, "OffButton", {900, 200}, {100, 100}).gameObject().AddComponent<engine::Button>().interactable = false;
     engine::GameObject& options = Element(canvas.gameObject(), "OptionsPanel", {540, 960}, {10, 10}).gameObject();
     auto& track = Element(options, "MusicSlider", {540, 1000}, {600, 40});
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
@@ -91,12 +92,13 @@ std::vector<std::string> Named(const std::vector<json>& events) {
 TEST(SessionRunner, ClicksByNameThroughThePointerAndTracesWhatFollows) {
     const auto lines = RunSession(json::parse(R"({
         "world": {"save": {"Level": 1}},
-        "actions": [{"at": 0.1, "click": "CoveredButton"}, {"at": 0.1, "click": "HiddenButton"},
+        "actions": [{"at": 0.1, "click": "CoveredButton"}, {"at": 0.1, "click": "OffButton"}, {"at": 0.1, "click": "HiddenButton"},
                     {"at": 0.1, "click": "NoSuchThing"}, {"at": 0.2, "click": "MainMenu/PlayButton"},
                     {"at": 0.5, "click": "PlayButton"}]
     })"));
     ASSERT_FALSE(lines.empty());
-    // The covered one swallows the click silently; names with no active object are missed.
+    // The covered and the switched-off ones take the click silently; names with no active object
+    // are missed.
     EXPECT_EQ(Named(Events(lines, "Clicked")), (std::vector<std::string>{"PlayButton"}));
     EXPECT_EQ(Named(Events(lines, "ClickMissed")), (std::vector<std::string>{"HiddenButton", "NoSuchThing", "PlayButton"}));
     const auto saved = Events(lines, "Saved");
