@@ -116,6 +116,17 @@ TEST(ResultPanels, TheLosePanelOpensFourTenthsOfASecondAfterTheLoss) {
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
 }
 
+// Nothing cancels the wait: a restart inside it still gets the lose panel afterwards.
+TEST(ResultPanels, ARestartWithinTheWaitDoesNotStopTheLosePanel) {
+    GameSceneFixture game;
+    game.Click("PlayButton");
+    game.Lose();
+    ASSERT_TRUE(PlayUntil(game, game.level()->LevelFail));
+    game.Click("ResetLinesButton");
+    game.Seconds(0.45);
+    EXPECT_TRUE(game.Active("LoseLevelPanel"));
+}
+
 TEST(ResultPanels, TheWonPanelOpensOneAndAHalfSecondsAfterTheWinAndStandsStillInAPause) {
     GameSceneFixture game;
     game.Click("PlayButton");
