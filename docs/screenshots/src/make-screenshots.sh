@@ -34,3 +34,5 @@ game 10-options game-options.json 400
 game 11-leaderboard game-leaderboard.json 320
 game 12-shop game-shop.json 330
 game 13-new-skin game-award.json 700
+game 14-update-dialog game-update.json 150
+game 15-app-open-advert game-advert.json 240
