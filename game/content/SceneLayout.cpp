@@ -27,8 +27,16 @@ class NodeReader {
 public:
     NodeReader(JsonReader& reader, const std::filesystem::path& artFolder) : in_(reader), art_(artFolder) {}
 
-    Node Object(const json& value, const std::string& at) {
+    // Deep enough for any window; deeper is a generated or broken file, refused before the reading
+    // and the building (both recursive) could run out of stack.
+    static constexpr int kDeepest = 32;
+
+    Node Object(const json& value, const std::string& at, int depth = 0) {
         Node node;
+        if (depth > kDeepest) {
+            in_.Fail(at, "objects are nested more than " + std::to_string(kDeepest) + " deep");
+            return node;
+        }
         node.pointer = at;
         in_.ExpectObject(value, at,
                          {"name", "active", "rect", "canvas", "canvasGroup", "image", "text", "button", "switch", "slider",
@@ -47,7 +55,7 @@ public:
         if (const json* text = in_.Find(value, at, "text")) node.text = Text(*text, JsonReader::Child(at, "text"));
         node.control = Control(value, at);
         in_.Each(value, at, "children", [&](const json& child, const std::string& childAt) {
-            node.children.push_back(Object(child, childAt));
+            node.children.push_back(Object(child, childAt, depth + 1));
         });
         if (in_.Ok()) CheckControlParts(node);
         return node;

@@ -83,6 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"ChildrenNotAList", R"({"name": "W", "children": {}})", "/root/children", "must be a list"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(LayoutArt, RefusesObjectsNestedTooDeep) {
+    std::string nested = R"({"name": "Leaf"})";
+    for (int level = 0; level < 40; ++level) nested = R"({"name": "N", "children": [)" + nested + "]}";
+    game::DataError error;
+    EXPECT_FALSE(Read(R"({"format": 1, "root": )" + nested + "}", error));
+    EXPECT_NE(error.message.find("nested more than 32 deep"), std::string::npos) << error.ToString();
+}
+
 TEST_F(LayoutArt, RefusesAWrongFormatAndAMissingRoot) {
     game::DataError error;
     const auto wrong = game::JsonReader::Parse("Window.json", R"({"format": 2, "root": {"name": "W"}})", error);
