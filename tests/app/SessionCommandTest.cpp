@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -114,6 +115,20 @@ TEST_F(Session, OptionsSlidersSwitchesFocusAndAMissedClick) {
     EXPECT_NEAR(summary["mixer"]["Music"].get<double>(), -60.0, 0.01);
     EXPECT_EQ(summary["mixer"]["Effects"], -80.0);
     EXPECT_EQ(summary["timeScale"], 1.0);
+}
+
+// Each window stops the game while it is open and lets it go on when closed.
+TEST_F(Session, TheLeaderboardAndSignInWindowsPauseTheGameWhileOpen) {
+    const auto lines = Trace(kSessions + "windows.json", 7.5);
+    const auto scales = Events(lines, "TimeScale");
+    ASSERT_EQ(scales.size(), 4u);
+    for (const auto& [window, opened, closed] : {std::tuple{"LeaderboardView", 0u, 1u}, std::tuple{"AuthorizeWindow", 2u, 3u}}) {
+        SCOPED_TRACE(window);
+        EXPECT_EQ(scales[opened]["value"], 0.0);
+        EXPECT_EQ(scales[opened]["t"], FirstTime(lines, "Activated", window));
+        EXPECT_EQ(scales[closed]["value"], 1.0);
+        EXPECT_EQ(scales[closed]["t"], FirstTime(lines, "Deactivated", window));
+    }
 }
 
 struct BadScript {
