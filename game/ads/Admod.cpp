@@ -111,6 +111,9 @@ void Admod::Loaded(const FullScreenKind& kind, std::shared_ptr<FullScreenAd> ad,
         return;
     }
     Log::Info(std::string(kind.loaded) + ad->GetResponseInfo());
+    // Two loads of a kind can overlap (a reload while an earlier one is still out): the later
+    // answer wins and the earlier advert is released, so at most one is held.
+    if (std::shared_ptr<FullScreenAd>& held = this->*kind.field; held && held != ad) held->Destroy();
     this->*kind.field = ad;
     (this->*kind.registerHandlers)(*ad);
 }
