@@ -11,9 +11,11 @@ namespace game {
 using engine::Log;
 
 std::optional<std::string> GooglePlayUpdateChecker::VersionOnPage(const std::string& page) {
-    const std::size_t found = page.find(kMarker);
-    const long long marker = found == std::string::npos ? -1 : static_cast<long long>(found);
-    const auto start = static_cast<std::size_t>(marker + static_cast<long long>(std::string_view(kMarker).size()) + 1);
+    // Without the marker the page says nothing about versions: reading on from a fixed position
+    // would offer every player an "update" made of whatever text stands there.
+    const std::size_t marker = page.find(kMarker);
+    if (marker == std::string::npos) return std::nullopt;
+    const std::size_t start = marker + std::string_view(kMarker).size() + 1;
     if (start > page.size()) return std::nullopt;
     const std::size_t end = page.find('<', start);
     if (end == std::string::npos) return std::nullopt;

@@ -26,7 +26,7 @@ TEST(StorePageVersion, IsCutOutOneCharacterPastTheMarker) {
              Case{"<div itemprop=\"" + marker + " 1.4</div>", "1.4"},
              Case{"<div itemprop=\"" + marker + "1.4</div>", ".4"},  // the skipped character is the 1
              Case{"<div itemprop=\"" + marker + " 1.4 </div>", "1.4 "},
-             Case{"0123456789abcdefgh1.9<b>", "h1.9"},              // no marker: from position 17
+             Case{"0123456789abcdefgh1.9<b>", std::nullopt},        // no marker, no version
              Case{"short page", std::nullopt},
              Case{"<p>" + marker + " 2.0 and no end", std::nullopt},
          }) {
@@ -89,14 +89,6 @@ TEST_F(StorePageCheck, APageWithAnotherVersionShowsTheDialogAndLiftsTheCoverLate
     EXPECT_EQ(runtime_.world().activeSceneIndex(), -1) << "the dialog's buttons decide";
 }
 
-// Without the marker the text from position 17 up to the next "<" counts as the version.
-TEST_F(StorePageCheck, APageWithoutTheMarkerIsReadFromPosition17) {
-    server_.Serve("/moved", Route::Body("<html><head><title>LooLines</title></head></html>"));
-    Check("/moved");
-    EXPECT_EQ(checker_->latestVersion, "e>LooLines");  // "<html><head><title>": 17 is the e
-    EXPECT_TRUE(dialog_->activeSelf());
-}
-
 TEST_F(StorePageCheck, TheSameVersionOrNoPageMovesOnAfterTwoSeconds) {
     struct Case {
         const char* path;
@@ -105,7 +97,9 @@ TEST_F(StorePageCheck, TheSameVersionOrNoPageMovesOnAfterTwoSeconds) {
     };
     for (const Case& c : {Case{"/same", Route::Body("<div itemprop=\"softwareVersion\"> 1.4</div>"), "Khong co ban update moi"},
                           Case{"/missing", Route::Body("not here", 404), "Ket noi toi app khong thanh cong"},
-                          Case{"/short", Route::Body("tiny"), "Ket noi toi app khong thanh cong"}}) {
+                          Case{"/short", Route::Body("tiny"), "Ket noi toi app khong thanh cong"},
+                          Case{"/moved", Route::Body("<html><head><title>LooLines</title></head></html>"),
+                               "Ket noi toi app khong thanh cong"}}) {
         SCOPED_TRACE(c.path);
         server_.Serve(c.path, c.route);
         log_.Clear();
