@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -21,11 +22,11 @@ const std::string kSessions = testing_support::kFixtures + "session/";
 // `loolines session` end to end: the real binary, the whole game from the start-up scene.
 class Session : public testing_support::LoolinesBinary {
 protected:
-    testing_support::Outcome RunScript(const std::string& script, double seconds) const {
-        return Run("session --input '" + script + "' --seconds " + std::to_string(seconds));
+    testing_support::Outcome RunScript(const std::string& script, double seconds, const std::string& more = "") const {
+        return Run("session --input '" + script + "' --seconds " + std::to_string(seconds) + " " + more);
     }
-    std::vector<json> Trace(const std::string& script, double seconds) const {
-        const auto run = RunScript(script, seconds);
+    std::vector<json> Trace(const std::string& script, double seconds, const std::string& more = "") const {
+        const auto run = RunScript(script, seconds, more);
         EXPECT_EQ(run.status, 0) << run.err;
         return Lines(run.out);
     }
@@ -115,6 +116,28 @@ TEST_F(Session, OptionsSlidersSwitchesFocusAndAMissedClick) {
     EXPECT_NEAR(summary["mixer"]["Music"].get<double>(), -60.0, 0.01);
     EXPECT_EQ(summary["mixer"]["Effects"], -80.0);
     EXPECT_EQ(summary["timeScale"], 1.0);
+}
+
+// The launch asks for its adverts (the world fills all but the app-open one) and, with a newer
+// version published, puts up the update dialog, whose button opens the store page of the
+// configuration: traced, never opened, in a session.
+TEST_F(Session, TheLaunchTracesItsAdvertsAndTheUpdateDialogOpensTheStorePage) {
+    const auto config = Write("config.json", R"({"storePageUrl": "http://127.0.0.1:9/loolines-store"})");
+    const auto lines = Trace(kSessions + "update.json", 3.0, "--config '" + config + "'");
+    std::vector<std::string> asked;
+    for (const auto& event : Events(lines, "AdLoadRequested")) asked.push_back(event["kind"]);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"appOpen", "interstitial", "rewarded"}));
+    const auto failed = Events(lines, "AdLoadFailed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["kind"], "appOpen");
+    EXPECT_NEAR(failed[0]["t"].get<double>(), 0.3, 1e-9);  // the world's advert delay
+    EXPECT_GT(FirstTime(lines, "Activated", "hopthoaiUpdate"), 0.0);
+    const auto opened = Events(lines, "OpenURL");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["url"], "http://127.0.0.1:9/loolines-store");
+    EXPECT_EQ(opened[0]["t"], FirstTime(lines, "Clicked", "UpdateButton"));
+    EXPECT_EQ(lines.back()["scene"], 0);
 }
 
 // Each window stops the game while it is open and lets it go on when closed.
