@@ -140,6 +140,15 @@ TEST_F(Session, TheLaunchTracesItsAdvertsAndTheUpdateDialogOpensTheStorePage) {
     EXPECT_EQ(lines.back()["scene"], 0);
 }
 
+// The interstitial frequency is taken 2 s after the launch: the published 3 while the network is
+// there, 1 once a `network` action has taken it away (after the remote fetch was answered).
+TEST_F(Session, ANetworkActionReachesTheGame) {
+    const auto online = Write("online.json", R"({"world": {"version": "1.0.0", "remote": {"PHIEN_BAN": "1.0.0", "Hien_xen_ke": "3"}},
+                                                "actions": []})");
+    EXPECT_EQ(Trace(online, 2.5).back()["frequency"], 3);
+    EXPECT_EQ(Trace(kSessions + "offline.json", 2.5).back()["frequency"], 1);
+}
+
 // Each window stops the game while it is open and lets it go on when closed.
 TEST_F(Session, TheLeaderboardAndSignInWindowsPauseTheGameWhileOpen) {
     const auto lines = Trace(kSessions + "windows.json", 7.5);
