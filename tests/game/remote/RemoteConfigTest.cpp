@@ -154,7 +154,7 @@ TEST_F(RemoteConfigOverHttp, AServerThatNeverAnswersDoesNotHoldUpTheGame) {
     service_->SeedActive({{"Hien_xen_ke", "4"}});
     runtime_.reset();
     runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->network().SetWebClient(std::make_unique<engine::CurlWebClient>(runtime_->mainThread(), engine::WebLimits{1.0, 1.0, 4096}));
+    runtime_->network().SetWebClient(std::make_unique<engine::CurlWebClient>(runtime_->mainThread(), engine::WebLimits{2.0, 2.0, 4096}));
     runtime_->network().SetReachability(std::make_unique<engine::ScriptedReachability>(true));
     service_ = std::make_shared<game::RemoteConfigService>(runtime_->network(), runtime_->mainThread(),
                                                            silent.Url("/config"), folder_.path() / "remote.json");
