@@ -194,11 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"NotJson", "{", "bad.json"}),
     [](const auto& param) { return param.param.name; });
 
-TEST_F(Session, SecondsOutOfRangeAreRefused) {
+TEST_F(Session, UnusableArgumentsAndConfigurationsAreRefused) {
     const auto path = Write("empty.json", R"({"actions": []})");
     EXPECT_EQ(RunScript(path, 601.0).status, 2);
     EXPECT_EQ(Run("session --input '" + path + "' --seconds 0").status, 2);
     EXPECT_EQ(Run("session").status, 2);
+    const auto config = Write("config.json", R"({"updateCheck": "never"})");
+    const auto refused = RunScript(path, 1.0, "--config '" + config + "'");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("config.json: /updateCheck"), std::string::npos) << refused.err;
 }
 
 }  // namespace
