@@ -98,6 +98,9 @@ TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
         cached = cached || testing_support::ReadText(entry.path()) == svg;
     }
     EXPECT_TRUE(cached);
+    const int before = server_.requests();
+    ASSERT_TRUE(Load(game::AdKind::Interstitial).ad);
+    EXPECT_EQ(server_.requests(), before + 1) << "the feed again, the picture from the cache";
 
     EXPECT_EQ(Load(game::AdKind::AppOpen).error->message, "No fill.");
 
