@@ -75,6 +75,13 @@ TEST_F(SpoiltAssets, AWindowUnderAnotherNameAndAMissingPictureAreRefused) {
     EXPECT_NE(error.message.find("icon-restrat.svg"), std::string::npos) << error.ToString();
 }
 
+TEST_F(SpoiltAssets, ASpoiltSkinsWindowIsRefusedBeforeAnythingRuns) {
+    Replace("ShopPanel", R"("name": "ExitButton")", R"("name": "Exit")");
+    const game::DataError error = Refusal();
+    EXPECT_EQ(error.file, (folder / "ui" / "ShopPanel.json").string());
+    EXPECT_NE(error.message.find("ExitButton"), std::string::npos) << error.ToString();
+}
+
 TEST_F(SpoiltAssets, ALevelIndexWithoutLevelsOrWithABadLevelIsRefused) {
     const fs::path index = folder / "index.json";
     std::ofstream(index) << R"({"levels": []})";
