@@ -200,6 +200,10 @@ std::optional<SkinSceneWindows> SkinScene::Add(const SkinSceneParts& parts, Data
     return windows;
 }
 
+bool SkinScene::Check(const std::filesystem::path& assets, DataError& error) {
+    return LoadFiles(assets, error).has_value();
+}
+
 void SkinScene::ShowChosenSkin(engine::GameObject& picture, Gender gender, ShopPanel& shop,
                                const std::filesystem::path& assets) {
     UnitMenu::Looks looks;

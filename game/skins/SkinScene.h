@@ -43,6 +43,9 @@ struct SkinSceneWindows {
 class SkinScene {
 public:
     static std::optional<SkinSceneWindows> Add(const SkinSceneParts& parts, DataError& error);
+    // Reads and checks the same files without building anything: false, with the error Add would
+    // give, when one breaks a rule.
+    static bool Check(const std::filesystem::path& assets, DataError& error);
 
     // Makes `picture` (an object with an Image) show the skin chosen for `gender`, and show it
     // again whenever the shop or the award stores a new choice.

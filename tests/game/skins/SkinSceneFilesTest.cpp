@@ -85,9 +85,17 @@ TEST_P(BrokenSkinFile, StopsTheSceneWithOneMessageNamingTheFileAndThePlace) {
     });
     runtime.world().Instantiate(scene, nullptr);
     EXPECT_FALSE(added);
+    game::DataError checked;
+    EXPECT_FALSE(game::SkinScene::Check(files.root(), checked));
+    EXPECT_EQ(checked.ToString(), error.ToString());
     EXPECT_EQ(fs::path(error.file), files.root() / GetParam().file);
     EXPECT_EQ(error.pointer, GetParam().pointer);
     EXPECT_NE(error.message.find(GetParam().says), std::string::npos) << error.ToString();
+}
+
+TEST(SkinSceneCheck, PassesTheShippedFiles) {
+    game::DataError error;
+    EXPECT_TRUE(game::SkinScene::Check(game::AssetsRoot(), error)) << error.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
