@@ -141,18 +141,6 @@ LoaderSoundVolumeValue& WireSound(const Window& options, engine::GameObject& sto
     return loader;
 }
 
-// The skins' files are read as the scene is built. Building the skins' windows once into objects
-// that never go live (in a runtime of their own, dropped at once) refuses a bad one up front,
-// with the same message the build would log.
-bool SkinsReadable(const std::filesystem::path& assets, DataError& error) {
-    engine::Runtime scratch;
-    engine::GameObject canvas(scratch.world(), "GameCanvas");
-    auto& ui = canvas.AddComponent<UIHandler>();
-    auto& reward = canvas.AddComponent<RewardAdvertising>();
-    auto& won = canvas.CreateChild("CompleteLevelPanel").AddComponent<CompleteLevelPanel>();
-    return SkinScene::Add({canvas, ui, won, reward, assets}, error).has_value();
-}
-
 }  // namespace
 
 const std::vector<std::string>& GameSceneBuilder::WindowNames() {
@@ -182,7 +170,8 @@ std::shared_ptr<const GameSceneBuilder> GameSceneBuilder::Load(const GameSceneSe
         error = {index, "/levels", "must name at least one level"};
         return nullptr;
     }
-    if (!SkinsReadable(settings.assets, error)) return nullptr;
+    // The skins' files are read again as the scene is built; checked here, a bad one stops the boot.
+    if (!SkinScene::Check(settings.assets, error)) return nullptr;
     const GameArt art2 = GameArt::Standard(settings.assets);
     for (const std::string& file : *files) {
         auto level = LevelFile::Load(file, error);
