@@ -1,5 +1,6 @@
 #include "app/CheckCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -75,16 +76,50 @@ std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vect
     return actions;
 }
 
+std::vector<std::string> CheckCommand::UnwinnableByConstruction(const game::LevelData& level) {
+    if (level.toilets.empty()) return {"no toilets at all, so no line can end anywhere"};
+    std::vector<std::string> reasons;
+    for (std::size_t i = 0; i < level.units.size(); ++i) {
+        const game::Gender gender = level.units[i].gender;
+        const bool accepted = std::ranges::any_of(level.toilets, [gender](const auto& toilet) {
+            return toilet.gender == game::ToiletGender::Universal ||
+                   static_cast<int>(toilet.gender) == static_cast<int>(gender);
+        });
+        if (!accepted) {
+            reasons.push_back("character " + std::to_string(i) + " (" + game::NameOf(gender) +
+                              ") has no toilet that accepts it");
+        }
+    }
+    return reasons;
+}
+
+std::string CheckCommand::Printable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = Printable(std::filesystem::path(path).filename().string());
     game::DataError error;
     const auto level = game::LevelFile::Load(path, error);
     if (!level) {
-        verdict = "FAIL " + name + ": " + error.ToString();
+        verdict = "FAIL " + name + ": " + Printable(error.ToString());
         return false;
     }
+    std::string warnings;
+    for (const std::string& reason : UnwinnableByConstruction(*level)) warnings += "\nwarn " + name + ": " + reason;
     if (level->solution.empty()) {
-        verdict = "FAIL " + name + ": no solution stored";
+        verdict = "FAIL " + name + ": no solution stored" + warnings;
         return false;
     }
     TraceWriter trace(nullptr);
@@ -93,14 +128,14 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
     settings.framesPerSecond = kFps;
     const Simulation::Result result = Simulation::Run(*level, SolutionScript(*level), settings, trace);
     if (result.outcome != "complete") {
-        verdict = "FAIL " + name + ": " + Explain(result, trace);
+        verdict = "FAIL " + name + ": " + Explain(result, trace) + warnings;
         return false;
     }
-    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + level->name + ")");
+    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + Printable(level->name) + ")") + warnings;
     return true;
 }
 
-std::vector<std::string> CheckCommand::LevelPaths(const std::vector<std::string>& operands, bool& unusable) {
+std::vector<std::string> CheckCommand::LevelPaths(const std::vector<std::string>& operands, bool& unusable, bool& empty) {
     std::vector<std::string> paths;
     const std::vector<std::string> named =
         operands.empty() ? std::vector<std::string>{(game::AssetsRoot() / "levels" / "index.json").string()} : operands;
@@ -112,9 +147,13 @@ std::vector<std::string> CheckCommand::LevelPaths(const std::vector<std::string>
         game::DataError error;
         const auto levels = game::LevelFile::LoadIndex(operand, error);
         if (!levels) {
-            std::cout << "FAIL " << error.ToString() << '\n';
+            std::cout << "FAIL " << Printable(error.ToString()) << '\n';
             unusable = true;
             continue;
+        }
+        if (levels->empty()) {
+            std::cout << "FAIL " << Printable(operand) << ": /levels: lists no level\n";
+            empty = true;
         }
         paths.insert(paths.end(), levels->begin(), levels->end());
     }
@@ -126,15 +165,18 @@ int CheckCommand::Run(CommandLine& arguments) {
     arguments.Finish();
     engine::Log::SetStandardErrorEnabled(false);
     bool unusable = false;
+    bool empty = false;
     int passed = 0;
     int failed = 0;
-    for (const auto& path : LevelPaths(operands, unusable)) {
+    for (const auto& path : LevelPaths(operands, unusable, empty)) {
         std::string verdict;
         (CheckLevel(path, verdict) ? passed : failed) += 1;
         std::cout << verdict << '\n';
     }
-    if (unusable) ++failed;
+    if (unusable || empty) ++failed;
     std::cout << passed << " passed, " << failed << " failed" << std::endl;
+    // An index of no levels checks nothing: as unusable an argument as a missing file.
+    if (empty) return 2;
     return failed == 0 ? 0 : 1;
 }
 

@@ -30,9 +30,15 @@ public:
     // 0.25 s after the previous release at `framesPerSecond`.
     static std::vector<PointerScript::Action> SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
                                                               double start, int framesPerSecond);
+    // Why a level cannot be won whatever the player draws: no toilets at all, or a character
+    // that no toilet accepts. Empty when nothing of the kind is found.
+    static std::vector<std::string> UnwinnableByConstruction(const game::LevelData& level);
+    // Control characters and backslashes as \xNN escapes, so that a level's name or path cannot
+    // move the cursor or clear the terminal it is printed on.
+    static std::string Printable(const std::string& text);
 
 private:
-    static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable);
+    static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable, bool& empty);
 };
 
 }  // namespace app

@@ -44,7 +44,7 @@ std::optional<std::string> CommandLine::TakeValue(std::string_view name) {
     return value;
 }
 
-std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum) {
+std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum, long maximum) {
     const auto text = TakeValue(name);
     if (!text) return std::nullopt;
     long number = 0;
@@ -55,6 +55,9 @@ std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum
     }
     if (number < minimum) {
         throw UsageError("option " + Quoted(name) + " must be at least " + std::to_string(minimum));
+    }
+    if (number > maximum) {
+        throw UsageError("option " + Quoted(name) + " must be at most " + std::to_string(maximum));
     }
     return number;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ public:
     bool TakeFlag(std::string_view name);
     // The value of "--name VALUE" or "--name=VALUE"; given more than once, the last one counts.
     std::optional<std::string> TakeValue(std::string_view name);
-    // An integer value of at least `minimum`.
-    std::optional<long> TakeInteger(std::string_view name, long minimum);
+    // An integer value from `minimum` to `maximum`.
+    std::optional<long> TakeInteger(std::string_view name, long minimum, long maximum = std::numeric_limits<long>::max());
     // A number of seconds greater than 0 and at most `most`.
     std::optional<double> TakeSeconds(std::string_view name, double most);
     // What is left that does not look like an option, in order.

@@ -86,7 +86,7 @@ void LevelSession::Frame(float seconds) {
     runtime_.Frame(seconds);
     retired_.clear();
     for (const engine::Key key : input_.keysPressed()) {
-        if (key == engine::Key::R) Rebuild();
+        if (key == kRestartKey) Rebuild();
     }
     if (watching_ && watch_.Changed(now())) ReloadChangedFile();
 }

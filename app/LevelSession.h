@@ -10,6 +10,7 @@
 #include "app/StatusLine.h"
 #include "app/sim/PointerScript.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameArt.h"
 #include "game/content/GameScene.h"
@@ -37,6 +38,7 @@ public:
     enum class Outcome { Undecided, Complete, Fail };
     static constexpr const char* kCompleteText = "Level complete!";
     static constexpr const char* kFailText = "Level lost \u2014 R to retry";
+    static constexpr engine::Key kRestartKey = engine::KeyFor('r');
 
     // Frames come from `input` (the window; a script in tests); `device` may be null to draw
     // nothing. Both must outlive the session.

@@ -12,10 +12,18 @@
 
 namespace app {
 
+namespace {
+
+// Bounds that keep a run short and its frame count small: a trace is for reading.
+constexpr double kMostSeconds = 600.0;
+constexpr long kMostFramesPerSecond = 1000;
+
+}  // namespace
+
 int SimCommand::Run(CommandLine& arguments) {
     const auto input = arguments.TakeValue("--input");
-    const auto seconds = arguments.TakeSeconds("--seconds", std::numeric_limits<double>::max());
-    const auto fps = arguments.TakeInteger("--fps", 1);
+    const auto seconds = arguments.TakeSeconds("--seconds", kMostSeconds);
+    const auto fps = arguments.TakeInteger("--fps", 1, kMostFramesPerSecond);
     const auto expect = arguments.TakeValue("--expect");
     const auto operands = arguments.TakeOperands();
     arguments.Finish();

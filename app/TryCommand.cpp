@@ -53,8 +53,8 @@ int TryCommand::Run(CommandLine& arguments) {
 
 void TryCommand::AnswerKeys(LevelSession& session) {
     for (const engine::Key key : session.keysPressed()) {
-        if (key == engine::Key::N) StepThroughFolder(session, 1);
-        if (key == engine::Key::P) StepThroughFolder(session, -1);
+        if (key == kNextKey) StepThroughFolder(session, 1);
+        if (key == kPreviousKey) StepThroughFolder(session, -1);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Command.h"
 #include "app/GameWindow.h"
+#include "engine/runtime/Platform.h"
 
 namespace app {
 
@@ -24,6 +25,9 @@ public:
         "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n"
         "\nkeys: R builds the level again, N and P open the next and previous level file of its folder,\n"
         "Escape quits. Saving the level file builds it again; a broken save shows its fault on screen.\n";
+
+    static constexpr engine::Key kNextKey = engine::KeyFor('n');
+    static constexpr engine::Key kPreviousKey = engine::KeyFor('p');
 
     int Run(CommandLine& arguments) override;
 

@@ -5,6 +5,7 @@
 #include "app/SimCommand.h"
 #include "app/TryCommand.h"
 #include "app/session/SessionCommand.h"
+#include "game/content/GameDataFolder.h"
 
 namespace {
 
@@ -20,4 +21,7 @@ constexpr app::CommandEntry kCommands[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) { return app::Launcher(kCommands).Run(argc, argv); }
+int main(int argc, char** argv) {
+    game::UseGameDataFolder();
+    return app::Launcher(kCommands).Run(argc, argv);
+}

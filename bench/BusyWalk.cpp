@@ -21,26 +21,28 @@ constexpr float kDrawSpeed = 20.0f;
 
 std::string BusyWalk::LevelPath(const std::string& name) { return std::string(LOOLINES_BENCH_LEVELS) + "/" + name; }
 
-BusyWalk::BusyWalk(const std::string& levelPath, engine::RenderDevice* device) : device_(device) {
+game::LevelData BusyWalk::Load(const std::string& levelPath) {
     game::DataError error;
-    auto document = game::JsonReader::ParseFile(levelPath, error);
-    auto data = document ? game::LevelFile::Read(levelPath, *document, error) : std::nullopt;
-    if (!data) throw std::runtime_error(error.ToString());
-    if (data->solution.size() != data->units.size()) throw std::runtime_error(levelPath + ": needs a line for every character");
-    document_ = std::move(*document);
-    solution_ = data->solution;
-    enemyCount_ = data->enemies.size();
+    auto level = game::LevelFile::Load(levelPath, error);
+    if (!level) throw std::runtime_error(error.ToString());
+    return std::move(*level);
+}
+
+BusyWalk::BusyWalk(const std::string& levelPath, engine::RenderDevice* device) : BusyWalk(Load(levelPath), device) {}
+
+BusyWalk::BusyWalk(game::LevelData level, engine::RenderDevice* device) : level_(std::move(level)), device_(device) {
+    if (level_.solution.size() != level_.units.size()) throw std::runtime_error(level_.name + ": needs a line for every character");
 }
 
 BusyWalk::~BusyWalk() = default;
 
 void BusyWalk::Restart() {
     play_.reset();  // the old runtime goes first: two live levels would only cost memory
-    play_ = std::make_unique<testing_support::PlayFixture>(document_);
+    play_ = std::make_unique<testing_support::PlayFixture>(testing_support::PlayFixture::MadeInCode{}, level_);
     play_->runtime().renderer().SetDevice(device_);
     lost_ = false;
     play_->level().LevelFail.Add(this, [this] { lost_ = true; });
-    for (const auto& line : solution_) play_->Drag(line.line, kDrawSpeed);
+    for (const auto& line : level_.solution) play_->Drag(line.line, kDrawSpeed);
 }
 
 void BusyWalk::Frame() { play_->Frames(1); }

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/content/LevelData.h"
 #include "tests/support/PlayFixture.h"
 
@@ -22,6 +20,7 @@ class BusyWalk {
 public:
     // `device` (not owned) draws every frame; nullptr measures without drawing.
     explicit BusyWalk(const std::string& levelPath, engine::RenderDevice* device = nullptr);
+    explicit BusyWalk(game::LevelData level, engine::RenderDevice* device = nullptr);
     ~BusyWalk();
 
     // Builds the level again and draws every line; afterwards everybody walks.
@@ -33,14 +32,14 @@ public:
     bool Lost() const { return lost_; }
     // Enemies running after a character now.
     int Chasing();
-    std::size_t EnemyCount() const { return enemyCount_; }
+    std::size_t EnemyCount() const { return level_.enemies.size(); }
 
     static std::string LevelPath(const std::string& name);
 
 private:
-    nlohmann::json document_;
-    std::vector<game::LevelData::SolutionLine> solution_;
-    std::size_t enemyCount_ = 0;
+    static game::LevelData Load(const std::string& levelPath);
+
+    game::LevelData level_;
     engine::RenderDevice* device_;
     std::unique_ptr<testing_support::PlayFixture> play_;
     bool lost_ = false;

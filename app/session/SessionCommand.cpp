@@ -44,7 +44,7 @@ SessionRunner::Boot SessionCommand::GameFromStart(const game::GameConfig& config
 int SessionCommand::Run(CommandLine& arguments) {
     const auto input = arguments.TakeValue("--input");
     const auto seconds = arguments.TakeSeconds("--seconds", SessionRunner::kLongestRun);
-    const auto fps = arguments.TakeInteger("--fps", 1);
+    const auto fps = arguments.TakeInteger("--fps", 1, kMostFramesPerSecond);
     const auto configFile = arguments.TakeValue("--config");
     arguments.Finish();
     if (!input) throw UsageError("--input SCRIPT is required");

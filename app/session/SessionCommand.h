@@ -18,8 +18,11 @@ public:
     static constexpr std::string_view kOptions =
         "  --input SCRIPT      the session script (JSON: {\"world\": {...}, \"actions\": [...]})\n"
         "  --seconds S         run S seconds (default 30, at most 600)\n"
-        "  --fps F             frames per second (default 60)\n"
+        "  --fps F             frames per second, 1 to 1000 (default 60)\n"
         "  --config FILE       configuration keys on top of the shipped assets/config.json\n";
+
+    // As for `sim`: a trace is for reading, and a run of many frames a second is a long one.
+    static constexpr long kMostFramesPerSecond = 1000;
 
     int Run(CommandLine& arguments) override;
 

@@ -34,6 +34,13 @@ void LevelTracer::OnEnable() {
         ++gateIndex;
     }
     WatchLevel();
+    gameObject().world().Instantiated.Add(this, &LevelTracer::WatchForExplosions);
+}
+
+void LevelTracer::OnDisable() { gameObject().world().Instantiated.Remove(this, &LevelTracer::WatchForExplosions); }
+
+void LevelTracer::WatchForExplosions(engine::GameObject& root) {
+    for (game::Bang* bang : root.GetComponentsInChildren<game::Bang>(true)) explosionsToReport_.emplace_back(bang);
 }
 
 void LevelTracer::WatchUnit(game::Unit& unit, int index) {
@@ -112,14 +119,15 @@ void LevelTracer::ReportDetections() {
     }
 }
 
+// An explosion is reported in the first poll that finds it in the scene, that is alive and active.
 void LevelTracer::ReportExplosions() {
-    std::erase_if(explosionsSeen_, [](const engine::Ref<game::Bang>& seen) { return !seen; });
-    for (game::Bang* bang : runtime().world().FindObjectsOfType<game::Bang>()) {
-        if (std::find(explosionsSeen_.begin(), explosionsSeen_.end(), bang) != explosionsSeen_.end()) continue;
-        explosionsSeen_.emplace_back(bang);
+    std::erase_if(explosionsToReport_, [this](const engine::Ref<game::Bang>& bang) {
+        if (!bang) return true;
+        if (!bang->gameObject().activeInHierarchy()) return false;
         const engine::Vec3 at = bang->transform().position();
         trace_.Event("Explosion", {{"at", {TraceWriter::Rounded(at.x, 3), TraceWriter::Rounded(at.y, 3)}}});
-    }
+        return true;
+    });
 }
 
 }  // namespace app

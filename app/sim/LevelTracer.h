@@ -38,18 +38,22 @@ public:
     nlohmann::ordered_json Summary() const;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void WatchUnit(game::Unit& unit, int index);
     void WatchLevel();
     void ReportDetections();
     void ReportExplosions();
+    // New objects are looked at once, when they are made: scanning the scene every frame for
+    // explosions cost more than the rest of the frame.
+    void WatchForExplosions(engine::GameObject& root);
 
     TraceWriter& trace_;
     std::vector<engine::Ref<game::Unit>> units_;
     std::vector<engine::Ref<game::Enemy>> enemies_;
     std::vector<bool> detected_;
-    std::vector<engine::Ref<game::Bang>> explosionsSeen_;
+    std::vector<engine::Ref<game::Bang>> explosionsToReport_;
     Outcome outcome_ = Outcome::Undecided;
     double outcomeTime_ = 0.0;
 };

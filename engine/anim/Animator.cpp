@@ -13,6 +13,13 @@ Animator::Animator(SpriteRenderer* target) : target_(target), ownRenderer_(targe
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     const std::string previous = currentState();
     controller_ = std::move(controller);
+    controllerValues_.clear();
+    if (controller_) {
+        for (const AnimatorParameter& parameter : controller_->boolParameters) {
+            auto set = values_.find(parameter.name);
+            controllerValues_.push_back(set != values_.end() ? set->second : parameter.defaultValue);
+        }
+    }
     shownFrame_ = -1;
     if (!controller_ || controller_->states.empty()) {
         state_ = -1;
@@ -28,7 +35,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    if (controller_ && !Declared(name)) return;
+    if (controller_) {
+        const int index = controller_->FindParameterIndex(name);
+        if (index < 0) return;
+        controllerValues_[static_cast<std::size_t>(index)] = value;
+    }
     values_[name] = value;
 }
 
@@ -60,11 +71,13 @@ void Animator::Update() {
     ShowFrame();
 }
 
-bool Animator::Declared(const std::string& name) const { return controller_->FindParameter(name) != nullptr; }
-
 bool Animator::Holds(const AnimatorTransition& transition) const {
-    return std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [this](const AnimatorCondition& c) { return GetBool(c.parameter) == c.value; });
+    return std::all_of(transition.conditions.begin(), transition.conditions.end(), [this](const AnimatorCondition& c) {
+        const auto index = static_cast<std::size_t>(c.parameterIndex);
+        const bool value = c.parameterIndex >= 0 && index < controllerValues_.size() ? controllerValues_[index] != 0
+                                                                                     : GetBool(c.parameter);
+        return value == c.value;
+    });
 }
 
 const AnimatorTransition* Animator::FirstTransitionTaken() const {

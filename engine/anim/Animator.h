@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
@@ -40,7 +41,6 @@ public:
     void Update() override;
 
 private:
-    bool Declared(const std::string& name) const;
     bool Holds(const AnimatorTransition& transition) const;
     const AnimatorTransition* FirstTransitionTaken() const;
     void Enter(int state);
@@ -49,6 +49,9 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::map<std::string, bool> values_;  // only what was set; the rest reads the defaults
+    // Every parameter of the controller by its index, set or default: transitions are tested
+    // every frame, and a lookup by name each time cost more than the rest of the update.
+    std::vector<char> controllerValues_;
     int state_ = -1;
     double stateTime_ = 0.0;
     int shownFrame_ = -1;  // -1: the target does not show the current frame yet

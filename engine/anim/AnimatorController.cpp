@@ -126,7 +126,7 @@ private:
         std::vector<AnimatorCondition> conditions;
         for (const auto& [name, value] : when.items()) {
             if (controller_.FindParameter(name) == nullptr) Refuse(Child(place, name), "names no declared parameter");
-            conditions.push_back({name, Boolean(value, Child(place, name))});
+            conditions.push_back({name, Boolean(value, Child(place, name)), controller_.FindParameterIndex(name)});
         }
         return conditions;
     }
@@ -159,9 +159,14 @@ int AnimatorController::FindState(const std::string& name) const {
 }
 
 const AnimatorParameter* AnimatorController::FindParameter(const std::string& name) const {
+    const int index = FindParameterIndex(name);
+    return index >= 0 ? &boolParameters[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int AnimatorController::FindParameterIndex(const std::string& name) const {
     auto it = std::find_if(boolParameters.begin(), boolParameters.end(),
                            [&](const AnimatorParameter& p) { return p.name == name; });
-    return it != boolParameters.end() ? &*it : nullptr;
+    return it != boolParameters.end() ? static_cast<int>(it - boolParameters.begin()) : -1;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path, std::string* error) {

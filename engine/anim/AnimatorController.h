@@ -44,6 +44,9 @@ struct AnimatorState {
 struct AnimatorCondition {
     std::string parameter;
     bool value = true;
+    // The parameter's place in boolParameters, so that animators test it without a name lookup;
+    // -1 (not resolved) looks it up by name.
+    int parameterIndex = -1;
 };
 
 struct AnimatorTransition {
@@ -64,6 +67,8 @@ struct AnimatorController {
     // -1 when there is no such state.
     int FindState(const std::string& name) const;
     const AnimatorParameter* FindParameter(const std::string& name) const;
+    // -1 when there is no such parameter.
+    int FindParameterIndex(const std::string& name) const;
 
     // Null, with "<file>: <place>: <what is wrong>" in *error (when given), for a file that
     // cannot be read or breaks a rule.

@@ -32,8 +32,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The empty defaults mark the behaviour as not needing them, so that the frame stops calling
+    // them: most behaviours override neither.
+    virtual void Update() { skipsUpdate_ = true; }
+    virtual void FixedUpdate() { skipsFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -49,6 +51,9 @@ private:
     bool enabledState_ = false;  // OnEnable delivered without a matching OnDisable
     bool started_ = false;
     bool destroyQueued_ = false;
+    bool skipsUpdate_ = false;
+    bool skipsFixedUpdate_ = false;
+    bool destroyed_ = false;  // OnDestroy delivered
 };
 
 }  // namespace engine

@@ -3,12 +3,18 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
 // An ordered list of callbacks. Add appends; Remove takes out the last entry equal to the given
 // object and member function; Raise calls the entries in order and does nothing when empty.
+//
+// A subscriber that is an Object (a behaviour, a game object) is held weakly: once it is destroyed
+// its entries are skipped and dropped, so a subscription never outlives its subscriber.
 //
 // Raise walks a snapshot: a callback that adds or removes entries changes the list for the next
 // raise only, so no remaining entry is skipped and nothing dangles. The list is copied only when
@@ -18,7 +24,12 @@ class Event {
 public:
     template <class C>
     void Add(C* owner, void (C::*method)(Args...)) {
-        Mutable().push_back(Entry{owner, KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }});
+        std::shared_ptr<ObjectLink> link;
+        if constexpr (std::is_base_of_v<Object, C>) link = static_cast<const Object*>(owner)->Link();
+        auto& entries = Mutable();
+        std::erase_if(entries, [](const Entry& e) { return !e.Live(); });
+        entries.push_back(Entry{owner, KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); },
+                                std::move(link)});
     }
 
     template <class C>
@@ -35,7 +46,7 @@ public:
 
     // A callback with no member identity; `token` identifies it for removal.
     void Add(const void* token, std::function<void(Args...)> callback) {
-        Mutable().push_back(Entry{token, {}, std::move(callback)});
+        Mutable().push_back(Entry{token, {}, std::move(callback), nullptr});
     }
     void Remove(const void* token) {
         auto& entries = Mutable();
@@ -50,10 +61,18 @@ public:
     void Raise(Args... args) const {
         if (!entries_ || entries_->empty()) return;
         std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-        for (const Entry& entry : *snapshot) entry.call(args...);
+        for (const Entry& entry : *snapshot) {
+            if (entry.Live()) entry.call(args...);
+        }
     }
 
-    std::size_t Count() const { return entries_ ? entries_->size() : 0; }
+    // Entries whose subscriber still exists.
+    std::size_t Count() const {
+        if (!entries_) return 0;
+        std::size_t live = 0;
+        for (const Entry& entry : *entries_) live += entry.Live() ? 1 : 0;
+        return live;
+    }
 
 private:
     struct MethodKey {
@@ -64,6 +83,9 @@ private:
         const void* owner;
         MethodKey key;
         std::function<void(Args...)> call;
+        std::shared_ptr<ObjectLink> subscriber;  // set when the owner is an Object
+
+        bool Live() const { return !subscriber || subscriber->target != nullptr; }
     };
 
     template <class M>

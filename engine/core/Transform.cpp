@@ -11,7 +11,32 @@ std::atomic<std::uint64_t> g_transformClock{1};
 
 // Every change takes a stamp later than any before it, so the largest stamp along the parent
 // chain changes whenever anything on the chain (or the chain itself) changes.
-void Transform::Touch() { localVersion_ = g_transformClock.fetch_add(1, std::memory_order_relaxed); }
+void Transform::Touch() {
+    localVersion_ = g_transformClock.fetch_add(1, std::memory_order_relaxed);
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    positionKnown_ = false;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+    if (!worldStale_) return;
+    if (parent_ == nullptr) {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldVersion_ = localVersion_;
+    } else {
+        parent_->RefreshWorld();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
+        worldVersion_ = std::max(localVersion_, parent_->worldVersion_);
+    }
+    worldStale_ = false;
+}
 
 void Transform::SetLocalPosition(const Vec3& value) {
     localPosition_ = value;
@@ -41,12 +66,23 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
-Vec3 Transform::position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    RefreshWorld();
+    if (!positionKnown_) {
+        worldPosition_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+        positionKnown_ = true;
+    }
+    return worldPosition_;
+}
 
-Quat Transform::rotation() const { return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    RefreshWorld();
+    return worldRotation_;
+}
 
 Vec3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    RefreshWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
@@ -58,9 +94,8 @@ void Transform::SetRotation(const Quat& world) {
 }
 
 std::uint64_t Transform::WorldVersion() const {
-    std::uint64_t version = localVersion_;
-    for (const Transform* p = parent_; p != nullptr; p = p->parent_) version = std::max(version, p->localVersion_);
-    return version;
+    RefreshWorld();
+    return worldVersion_;
 }
 
 }  // namespace engine

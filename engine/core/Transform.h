@@ -10,8 +10,11 @@ namespace engine {
 
 class GameObject;
 
-// Position, rotation and scale of a game object relative to its parent. World values are
-// derived on demand from the chain of parents; trees in this game are shallow.
+// Position, rotation and scale of a game object relative to its parent. World position,
+// rotation, scale and version are worked out from the chain of parents when first asked for and
+// kept until this transform or an ancestor changes (a change marks the subtree below it stale),
+// so objects that keep still cost nothing to ask about. The kept values are the very ones the
+// walk up the parents gives, bit for bit.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -48,7 +51,10 @@ public:
 
 private:
     friend class GameObject;
+    // A change to this transform or its parent: a new version, and stale world values below.
     void Touch();
+    void MarkWorldStale();
+    void RefreshWorld() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -57,6 +63,17 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t localVersion_ = 0;
+
+    // A stale transform has only stale transforms below it, so marking stops at the first one
+    // already stale; refreshing brings the parents up to date first.
+    mutable bool worldStale_ = true;
+    // The position walks the whole chain, so it is worked out only when asked for; the rest
+    // follows from the parent's kept values at once.
+    mutable bool positionKnown_ = false;
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

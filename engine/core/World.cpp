@@ -54,6 +54,7 @@ void World::MakeLive(GameObject& root) {
     markLive(markLive, root);
     ValidateTree(root);
     if (root.activeInHierarchy()) ActivateTree(root);
+    Instantiated.Raise(root);
 }
 
 void World::ValidateTree(GameObject& object) {
@@ -170,20 +171,32 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::DestroyNow(GameObject& object) {
-    // Children before parents: a parent's OnDestroy may still rely on nothing below it.
-    auto callbacks = [this](auto& self, GameObject& o) -> void {
-        for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
-        if (o.activeInHierarchy()) NoteActive(o, false);
-        for (auto& c : o.components_) {
-            if (c->enabledState_) c->gameObject().world().LeaveEnabled(*c);
-        }
-        for (auto& c : o.components_) {
-            if (c->awakened_) c->OnDestroy();
-        }
-    };
     Ref<GameObject> guard(object);
-    callbacks(callbacks, object);
+    RunDestroyCallbacks(object);
     if (guard) RemoveObject(object);
+}
+
+// Children before parents: a parent's OnDestroy may still rely on nothing below it. Callbacks may
+// add components or children, or destroy objects (a scene load from OnDestroy), so the walk holds
+// weak references and never an iterator into a list a callback can change; each callback runs at
+// most once. Components added during the walk are removed with their object without callbacks.
+void World::RunDestroyCallbacks(GameObject& object) {
+    Ref<GameObject> guard(object);
+    for (std::size_t i = 0; guard && i < object.children_.size(); ++i) RunDestroyCallbacks(*object.children_[i]);
+    if (guard && object.activeInHierarchy()) NoteActive(object, false);
+    std::vector<Ref<Behaviour>> components;
+    if (guard) {
+        for (const auto& c : object.components_) components.emplace_back(*c);
+    }
+    for (auto& c : components) {
+        if (c && c->enabledState_) LeaveEnabled(*c);
+    }
+    for (auto& c : components) {
+        if (c && c->awakened_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+        }
+    }
 }
 
 void World::RemoveObject(GameObject& object) {
@@ -194,7 +207,10 @@ void World::RemoveObject(GameObject& object) {
 void World::DestroyComponentNow(Behaviour& b) {
     GameObject& object = b.gameObject();
     if (b.enabledState_) LeaveEnabled(b);
-    if (b.awakened_) b.OnDestroy();
+    if (b.awakened_ && !b.destroyed_) {
+        b.destroyed_ = true;
+        b.OnDestroy();
+    }
     auto& list = object.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &b; }), list.end());
 }
@@ -271,13 +287,13 @@ void World::RunPendingStarts() {
 
 void World::RunFixedUpdates() {
     WalkActive([](Behaviour& b) {
-        if (b.started_) b.FixedUpdate();
+        if (b.started_ && !b.skipsFixedUpdate_) b.FixedUpdate();
     });
 }
 
 void World::RunUpdates() {
     WalkActive([](Behaviour& b) {
-        if (b.started_) b.Update();
+        if (b.started_ && !b.skipsUpdate_) b.Update();
     });
 }
 

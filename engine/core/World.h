@@ -32,6 +32,9 @@ public:
     GameObject& CreateObject(std::string name);
     GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
     GameObject& Instantiate(const Prefab& prefab, const Vec3& position);
+    // Raised with the new copy's root once Instantiate has made it live, so that a watcher hears
+    // of new objects without searching the scene every frame.
+    Event<GameObject&> Instantiated;
 
     // Marks an object (with its subtree) or a single behaviour for removal at the end of the
     // frame. Destroying twice is harmless.
@@ -91,6 +94,7 @@ private:
     void EnterEnabled(Behaviour& behaviour);
     void LeaveEnabled(Behaviour& behaviour);
     void DestroyNow(GameObject& object);
+    void RunDestroyCallbacks(GameObject& object);
     void DestroyComponentNow(Behaviour& behaviour);
     void RemoveObject(GameObject& object);
     void FinishSceneLoad();

@@ -46,17 +46,6 @@ Vec3 Quat::ToEuler() const {
     return {Repeat360(ex * kRadToDeg), Repeat360(ey * kRadToDeg), Repeat360(ez * kRadToDeg)};
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::Rotate(const Vec3& v) const {
-    const Vec3 u{x, y, z};
-    const Vec3 t = Cross(u, v) * 2.0f;
-    return v + t * w + Cross(u, t);
-}
-
 Quat Quat::Normalized() const {
     const float n = std::sqrt(x * x + y * y + z * z + w * w);
     if (n <= 0.0f) return Identity();

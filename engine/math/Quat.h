@@ -25,6 +25,18 @@ struct Quat {
     Quat Normalized() const;
 };
 
+// Inline: transforms call these for every query up the parent chain.
+inline Quat Quat::operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+inline Vec3 Quat::Rotate(const Vec3& v) const {
+    const Vec3 u{x, y, z};
+    const Vec3 t = Cross(u, v) * 2.0f;
+    return v + t * w + Cross(u, t);
+}
+
 inline Vec3 operator*(const Quat& q, const Vec3& v) { return q.Rotate(v); }
 
 float Dot(const Quat& a, const Quat& b);

@@ -13,7 +13,7 @@ public:
 
     void SetSize(const Vec3& value) { size = value; }
     // Half the edge lengths in world units: size scaled per axis by the object's lossy scale.
-    Vec3 WorldHalfExtents() const;
+    Vec3 WorldHalfExtents() const { return ScaledHalfExtents(size); }
 };
 
 }  // namespace engine

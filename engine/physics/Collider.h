@@ -11,13 +11,17 @@ namespace engine {
 // the next query or physics step.
 class Collider : public Behaviour {
 public:
-    enum class Shape { Box, Sphere };
+    enum class Shape { Box, Sphere, Cylinder };
 
     Vec3 center;  // in the object's local space
     bool isTrigger = false;
+    // False: seen by queries (rays, overlaps) only, never in a trigger contact; an area for the
+    // pointer, say, that must not make what it surrounds touch more.
+    bool makesContacts = true;
 
     void SetCenter(const Vec3& value) { center = value; }
     void SetTrigger(bool value) { isTrigger = value; }
+    void SetMakesContacts(bool value) { makesContacts = value; }
     Shape shape() const { return shape_; }
     Vec3 WorldCenter() const;
 
@@ -26,6 +30,8 @@ public:
 
 protected:
     Collider(Shape shape, const Vec3& centerValue) : center(centerValue), shape_(shape) {}
+    // Half of `size` in world units, scaled per axis by the object's lossy scale.
+    Vec3 ScaledHalfExtents(const Vec3& size) const;
 
 private:
     Shape shape_;

@@ -9,7 +9,6 @@ namespace engine {
 constexpr int kLayerCount = 32;
 constexpr int kDefaultLayer = 0;
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr int kBarrierLayer = 8;  // colliders that block drawing
 
 using LayerMask = std::uint32_t;
 constexpr LayerMask kAllLayers = 0xFFFFFFFFu;

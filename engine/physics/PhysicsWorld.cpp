@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -18,9 +19,22 @@ namespace engine {
 namespace {
 
 // Broadphase groups: a solid collider only pairs with triggers, so the pair cache holds just the
-// pairs that can make a trigger contact.
+// pairs that can make a trigger contact; a collider without contacts pairs with nothing.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
+constexpr int kQueryOnlyGroup = 4;  // pairs with nothing
+
+struct BroadphaseFilter {
+    int group;
+    int mask;
+    bool operator==(const BroadphaseFilter&) const = default;
+};
+
+BroadphaseFilter FilterOf(const Collider& collider) {
+    if (!collider.makesContacts) return {kQueryOnlyGroup, 0};
+    if (collider.isTrigger) return {kTriggerGroup, kSolidGroup | kTriggerGroup};
+    return {kSolidGroup, kTriggerGroup};
+}
 
 // A ray is cast only where it runs within the bounds of all colliders (widened by this much), so
 // that an endless ray, or one from far away, gets the precision of a short one.
@@ -41,10 +55,10 @@ struct Placement {
 
 Placement PlacementOf(const Collider& collider) {
     Placement placement{collider.transform().WorldVersion(), collider.center, {}, 0};
-    if (collider.shape() == Collider::Shape::Box) {
-        placement.size = static_cast<const BoxCollider&>(collider).size;
-    } else {
-        placement.radius = static_cast<const SphereCollider&>(collider).radius;
+    switch (collider.shape()) {
+        case Collider::Shape::Box: placement.size = static_cast<const BoxCollider&>(collider).size; break;
+        case Collider::Shape::Cylinder: placement.size = static_cast<const CylinderCollider&>(collider).size; break;
+        case Collider::Shape::Sphere: placement.radius = static_cast<const SphereCollider&>(collider).radius; break;
     }
     return placement;
 }
@@ -56,6 +70,7 @@ struct ColliderBody {
     btCollisionObject object;
     bool inWorld = false;
     bool trigger = false;
+    BroadphaseFilter filter{kSolidGroup, kTriggerGroup};
     bool changedSinceStep = true;  // placed or re-added since the last step looked at contacts
     Placement placement;
 };
@@ -70,8 +85,26 @@ bool QuerySees(const ColliderBody& body, LayerMask mask, bool hitTriggers) {
     return (hitTriggers || !body.trigger) && IsInMask(body.collider->gameObject().layer(), mask);
 }
 
+// A unit upright cylinder (radius 0.5, depth 1) as a hull of many sides, scaled per axis to the
+// collider's world size: an oval seen from the camera.
+std::unique_ptr<btCollisionShape> MakeCylinder() {
+    constexpr int kSides = 64;
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < kSides; ++i) {
+        const double angle = 2.0 * M_PI * i / kSides;
+        const auto x = static_cast<btScalar>(0.5 * std::cos(angle));
+        const auto y = static_cast<btScalar>(0.5 * std::sin(angle));
+        hull->addPoint(btVector3(x, y, -0.5f), false);
+        hull->addPoint(btVector3(x, y, 0.5f), false);
+    }
+    hull->recalcLocalAabb();
+    hull->setMargin(0.0f);  // as boxes: no rounding beyond the drawn outline
+    return hull;
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
     if (collider.shape() == Collider::Shape::Sphere) return std::make_unique<btSphereShape>(0.5f);
+    if (collider.shape() == Collider::Shape::Cylinder) return MakeCylinder();
     auto box = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
     // No rounding margin: boxes keep sharp corners, so rays and contacts see the exact size.
     box->setMargin(0.0f);
@@ -235,6 +268,15 @@ bool ChangedSinceStep(const btPersistentManifold& manifold) {
     return BodyOf(manifold.getBody0()).changedSinceStep || BodyOf(manifold.getBody1()).changedSinceStep;
 }
 
+// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a scene has
+// a few dozen colliders, and a pool that runs out falls back on the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 bool HasTouchingPoint(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
@@ -248,6 +290,11 @@ struct PhysicsWorld::Impl {
     Impl() {
         probe.setCollisionShape(&probeShape);
         dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
+        // Many colliders may move every step: a moving box is given room ahead (its own half
+        // size), so it is reinserted in the tree, and looked at for new pairs, only now and then
+        // rather than after every move. Pairs only decide what the
+        // narrowphase tests, never what touches.
+        broadphase.setVelocityPrediction(1.0f);
     }
 
     ~Impl() {
@@ -260,19 +307,30 @@ struct PhysicsWorld::Impl {
         for (auto& body : bodies) SyncBody(*body);
     }
 
+    // A step only looks for contacts, and a collider that stays without them (an area only
+    // queries see, following a moving object) is brought up to date by the next query instead.
+    void SyncForContacts() {
+        for (auto& body : bodies) {
+            const bool staysQueryOnly = !body->collider->makesContacts && body->inWorld && body->filter.mask == 0;
+            if (!staysQueryOnly) SyncBody(*body);
+        }
+    }
+
     void SyncBody(ColliderBody& body) {
         const Collider& collider = *body.collider;
         const Placement placement = PlacementOf(collider);
         const bool trigger = collider.isTrigger;
+        const BroadphaseFilter filter = FilterOf(collider);
         const bool moved = !body.inWorld || placement != body.placement;
         if (moved) Place(body, placement);
-        if (!body.inWorld || trigger != body.trigger) {
+        if (!body.inWorld || trigger != body.trigger || filter != body.filter) {
             body.changedSinceStep = true;
-            // The broadphase group decides which pairs exist, so a new trigger flag means re-adding.
+            // The broadphase group decides which pairs exist, so a new trigger or contact flag
+            // means re-adding.
             if (body.inWorld) world.removeCollisionObject(&body.object);
             body.trigger = trigger;
-            world.addCollisionObject(&body.object, trigger ? kTriggerGroup : kSolidGroup,
-                                     trigger ? kSolidGroup | kTriggerGroup : kTriggerGroup);
+            body.filter = filter;
+            world.addCollisionObject(&body.object, filter.group, filter.mask);
             body.inWorld = true;
         } else if (moved) {
             world.updateSingleAabb(&body.object);
@@ -284,11 +342,20 @@ struct PhysicsWorld::Impl {
         const Transform& transform = collider.transform();
         body.object.setWorldTransform(
             btTransform(ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(collider.center))));
-        if (collider.shape() == Collider::Shape::Box) {
-            const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();
-            static_cast<btBoxShape&>(*body.shape).setImplicitShapeDimensions(ToBullet(half));
-        } else {
-            static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
+        switch (collider.shape()) {
+            case Collider::Shape::Box: {
+                const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();
+                static_cast<btBoxShape&>(*body.shape).setImplicitShapeDimensions(ToBullet(half));
+                break;
+            }
+            case Collider::Shape::Cylinder: {
+                const Vec3 half = static_cast<const CylinderCollider&>(collider).WorldHalfExtents();
+                body.shape->setLocalScaling(ToBullet(half * 2.0f));
+                break;
+            }
+            case Collider::Shape::Sphere:
+                static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
+                break;
         }
         body.placement = placement;
         body.changedSinceStep = true;
@@ -339,7 +406,7 @@ struct PhysicsWorld::Impl {
         if (contacts.empty()) contacts.swap(delivering);  // keep the capacity
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
@@ -358,7 +425,6 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     layerNames_[kDefaultLayer] = "Default";
     layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
-    layerNames_[kBarrierLayer] = "Barrier";
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -460,7 +526,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
 }
 
 void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
-    Sync();
+    impl_->SyncForContacts();
     impl_->FindTouchingPairs();
     impl_->CollectEnteredPairs();
     impl_->DeliverContacts();

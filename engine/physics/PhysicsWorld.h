@@ -35,7 +35,7 @@ public:
     // When false, Raycast, Linecast and OverlapSphere ignore trigger colliders.
     bool queriesHitTriggers = true;
 
-    // Layers 0 "Default", 2 "Ignore Raycast" and 8 "Barrier" are named from the start. Names of
+    // Layers 0 "Default" and 2 "Ignore Raycast" are named from the start. Names of
     // layers outside 0..31 are ignored and read as empty; an unknown name maps to -1.
     void SetLayerName(int layer, std::string name);
     const std::string& LayerName(int layer) const;

@@ -49,12 +49,8 @@ public:
         float spin = 0;   // degrees per second
     };
 
-    // Paper strips thrown up in bright colours, tumbling down.
-    static Settings Confetti();
-    // A quick ring of hot sparks that slow down, shrink and fade.
-    static Settings Explosion();
-
-    explicit ParticleEffect(Settings s = Confetti());
+    ParticleEffect();  // the default settings
+    explicit ParticleEffect(Settings s);
 
     const Settings& settings() const { return settings_; }
     // Applies to bursts played from now on.

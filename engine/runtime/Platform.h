@@ -48,8 +48,11 @@ private:
     }
 };
 
-// The few keys the desktop tools answer to; the game itself is played with the pointer alone.
-enum class Key { R, N, P, Escape };
+// A key as the platform reports it: a letter or a digit by its lowercase character, or Escape
+// (which a phone's back button gives too). What a key does is the application's business; the
+// game itself is played with the pointer alone.
+enum class Key : char32_t { Escape = 0x1b };
+constexpr Key KeyFor(char character) { return static_cast<Key>(static_cast<unsigned char>(character)); }
 
 struct PlatformFrame {
     PointerFrame pointer;

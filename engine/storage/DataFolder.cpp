@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <system_error>
 
@@ -13,9 +15,22 @@ namespace engine {
 
 namespace {
 
-std::string_view Environment(const char* name) {
-    const char* value = std::getenv(name);
+std::string_view Environment(const std::string& name) {
+    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
     return value != nullptr ? value : "";
+}
+
+std::optional<DataFolderName>& ChosenName() {
+    static std::optional<DataFolderName> name;
+    return name;
+}
+
+DataFolderName NameInUse() {
+    if (!ChosenName()) {
+        Log::Error("no data folder name was set; using \"data\"");
+        ChosenName() = DataFolderName{"data", ""};
+    }
+    return *ChosenName();
 }
 
 std::filesystem::path HomeFolder() {
@@ -27,17 +42,20 @@ std::filesystem::path HomeFolder() {
 }
 
 std::filesystem::path ChooseDataFolder() {
-    if (const std::string_view chosen = Environment("LOOLINES_DATA_DIR"); !chosen.empty()) {
+    const DataFolderName name = NameInUse();
+    if (const std::string_view chosen = Environment(name.environmentVariable); !chosen.empty()) {
         std::error_code ignored;
         const std::filesystem::path absolute = std::filesystem::absolute(chosen, ignored);
         return absolute.empty() ? std::filesystem::path(chosen) : absolute;
     }
     // The XDG rules say a relative XDG_DATA_HOME is invalid and to be ignored.
-    if (const std::filesystem::path xdg = Environment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "loolines";
-    return HomeFolder() / ".local" / "share" / "loolines";
+    if (const std::filesystem::path xdg = Environment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / name.folder;
+    return HomeFolder() / ".local" / "share" / name.folder;
 }
 
 }  // namespace
+
+void SetDataFolderName(DataFolderName name) { ChosenName() = std::move(name); }
 
 std::filesystem::path DataFolder() {
     const std::filesystem::path folder = ChooseDataFolder();

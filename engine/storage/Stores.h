@@ -20,7 +20,7 @@ void UseStoresInMemory(std::map<std::string, int, std::less<>> saves = {},
                        std::map<std::string, int, std::less<>> preferences = {});
 
 // Drops both (unflushed preferences are lost, nothing is written), so that the next use opens
-// them again in the data folder of that moment, e.g. after a test set LOOLINES_DATA_DIR.
+// them again in the data folder of that moment, e.g. after a test moved the data folder.
 void ResetStoresForTests();
 
 }  // namespace engine

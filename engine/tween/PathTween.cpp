@@ -1,13 +1,10 @@
 #include "engine/tween/PathTween.h"
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
 
 PathTween::PathTween(Transform& target, bool world, std::vector<Vec3> waypoints, double seconds, PathType type,
                      int resolution)
-    : Tween(seconds, &target.gameObject()),
-      target_(target),
+    : TransformTween(target, seconds),
       world_(world),
       waypoints_(std::move(waypoints)),
       type_(type),
@@ -15,16 +12,16 @@ PathTween::PathTween(Transform& target, bool world, std::vector<Vec3> waypoints,
     curve_.Reserve(waypoints_.size() + 1, resolution_);
 }
 
-void PathTween::Begin() {
-    curve_.Build(world_ ? target_.position() : target_.localPosition(), waypoints_, type_, resolution_);
+void PathTween::BeginOn(Transform& target) {
+    curve_.Build(world_ ? target.position() : target.localPosition(), waypoints_, type_, resolution_);
 }
 
-void PathTween::Apply(double u) {
+void PathTween::ApplyTo(Transform& target, double u) {
     const Vec3 point = curve_.PointAtFraction(u);
     if (world_) {
-        target_.SetPosition(point);
+        target.SetPosition(point);
     } else {
-        target_.SetLocalPosition(point);
+        target.SetLocalPosition(point);
     }
 }
 

@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "engine/core/Transform.h"
 #include "engine/tween/PathCurve.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTween.h"
 
 namespace engine {
 
 // Moves a transform along a path that starts where the transform is when the tween begins and
 // runs through the waypoints. Eased progress is a share of the path length, so Ease::Linear
 // walks at constant speed; overshooting eases stop at the ends.
-class PathTween : public Tween {
+class PathTween : public TransformTween {
 public:
     PathTween(Transform& target, bool world, std::vector<Vec3> waypoints, double seconds, PathType type,
               int resolution);
@@ -19,11 +18,10 @@ public:
     const PathCurve& curve() const { return curve_; }
 
 protected:
-    void Begin() override;
-    void Apply(double u) override;
+    void BeginOn(Transform& target) override;
+    void ApplyTo(Transform& target, double u) override;
 
 private:
-    Transform& target_;
     bool world_;
     std::vector<Vec3> waypoints_;
     PathType type_;

@@ -1,15 +1,13 @@
 #include "engine/tween/RotationTween.h"
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
 
 RotationTween::RotationTween(Transform& target, bool world, const Quat& to, double seconds)
-    : Tween(seconds, &target.gameObject()), target_(target), world_(world), to_(to.Normalized()) {}
+    : TransformTween(target, seconds), world_(world), to_(to.Normalized()) {}
 
-void RotationTween::Begin() { from_ = world_ ? target_.rotation() : target_.localRotation(); }
+void RotationTween::BeginOn(Transform& target) { from_ = world_ ? target.rotation() : target.localRotation(); }
 
-void RotationTween::Apply(double u) {
+void RotationTween::ApplyTo(Transform& target, double u) {
     // The ends are set as given: slerp may land on the negated quaternion.
     Quat value = to_;
     if (u == 0.0) {
@@ -18,9 +16,9 @@ void RotationTween::Apply(double u) {
         value = Slerp(from_, to_, static_cast<float>(u));
     }
     if (world_) {
-        target_.SetRotation(value);
+        target.SetRotation(value);
     } else {
-        target_.SetLocalRotation(value);
+        target.SetLocalRotation(value);
     }
 }
 

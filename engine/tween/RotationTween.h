@@ -1,22 +1,20 @@
 #pragma once
 
-#include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTween.h"
 
 namespace engine {
 
 // Turns a transform the shorter way (slerp) from its rotation when the tween begins.
-class RotationTween : public Tween {
+class RotationTween : public TransformTween {
 public:
     RotationTween(Transform& target, bool world, const Quat& to, double seconds);
 
 protected:
-    void Begin() override;
-    void Apply(double u) override;
+    void BeginOn(Transform& target) override;
+    void ApplyTo(Transform& target, double u) override;
 
 private:
-    Transform& target_;
     bool world_;
     Quat from_{};
     Quat to_;

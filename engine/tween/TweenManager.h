@@ -19,7 +19,8 @@ class Tween;
 // Creates and runs every tween. The runtime calls Update once a frame with the frame's scaled
 // delta, so a time scale of 0 freezes tweens. A tween on a transform is bound to its game
 // object, a Float tween to the object given: when that object is destroyed the tween dies
-// silently (no callbacks) at its next update.
+// silently (no callbacks) at its next update; a transform tween holds its object weakly and
+// touches nothing once it is gone.
 //
 // A tween plays from the game time it was created at: one made during a frame (in a behaviour's
 // Update, say) reads its start value in that frame's tween update but takes none of the frame's

@@ -3,12 +3,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/ParticlePresets.h"
 #include "game/hazards/Bang.h"
 #include "game/hazards/Bee.h"
 #include "game/hazards/BeeEnemy.h"
@@ -27,6 +29,7 @@
 #include "game/hazards/PathPool.h"
 #include "game/hazards/Rock.h"
 #include "game/hazards/Wall.h"
+#include "game/level/GameLayers.h"
 
 namespace game::parts {
 
@@ -57,7 +60,7 @@ engine::AudioSource& Sound(engine::GameObject& object, const std::string& clipPa
 
 engine::Prefab BangPrefab(const GameArt& art) {
     return engine::Prefab("Bang", [art](engine::GameObject& root) {
-        auto settings = engine::ParticleEffect::Explosion();
+        auto settings = ParticlePresets::Explosion();
         settings.sortingOrder = kEffectOrder;
         auto& effect = root.AddComponent<engine::ParticleEffect>(settings);
         auto& sound = Sound(root, art.explosionSound);
@@ -72,13 +75,20 @@ engine::BoxCollider& Box(engine::GameObject& object, engine::Vec2 size, bool tri
     return box;
 }
 
+enum class Outline { Box, Oval };
+
 engine::GameObject& Block(engine::GameObject& root, const std::string& name, const LevelData::BlockEntry& entry,
-                          const engine::Sprite& look) {
+                          const engine::Sprite& look, Outline outline = Outline::Box) {
     auto& object = Child(root, name, entry.at, entry.angle);
     object.transform().SetLocalScale({entry.size.x, entry.size.y, 1});
-    object.SetLayer(entry.blocksDrawing ? engine::kBarrierLayer : engine::kDefaultLayer);
-    // The collider is a unit box; the object's scale gives it the size, as it does the picture.
-    Box(object, {1, 1});
+    object.SetLayer(entry.blocksDrawing ? kBarrierLayer : engine::kDefaultLayer);
+    // The collider fits the unit square and has the outline of the picture (a rock is drawn as
+    // an oval, so it touches as one); the object's scale gives both the size.
+    if (outline == Outline::Oval) {
+        object.AddComponent<engine::CylinderCollider>(engine::Vec3{1, 1, kDepth});
+    } else {
+        Box(object, {1, 1});
+    }
     Picture(object, {look.path, 1, 1}, kFurnitureOrder);
     return object;
 }
@@ -100,7 +110,7 @@ void BuildEnemy(engine::GameObject& root, const LevelData::EnemyEntry& entry, st
 
 void BuildRock(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art,
                const engine::Prefab& bang) {
-    Block(root, "Rock " + std::to_string(index), entry, art.rock).AddComponent<Rock>(bang);
+    Block(root, "Rock " + std::to_string(index), entry, art.rock, Outline::Oval).AddComponent<Rock>(bang);
 }
 
 void BuildWall(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art,

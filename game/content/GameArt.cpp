@@ -16,14 +16,12 @@ std::filesystem::path AssetsRoot() {
     if (const char* configured = std::getenv("LOOLINES_ASSETS_DIR"); configured != nullptr && *configured != '\0') {
         return configured;
     }
+    // Installed, and in a build tree (which links share/loolines/assets to the sources), the
+    // assets lie at the same place relative to the binary; no build path is kept in the binary.
     std::error_code error;
     const auto installed = std::filesystem::canonical("/proc/self/exe", error).parent_path() / "../share/loolines/assets";
     if (!error && std::filesystem::exists(installed / "levels", error)) return installed.lexically_normal();
-#ifdef LOOLINES_SOURCE_ASSETS
-    return LOOLINES_SOURCE_ASSETS;
-#else
     return "assets";
-#endif
 }
 
 GameArt GameArt::Standard(const std::filesystem::path& root) {

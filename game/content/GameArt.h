@@ -38,8 +38,8 @@ struct GameArt {
     static GameArt Standard(const std::filesystem::path& assetsRoot);
 };
 
-// The assets folder: $LOOLINES_ASSETS_DIR, else the one beside the executable's install, else the
-// source tree's (for builds that run in place).
+// The assets folder: $LOOLINES_ASSETS_DIR, else ../share/loolines/assets from the executable's
+// folder (installed, or in a build tree), else ./assets.
 std::filesystem::path AssetsRoot();
 
 }  // namespace game

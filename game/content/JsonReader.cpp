@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "engine/storage/RegularFile.h"
 
 namespace game {
 
 namespace {
+
+// Levels, indexes and scripts are a few kilobytes; this leaves room and refuses what is not one.
+constexpr std::size_t kMostFileBytes = 4u << 20;
 
 std::string Quoted(const std::vector<std::string>& choices) {
     std::string out;
@@ -73,14 +76,12 @@ std::optional<nlohmann::json> JsonReader::Parse(const std::string& file, const s
 }
 
 std::optional<nlohmann::json> JsonReader::ParseFile(const std::string& path, DataError& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = {path, "", "cannot be read (missing or not accessible)"};
+    const engine::FileText read = engine::ReadRegularFile(path, kMostFileBytes);
+    if (!read.ok) {
+        error = {path, "", "cannot be read: " + read.error};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(path, text.str(), error);
+    return Parse(path, read.text, error);
 }
 
 void JsonReader::Fail(const std::string& pointer, std::string message) {
@@ -209,7 +210,12 @@ engine::Vec2 JsonReader::Point(const nlohmann::json& value, const std::string& p
         Fail(pointer, "must be a point [x, y] of two numbers");
         return {};
     }
-    return {value[0].get<float>(), value[1].get<float>()};
+    const engine::Vec2 point{value[0].get<float>(), value[1].get<float>()};
+    if (pointLimit_ && !(std::abs(point.x) <= *pointLimit_ && std::abs(point.y) <= *pointLimit_)) {
+        const std::string limit = std::to_string(static_cast<long>(*pointLimit_));
+        Fail(pointer, "must lie within -" + limit + ".." + limit + " on both axes");
+    }
+    return point;
 }
 
 engine::Vec2 JsonReader::Point(const nlohmann::json& object, const std::string& pointer, std::string_view key,
@@ -229,17 +235,26 @@ std::vector<engine::Vec2> JsonReader::Points(const nlohmann::json& object, const
         Fail(at, "must be a list of at least " + std::to_string(atLeast) + " points [x, y]");
         return points;
     }
+    if (value->size() > mostPoints_) {
+        Fail(at, "must be a list of at most " + std::to_string(mostPoints_) + " points");
+        return points;
+    }
     for (std::size_t i = 0; i < value->size() && Ok(); ++i) points.push_back(Point((*value)[i], Child(at, i)));
     return points;
 }
 
 void JsonReader::Each(const nlohmann::json& object, const std::string& pointer, std::string_view key,
-                      const std::function<void(const nlohmann::json&, const std::string&)>& read) {
+                      const std::function<void(const nlohmann::json&, const std::string&)>& read,
+                      std::size_t most) {
     const nlohmann::json* value = Find(object, pointer, key);
     if (value == nullptr) return;
     const std::string at = Child(pointer, key);
     if (!value->is_array()) {
         Fail(at, "must be a list");
+        return;
+    }
+    if (value->size() > most) {
+        Fail(at, "must be a list of at most " + std::to_string(most) + " entries");
         return;
     }
     for (std::size_t i = 0; i < value->size() && Ok(); ++i) read((*value)[i], Child(at, i));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ public:
 
     // Parses text; on failure records the line and column of the fault.
     static std::optional<nlohmann::json> Parse(const std::string& file, const std::string& text, DataError& error);
+    // Reads only a regular file of at most 4 MiB (a FIFO or a device is refused, never waited on).
     static std::optional<nlohmann::json> ParseFile(const std::string& path, DataError& error);
 
     bool Ok() const { return !error_; }
@@ -56,9 +58,16 @@ public:
     engine::Vec2 Point(const nlohmann::json& value, const std::string& pointer);
     engine::Vec2 Point(const nlohmann::json& object, const std::string& pointer, std::string_view key, std::optional<engine::Vec2> fallback);
     std::vector<engine::Vec2> Points(const nlohmann::json& object, const std::string& pointer, std::string_view key, std::size_t atLeast);
-    // Calls `read(element, pointer)` for every element of an optional array.
+    // Calls `read(element, pointer)` for every element of an optional array of at most `most`.
     void Each(const nlohmann::json& object, const std::string& pointer, std::string_view key,
-              const std::function<void(const nlohmann::json&, const std::string&)>& read);
+              const std::function<void(const nlohmann::json&, const std::string&)>& read,
+              std::size_t most = std::numeric_limits<std::size_t>::max());
+    // From now on every point's coordinates must lie within -limit..limit, and every list of
+    // points hold at most `mostPoints`.
+    void LimitPoints(float limit, std::size_t mostPoints) {
+        pointLimit_ = limit;
+        mostPoints_ = mostPoints;
+    }
 
     static std::string Child(const std::string& pointer, std::string_view key);
     static std::string Child(const std::string& pointer, std::size_t index);
@@ -69,6 +78,8 @@ private:
 
     std::string file_;
     std::optional<DataError> error_;
+    std::optional<float> pointLimit_;
+    std::size_t mostPoints_ = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace game

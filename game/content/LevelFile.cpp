@@ -1,5 +1,6 @@
 #include "game/content/LevelFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -16,6 +17,38 @@ const std::vector<std::string> kColors{"red", "blue", "yellow", "green"};
 
 using json = nlohmann::json;
 
+// Limits that keep a level playable, its physics exact and every tool quick (docs/level-format.md).
+constexpr std::size_t kMostCharacters = 32;
+constexpr std::size_t kMostToilets = 32;
+constexpr std::size_t kMostOfAHazard = 256;  // in each list: enemies, rocks, walls, ...
+constexpr std::size_t kMostGuides = 32;
+constexpr std::size_t kMostPoints = 1000;  // in a route or a solution line
+constexpr std::size_t kMostLevels = 1000;  // in an index
+constexpr std::size_t kMostNameCharacters = 80;
+constexpr float kMostCoordinate = 1000.0f;
+constexpr float kMostSize = 1000.0f;  // sides, the view height, an enemy's reach
+constexpr float kMostSpeed = 1000.0f;
+constexpr float kMostAngle = 360.0f;
+constexpr double kMostDuration = 3600.0;
+
+std::string Text(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// UTF-8 characters: every byte but the continuation bytes starts one.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+    }));
+}
+
+void RequireAtMost(JsonReader& r, const std::string& pointer, double value, double most) {
+    if (r.Ok() && !(value <= most)) r.Fail(pointer, "must be at most " + Text(most));
+}
+
 // Level numbers are floats in the game: a double beyond a float's range would turn into infinity.
 float Real(JsonReader& r, const json& v, const std::string& p, std::string_view key, std::optional<double> fallback) {
     const double value = r.Number(v, p, key, fallback);
@@ -23,8 +56,15 @@ float Real(JsonReader& r, const json& v, const std::string& p, std::string_view 
     return static_cast<float>(value);
 }
 
-void RequirePositive(JsonReader& r, const std::string& pointer, engine::Vec2 size) {
+void RequireSize(JsonReader& r, const std::string& pointer, engine::Vec2 size) {
     if (r.Ok() && !(size.x > 0 && size.y > 0)) r.Fail(pointer, "both sides must be greater than 0");
+    if (r.Ok() && !(size.x <= kMostSize && size.y <= kMostSize)) r.Fail(pointer, "both sides must be at most " + Text(kMostSize));
+}
+
+float Angle(JsonReader& r, const json& v, const std::string& p) {
+    const float angle = Real(r, v, p, "angle", 0.0);
+    RequireAtMost(r, JsonReader::Child(p, "angle"), std::abs(angle), kMostAngle);
+    return angle;
 }
 
 LevelData::BlockEntry ReadBlock(JsonReader& r, const json& v, const std::string& p, bool blocksByDefault) {
@@ -32,8 +72,8 @@ LevelData::BlockEntry ReadBlock(JsonReader& r, const json& v, const std::string&
     LevelData::BlockEntry block;
     block.at = r.Point(v, p, "at", std::nullopt);
     block.size = r.Point(v, p, "size", engine::Vec2{1, 1});
-    RequirePositive(r, JsonReader::Child(p, "size"), block.size);
-    block.angle = Real(r, v, p, "angle", 0.0);
+    RequireSize(r, JsonReader::Child(p, "size"), block.size);
+    block.angle = Angle(r, v, p);
     block.blocksDrawing = r.Boolean(v, p, "blocksDrawing", blocksByDefault);
     return block;
 }
@@ -43,14 +83,14 @@ void ReadCharacters(JsonReader& r, const json& doc, LevelData& level) {
         r.ExpectObject(v, p, {"at", "gender"});
         level.units.push_back({r.Point(v, p, "at", std::nullopt),
                                static_cast<Gender>(r.Choice(v, p, "gender", kGenders, std::nullopt))});
-    });
+    }, kMostCharacters);
     if (r.Ok() && level.units.empty()) r.Fail("/units", "a level needs at least one character");
     r.Each(doc, "", "toilets", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "gender", "type"});
         level.toilets.push_back({r.Point(v, p, "at", std::nullopt),
                                  static_cast<ToiletGender>(r.Choice(v, p, "gender", kToiletGenders, std::nullopt)),
                                  static_cast<ToiletType>(r.Choice(v, p, "type", kToiletTypes, 1))});
-    });
+    }, kMostToilets);
 }
 
 void ReadStandingHazards(JsonReader& r, const json& doc, LevelData& level) {
@@ -60,13 +100,17 @@ void ReadStandingHazards(JsonReader& r, const json& doc, LevelData& level) {
                                    Real(r, v, p, "speed", 1.0)};
         if (r.Ok() && !(enemy.radius > 0)) r.Fail(JsonReader::Child(p, "radius"), "must be greater than 0");
         if (r.Ok() && !(enemy.speed >= 0)) r.Fail(JsonReader::Child(p, "speed"), "must be 0 or more");
+        RequireAtMost(r, JsonReader::Child(p, "radius"), enemy.radius, kMostSize);
+        RequireAtMost(r, JsonReader::Child(p, "speed"), enemy.speed, kMostSpeed);
         level.enemies.push_back(enemy);
-    });
-    r.Each(doc, "", "rocks", [&](const json& v, const std::string& p) { level.rocks.push_back(ReadBlock(r, v, p, false)); });
-    r.Each(doc, "", "walls", [&](const json& v, const std::string& p) { level.walls.push_back(ReadBlock(r, v, p, true)); });
+    }, kMostOfAHazard);
+    r.Each(doc, "", "rocks", [&](const json& v, const std::string& p) { level.rocks.push_back(ReadBlock(r, v, p, false)); },
+           kMostOfAHazard);
+    r.Each(doc, "", "walls", [&](const json& v, const std::string& p) { level.walls.push_back(ReadBlock(r, v, p, true)); },
+           kMostOfAHazard);
     r.Each(doc, "", "blockers", [&](const json& v, const std::string& p) {
         level.blockers.push_back(ReadBlock(r, v, p, true));
-    });
+    }, kMostOfAHazard);
 }
 
 void ReadMovingHazards(JsonReader& r, const json& doc, LevelData& level) {
@@ -75,15 +119,17 @@ void ReadMovingHazards(JsonReader& r, const json& doc, LevelData& level) {
         LevelData::CarEntry car{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
                                r.Integer(v, p, "duration", std::nullopt)};
         if (r.Ok() && car.duration <= 0) r.Fail(JsonReader::Child(p, "duration"), "must be a whole number of seconds, 1 or more");
+        RequireAtMost(r, JsonReader::Child(p, "duration"), car.duration, kMostDuration);
         level.cars.push_back(car);
-    });
+    }, kMostOfAHazard);
     r.Each(doc, "", "bees", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"at", "to", "duration"});
         LevelData::BeeEntry bee{r.Point(v, p, "at", std::nullopt), r.Point(v, p, "to", std::nullopt),
                                Real(r, v, p, "duration", std::nullopt)};
         if (r.Ok() && !(bee.duration > 0)) r.Fail(JsonReader::Child(p, "duration"), "must be greater than 0");
+        RequireAtMost(r, JsonReader::Child(p, "duration"), bee.duration, kMostDuration);
         level.bees.push_back(bee);
-    });
+    }, kMostOfAHazard);
 }
 
 void ReadFurniture(JsonReader& r, const json& doc, LevelData& level) {
@@ -94,14 +140,14 @@ void ReadFurniture(JsonReader& r, const json& doc, LevelData& level) {
         gate.lever = r.Point(v, p, "lever", std::nullopt);
         gate.at = r.Point(v, p, "at", std::nullopt);
         gate.size = r.Point(v, p, "size", engine::Vec2{3, 0.5f});
-        RequirePositive(r, JsonReader::Child(p, "size"), gate.size);
-        gate.angle = Real(r, v, p, "angle", 0.0);
+        RequireSize(r, JsonReader::Child(p, "size"), gate.size);
+        gate.angle = Angle(r, v, p);
         level.gates.push_back(gate);
-    });
+    }, kMostOfAHazard);
     r.Each(doc, "", "guides", [&](const json& v, const std::string& p) {
         r.ExpectObject(v, p, {"color", "route"});
         level.guides.push_back({static_cast<ColorType>(r.Choice(v, p, "color", kColors, std::nullopt)), r.Points(v, p, "route", 2)});
-    });
+    }, kMostGuides);
 }
 
 void ReadSolution(JsonReader& r, const json& doc, LevelData& level) {
@@ -115,7 +161,7 @@ void ReadSolution(JsonReader& r, const json& doc, LevelData& level) {
         }
         if (r.Ok() && !seen.insert(line.unit).second) r.Fail(at, "character " + std::to_string(line.unit) + " has a line already");
         level.solution.push_back(std::move(line));
-    });
+    }, kMostCharacters);
 }
 
 }  // namespace
@@ -128,17 +174,22 @@ std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& err
 
 std::optional<LevelData> LevelFile::Read(const std::string& file, const json& doc, DataError& error) {
     JsonReader r(file);
+    r.LimitPoints(kMostCoordinate, kMostPoints);
     r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "units", "toilets", "enemies", "rocks",
                              "walls", "blockers", "cars", "bees", "gates", "guides", "solution"});
     if (r.Ok() && r.Integer(doc, "", "format", std::nullopt) != 1 && r.Ok()) r.Fail("/format", "must be 1");
     LevelData level;
     level.file = file;
     level.name = r.Text(doc, "", "name", std::string());
+    if (r.Ok() && CharacterCount(level.name) > kMostNameCharacters) {
+        r.Fail("/name", "must be at most " + std::to_string(kMostNameCharacters) + " characters long");
+    }
     if (const json* view = r.Find(doc, "", "view")) {
         r.ExpectObject(*view, "/view", {"center", "height"});
         level.viewCenter = r.Point(*view, "/view", "center", engine::Vec2{0, 0});
         level.viewHeight = Real(r, *view, "/view", "height", 16.0);
         if (r.Ok() && !(level.viewHeight > 0)) r.Fail("/view/height", "must be greater than 0");
+        RequireAtMost(r, "/view/height", level.viewHeight, kMostSize);
     }
     level.guidesEnabledOnStart = r.Boolean(doc, "", "guidesEnabledOnStart", false);
     if (r.Ok() && r.Find(doc, "", "units") == nullptr) r.Fail("/units", "is required: a level needs at least one character");
@@ -168,7 +219,7 @@ std::optional<std::vector<std::string>> LevelFile::LoadIndex(const std::string& 
             return;
         }
         levels.push_back((folder / v.get<std::string>()).string());
-    });
+    }, kMostLevels);
     if (!r.Ok()) {
         error = r.Error();
         return std::nullopt;

@@ -8,6 +8,9 @@ namespace game::layout {
 // something; the camera looks along +z, so smaller z is nearer the viewer.
 inline constexpr float kDepth = 1.0f;
 inline constexpr float kUnitRadius = 0.4f;
+// Where a press picks a character: the drawn figure (its picture is 1.1 x 1.4).
+inline constexpr float kUnitPressWidth = 1.1f;
+inline constexpr float kUnitPressHeight = 1.4f;
 inline constexpr float kToiletWidth = 1.2f;
 inline constexpr float kToiletHeight = 1.4f;
 inline constexpr float kEnemyRadius = 0.5f;

@@ -16,7 +16,9 @@
 #include "game/characters/UnitSound.h"
 #include "game/content/ContentParts.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/ParticlePresets.h"
 #include "game/content/StoredSolution.h"
+#include "game/level/GameLayers.h"
 #include "game/level/Level.h"
 #include "game/level/LevelView.h"
 
@@ -68,7 +70,8 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
     auto& ground = parts::Child(root, "Ground", level_.viewCenter);
     // A box behind z = 0, far wider than any screen: its front face is what the pointer lands on.
     const float side = level_.viewHeight * kGroundMargin;
-    ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
+    auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
+    collider.makesContacts = false;  // every character stands on it, and nothing cares
     // The picture only covers the view (a portrait view is never wider than it is high): one
     // screen-sized texture, where a picture as wide as the collider would be several.
     auto& picture = parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
@@ -80,13 +83,18 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     auto& object = parts::Child(root, "Unit " + std::to_string(index), entry.at);
     auto& picture = parts::Picture(object, {}, kUnitOrder);
     object.AddComponent<engine::SphereCollider>(kUnitRadius).SetTrigger(true);
+    // A press anywhere on the drawn figure picks the character; the area takes part in no
+    // contact, so the character touches with its circle alone.
+    auto& pressArea = object.CreateChild("Press Area");
+    pressArea.SetLayer(kPressLayer);
+    pressArea.AddComponent<engine::BoxCollider>(engine::Vec3{kUnitPressWidth, kUnitPressHeight, kDepth}).SetMakesContacts(false);
 
     auto& cloudObject = object.CreateChild("Cloud");
     cloudObject.SetActive(false);
     parts::Picture(cloudObject, art_.cloud, kCloudOrder);
     auto& cloud = cloudObject.AddComponent<Cloud>(&parts::Sound(cloudObject, art_.fightSound));
 
-    auto confettiSettings = engine::ParticleEffect::Confetti();
+    auto confettiSettings = ParticlePresets::Confetti();
     confettiSettings.sortingOrder = kEffectOrder;
     auto& confetti = object.AddComponent<engine::ParticleEffect>(confettiSettings);
     auto& confettiSound = parts::Sound(object, art_.arrivalSound);

@@ -6,13 +6,14 @@
 #include "game/content/LevelLayout.h"
 #include "game/level/BeyondBarrierDrawMode.h"
 #include "game/level/DefaultDrawMode.h"
+#include "game/level/GameLayers.h"
 #include "game/level/Line.h"
 
 namespace game {
 
 engine::Prefab LineTemplate() {
     return engine::Prefab("Line", [](engine::GameObject& root) {
-        const engine::LayerMask barriers = engine::LayerBit(engine::kBarrierLayer);
+        const engine::LayerMask barriers = engine::LayerBit(kBarrierLayer);
         auto& trail = root.AddComponent<engine::LineRenderer>();
         trail.width = 0.22f;
         trail.roundJoins = true;

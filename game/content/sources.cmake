@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameOutside.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JsonReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticlePresets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineTemplate.cpp

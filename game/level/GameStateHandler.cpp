@@ -10,6 +10,7 @@
 #include "game/characters/ToiletEditor.h"
 #include "game/characters/Unit.h"
 #include "game/hazards/Enemy.h"
+#include "game/level/GameLayers.h"
 #include "game/level/Level.h"
 #include "game/level/Line.h"
 #include "game/level/MouseInput.h"
@@ -47,13 +48,30 @@ void GameStateHandler::DestroyAllLines() {
 template <class T>
 bool GameStateHandler::TryGetObjectUnderCursor(T*& found) const {
     found = nullptr;
-    if (!_camera || !_mouseInput) return false;
     engine::RaycastHit hit;
-    const engine::Ray ray = _camera->ScreenPointToRay(_mouseInput->MousePosition());
-    if (!runtime().physics().Raycast(ray, kPickDistance, engine::kDefaultRaycastLayers, hit)) return false;
+    if (!CastPointer(kPointerLayers, hit)) return false;
     // Only the first collider along the ray, and only a component on its own object.
     found = hit.collider->gameObject().GetComponent<T>();
     return found != nullptr;
+}
+
+bool GameStateHandler::CastPointer(engine::LayerMask layers, engine::RaycastHit& hit) const {
+    if (!_camera || !_mouseInput) return false;
+    const engine::Ray ray = _camera->ScreenPointToRay(_mouseInput->MousePosition());
+    return runtime().physics().Raycast(ray, kPickDistance, layers, hit);
+}
+
+// The character whose drawn figure is under the pointer (its press area is a child of it), else
+// the one whose body is.
+Unit* GameStateHandler::PressedCharacter() const {
+    engine::RaycastHit hit;
+    if (CastPointer(engine::LayerBit(kPressLayer), hit)) {
+        if (engine::GameObject* owner = hit.collider->gameObject().parent()) {
+            if (Unit* character = owner->GetComponent<Unit>()) return character;
+        }
+    }
+    Unit* character = nullptr;
+    return TryGetObjectUnderCursor(character) ? character : nullptr;
 }
 
 void GameStateHandler::SetLevel(Level* level) { _level = level; }
@@ -70,8 +88,8 @@ bool GameStateHandler::PressIsOnInterface() const {
 
 void GameStateHandler::OnKeyDown() {
     if (PlayIsOver() || PressIsOnInterface()) return;
-    Unit* character = nullptr;
-    if (!TryGetObjectUnderCursor(character) || character->PathAlreadyExist()) return;
+    Unit* character = PressedCharacter();
+    if (character == nullptr || character->PathAlreadyExist()) return;
     _selectedUnit = character;
     Line* line = _spawnerLines ? _spawnerLines->StartDrawNewLine(*_mouseInput, character->ColorLine()) : nullptr;
     character->SetLine(line);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "game/level/UnitLists.h"
 
@@ -43,6 +45,8 @@ private:
     void StartMovingAllCharacters();
     template <class T>
     bool TryGetObjectUnderCursor(T*& found) const;
+    bool CastPointer(engine::LayerMask layers, engine::RaycastHit& hit) const;
+    Unit* PressedCharacter() const;
 
     engine::Ref<MouseInput> _mouseInput;
     engine::Ref<SpawnerLines> _spawnerLines;

@@ -51,7 +51,11 @@ void Level::AddReachedUnit() {
     }
 }
 
+// Once: every contact of every character reports here, and a pile of N characters meets in
+// N * N contacts.
 void Level::LoseLevel() {
+    if (_lost) return;
+    _lost = true;
     for (const auto& unit : *_units) {
         if (unit) unit->StopMove();
     }

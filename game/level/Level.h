@@ -40,6 +40,7 @@ private:
     std::vector<engine::Ref<Guide>> _guides;
     int _reachedIndex = 0;
     bool _eventAlreadyIsHappened = false;
+    bool _lost = false;
     bool _guidesEnabledOnStart;
 };
 

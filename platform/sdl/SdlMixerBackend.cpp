@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace platform {
@@ -14,7 +15,6 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkSamples = 1024;
 constexpr int kMixerChannels = 16;
-constexpr int kFreeChannel = -1;
 
 int MixerVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -27,6 +27,24 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0.0;
     const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond > 0 ? static_cast<double>(chunk.alen) / bytesPerSecond : 0.0;
+}
+
+SdlMixerBackend::OpenResult TryOpening() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, SDL_GetError(), 0};
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
+        std::string error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return {false, std::move(error), 0};
+    }
+    return {true, {}, Mix_AllocateChannels(kMixerChannels)};
+}
+
+// Runs on the worker: touches nothing but SDL's audio. The thread is not one of SDL's, so SDL's
+// data kept for it (its error text) is let go here.
+SdlMixerBackend::OpenResult OpenDevice() {
+    SdlMixerBackend::OpenResult result = TryOpening();
+    SDL_TLSCleanup();
+    return result;
 }
 
 }  // namespace
@@ -44,55 +62,142 @@ struct SdlMixerDevice {
     }
 };
 
-namespace {
-
-class SdlMixerClip : public engine::AudioClip {
+// A clip loaded while the device was still opening has no samples until it opens.
+class SdlMixerClip : public engine::AudioClip, public std::enable_shared_from_this<SdlMixerClip> {
 public:
+    SdlMixerClip(std::string path, double duration) : AudioClip(std::move(path), duration) {}
     SdlMixerClip(std::string path, Mix_Chunk* chunk, std::shared_ptr<SdlMixerDevice> device)
         : AudioClip(std::move(path), ChunkSeconds(*chunk)), device_(std::move(device)), chunk_(chunk) {}
-    ~SdlMixerClip() override { Mix_FreeChunk(chunk_); }  // halts the channels still playing it
+    ~SdlMixerClip() override {
+        if (chunk_ != nullptr) Mix_FreeChunk(chunk_);  // halts the channels still playing it
+    }
     SdlMixerClip(const SdlMixerClip&) = delete;
     SdlMixerClip& operator=(const SdlMixerClip&) = delete;
 
     Mix_Chunk* chunk() const { return chunk_; }
+    void LoadSamples(const std::shared_ptr<SdlMixerDevice>& device) {
+        if (chunk_ != nullptr) return;
+        chunk_ = Mix_LoadWAV(path().c_str());
+        if (chunk_ != nullptr) device_ = device;
+    }
 
 private:
     std::shared_ptr<SdlMixerDevice> device_;
-    Mix_Chunk* chunk_;
+    Mix_Chunk* chunk_ = nullptr;
 };
-
-}  // namespace
 
 SdlMixerBackend::SdlMixerBackend() = default;
 
 SdlMixerBackend::~SdlMixerBackend() {
+    if (state_ == DeviceState::Opening && opening_.get().open) {
+        device_ = std::make_shared<SdlMixerDevice>();  // opened too late to be used: closed here
+    }
     if (state_ == DeviceState::Open) Mix_HaltChannel(-1);
 }
 
+void SdlMixerBackend::StartOpening() {
+    if (state_ != DeviceState::NotOpened) return;
+    state_ = DeviceState::Opening;
+    opening_ = std::async(std::launch::async, OpenDevice);
+}
+
+void SdlMixerBackend::WaitForDevice() { Settle(true); }
+
+void SdlMixerBackend::Settle(bool wait) {
+    if (state_ != DeviceState::Opening) return;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    OpenResult result = opening_.get();
+    if (!result.open) {
+        state_ = DeviceState::Unavailable;
+        deviceError_ = std::move(result.error);
+        return;
+    }
+    TakeDeviceIntoUse(result.channels);
+}
+
+void SdlMixerBackend::TakeDeviceIntoUse(int channels) {
+    channelVoice_.assign(static_cast<std::size_t>(std::max(channels, 0)), kNoVoice);
+    device_ = std::make_shared<SdlMixerDevice>();
+    state_ = DeviceState::Open;
+    for (const auto& waiting : clipsWithoutSamples_) {
+        if (auto clip = waiting.lock()) clip->LoadSamples(device_);
+    }
+    clipsWithoutSamples_.clear();
+    for (auto it = fallbackVoices_.begin(); it != fallbackVoices_.end();) {
+        const WaitingVoice& waiting = it->second;
+        const auto clip = waiting.clip.lock();
+        if (!waiting.loop || clip == nullptr || !fallback_.IsPlaying(waiting.fallbackVoice)) {
+            ++it;
+            continue;
+        }
+        const float gain = fallback_.Gain(waiting.fallbackVoice);
+        const int moved = PlayOnDevice(*clip, true, gain);
+        if (moved == kNoVoice) {
+            ++it;
+            continue;
+        }
+        // The voice keeps its id: the channel is handed over to it.
+        channelVoice_[static_cast<std::size_t>(ChannelOf(moved))] = it->first;
+        fallback_.Stop(waiting.fallbackVoice);
+        it = fallbackVoices_.erase(it);
+    }
+}
+
 std::shared_ptr<engine::AudioClip> SdlMixerBackend::Load(const std::string& wavPath) {
-    if (!OpenDevice()) return fallback_.Load(wavPath);
+    Settle(false);
+    StartOpening();
+    if (state_ == DeviceState::Unavailable) return fallback_.Load(wavPath);
+    if (state_ == DeviceState::Opening) {
+        const auto header = fallback_.Load(wavPath);  // the file is checked now, its samples read later
+        if (header == nullptr) return nullptr;
+        auto clip = std::make_shared<SdlMixerClip>(wavPath, header->duration());
+        clipsWithoutSamples_.push_back(clip);
+        return clip;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(wavPath.c_str());
     if (chunk == nullptr) return nullptr;
     return std::make_shared<SdlMixerClip>(wavPath, chunk, device_);
 }
 
 int SdlMixerBackend::Play(const engine::AudioClip& clip, bool loop, float gain) {
-    if (!OpenDevice()) return fallback_.Play(clip, loop, gain);
+    Settle(false);
+    StartOpening();
+    if (state_ != DeviceState::Open) return PlayOnFallback(clip, loop, gain);
     const auto* mixerClip = dynamic_cast<const SdlMixerClip*>(&clip);
-    if (mixerClip == nullptr) return kNoVoice;
+    return mixerClip != nullptr ? PlayOnDevice(*mixerClip, loop, gain) : kNoVoice;
+}
+
+int SdlMixerBackend::PlayOnDevice(const SdlMixerClip& clip, bool loop, float gain) {
+    if (clip.chunk() == nullptr) return kNoVoice;
     const int channel = Mix_GroupAvailable(-1);
-    if (channel == kFreeChannel) return kNoVoice;
+    if (channel == kFreeChannel || static_cast<std::size_t>(channel) >= channelVoice_.size()) return kNoVoice;
     Mix_Volume(channel, MixerVolume(gain));  // before it starts, so the first samples are not loud
-    if (Mix_PlayChannel(channel, mixerClip->chunk(), loop ? -1 : 0) == -1) return kNoVoice;
+    if (Mix_PlayChannel(channel, clip.chunk(), loop ? -1 : 0) == -1) return kNoVoice;
     if (paused_) Mix_Pause(channel);
     const int voice = nextVoice_++;
     channelVoice_[static_cast<std::size_t>(channel)] = voice;
     return voice;
 }
 
+int SdlMixerBackend::PlayOnFallback(const engine::AudioClip& clip, bool loop, float gain) {
+    const int fallbackVoice = fallback_.Play(clip, loop, gain);
+    if (fallbackVoice == kNoVoice) return kNoVoice;
+    const auto* mixerClip = dynamic_cast<const SdlMixerClip*>(&clip);
+    const int voice = nextVoice_++;
+    fallbackVoices_[voice] = {fallbackVoice, mixerClip != nullptr ? mixerClip->weak_from_this() : std::weak_ptr<const SdlMixerClip>{},
+                              loop};
+    return voice;
+}
+
+const SdlMixerBackend::WaitingVoice* SdlMixerBackend::Waiting(int voice) const {
+    auto it = fallbackVoices_.find(voice);
+    return it != fallbackVoices_.end() ? &it->second : nullptr;
+}
+
 void SdlMixerBackend::Stop(int voice) {
-    if (state_ != DeviceState::Open) {
-        fallback_.Stop(voice);
+    if (const WaitingVoice* waiting = Waiting(voice)) {
+        fallback_.Stop(waiting->fallbackVoice);
+        fallbackVoices_.erase(voice);
         return;
     }
     const int channel = ChannelOf(voice);
@@ -100,14 +205,14 @@ void SdlMixerBackend::Stop(int voice) {
 }
 
 bool SdlMixerBackend::IsPlaying(int voice) const {
-    if (state_ != DeviceState::Open) return fallback_.IsPlaying(voice);
+    if (const WaitingVoice* waiting = Waiting(voice)) return fallback_.IsPlaying(waiting->fallbackVoice);
     const int channel = ChannelOf(voice);
     return channel != kFreeChannel && Mix_Playing(channel) != 0;
 }
 
 void SdlMixerBackend::SetGain(int voice, float gain) {
-    if (state_ != DeviceState::Open) {
-        fallback_.SetGain(voice, gain);
+    if (const WaitingVoice* waiting = Waiting(voice)) {
+        fallback_.SetGain(waiting->fallbackVoice, gain);
         return;
     }
     const int channel = ChannelOf(voice);
@@ -115,7 +220,7 @@ void SdlMixerBackend::SetGain(int voice, float gain) {
 }
 
 float SdlMixerBackend::Gain(int voice) const {
-    if (state_ != DeviceState::Open) return fallback_.Gain(voice);
+    if (const WaitingVoice* waiting = Waiting(voice)) return fallback_.Gain(waiting->fallbackVoice);
     const int channel = ChannelOf(voice);
     if (channel == kFreeChannel || Mix_Playing(channel) == 0) return 0.0f;
     return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
@@ -133,31 +238,14 @@ void SdlMixerBackend::PauseAll(bool paused) {
 }
 
 void SdlMixerBackend::Advance(float gameDeltaSeconds) {
-    if (state_ == DeviceState::Unavailable) fallback_.Advance(gameDeltaSeconds);
-}
-
-bool SdlMixerBackend::OpenDevice() {
-    if (state_ != DeviceState::NotOpened) return state_ == DeviceState::Open;
-    state_ = DeviceState::Unavailable;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        deviceError_ = SDL_GetError();
-        return false;
-    }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
-        deviceError_ = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    const int channels = Mix_AllocateChannels(kMixerChannels);
-    channelVoice_.assign(static_cast<std::size_t>(channels), kNoVoice);
-    device_ = std::make_shared<SdlMixerDevice>();
-    state_ = DeviceState::Open;
-    return true;
+    Settle(false);
+    fallback_.Advance(gameDeltaSeconds);
+    std::erase_if(fallbackVoices_, [this](const auto& entry) { return !fallback_.IsPlaying(entry.second.fallbackVoice); });
 }
 
 // A channel is reused once its sound ends; only the voice that started it last may touch it.
 int SdlMixerBackend::ChannelOf(int voice) const {
-    if (voice == kNoVoice) return kFreeChannel;
+    if (voice == kNoVoice || state_ != DeviceState::Open) return kFreeChannel;
     auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
     return it != channelVoice_.end() ? static_cast<int>(it - channelVoice_.begin()) : kFreeChannel;
 }

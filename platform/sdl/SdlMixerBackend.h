@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +12,18 @@
 namespace platform {
 
 struct SdlMixerDevice;
+class SdlMixerClip;
 
 // Sound through SDL_mixer. The device opens on first use, not at construction, so that a run
-// that never makes a sound never touches the sound card. When it cannot open (no sound card,
-// no audio driver) every call goes to a null back end instead, which keeps the same state.
+// that never makes a sound never touches the sound card; and it opens on a worker thread, since
+// finding out that there is no sound card takes SDL about a tenth of a second, which the first
+// frame should not wait for. Until the device is open, and for good when it cannot open (no
+// sound card, no audio driver), calls go to a null back end that keeps the same state; once it
+// opens, clips loaded meanwhile get their samples and looping voices (the music) move over to
+// it, while short sounds started meanwhile run out silently.
 class SdlMixerBackend : public engine::AudioBackend {
 public:
-    enum class DeviceState { NotOpened, Open, Unavailable };
+    enum class DeviceState { NotOpened, Opening, Open, Unavailable };
 
     SdlMixerBackend();
     ~SdlMixerBackend() override;
@@ -30,21 +37,47 @@ public:
     void SetGain(int voice, float gain) override;
     float Gain(int voice) const override;
     void PauseAll(bool paused) override;
+    // Also where a device that has opened meanwhile is taken into use.
     void Advance(float gameDeltaSeconds) override;
 
     DeviceState deviceState() const { return state_; }
     // Why the device did not open (SDL's message), for the log.
     const std::string& deviceError() const { return deviceError_; }
+    // Waits until the device has opened or failed, and takes it into use.
+    void WaitForDevice();
+    // Whether the voice sounds on the device rather than being kept by the null back end.
+    bool OnDevice(int voice) const { return ChannelOf(voice) != kFreeChannel; }
+
+    struct OpenResult {
+        bool open = false;
+        std::string error;
+        int channels = 0;
+    };
 
 private:
-    bool OpenDevice();  // false once the device is known to be unavailable
+    struct WaitingVoice {
+        int fallbackVoice;
+        std::weak_ptr<const SdlMixerClip> clip;
+        bool loop;
+    };
+
+    void StartOpening();
+    void Settle(bool wait);
+    void TakeDeviceIntoUse(int channels);
+    int PlayOnDevice(const SdlMixerClip& clip, bool loop, float gain);
+    int PlayOnFallback(const engine::AudioClip& clip, bool loop, float gain);
+    const WaitingVoice* Waiting(int voice) const;
     int ChannelOf(int voice) const;
+    static constexpr int kFreeChannel = -1;
 
     DeviceState state_ = DeviceState::NotOpened;
     std::string deviceError_;
+    std::future<OpenResult> opening_;
     // Shared with every loaded clip: the device closes only after the last chunk is freed.
     std::shared_ptr<SdlMixerDevice> device_;
     engine::NullAudioBackend fallback_;
+    std::vector<std::weak_ptr<SdlMixerClip>> clipsWithoutSamples_;
+    std::map<int, WaitingVoice> fallbackVoices_;  // by this back end's voice id
     std::vector<int> channelVoice_;  // the voice each mixer channel last started
     int nextVoice_ = 1;
     bool paused_ = false;

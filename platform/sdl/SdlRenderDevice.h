@@ -13,11 +13,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace platform {
 
 // Draws through an existing SDL_Renderer (a window's, or a software one on a surface) with
-// SDL_RenderGeometry. SVG textures are cached by (path, pixel size) and text textures by (text,
+// SDL_RenderGeometry; a quad that is an axis-aligned rectangle in one colour goes out as a copy
+// of its picture (when the picture has the rectangle's pixel size) or as a filled rectangle,
+// which the software renderer draws many times faster than two triangles. SVG textures are cached by (path, pixel size) and text textures by (text,
 // pixel size, bold); one that no frame has used for a while is let go, so a sprite that scales
 // through many sizes, or a label that counts down, does not hoard them.
 class SdlRenderDevice : public engine::RenderDevice {
@@ -39,6 +42,8 @@ public:
     std::size_t textureCount() const { return textures_.size(); }
     int rasterizeCount() const { return rasterizer_.rasterizeCount(); }
     int textRasterizeCount() const { return textRasterizer_.rasterizeCount(); }
+    // Quads drawn as a copy of their picture or as a filled rectangle rather than as triangles.
+    int rectangleCount() const { return rectangleCount_; }
 
     // Frames a texture may go unused before it is released.
     static constexpr long long kKeepUnusedFrames = 120;
@@ -53,6 +58,10 @@ private:
         int width = 0;
         int height = 0;
     };
+    // Whether the six indices from `first` make one rectangle that was drawn as a copy or a fill.
+    bool DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                          std::size_t first);
+    void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     engine::TextureId Cached(const Key& key);  // marks it used
     engine::TextureId Keep(Key key, SDL_Surface* surface);
     void ReleaseUnused();
@@ -63,7 +72,10 @@ private:
     std::map<Key, engine::TextureId> ids_;
     std::unordered_map<engine::TextureId, Entry> textures_;
     std::unordered_set<std::string> unreadable_;
+    std::vector<SDL_Vertex> vertices_;  // kept between calls for their capacity
+    std::vector<int> triangles_;
     engine::TextureId nextId_ = 1;
+    int rectangleCount_ = 0;
     long long frame_ = 0;
 };
 

@@ -14,21 +14,36 @@ namespace {
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 std::optional<engine::Key> KeyOf(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_r: return engine::Key::R;
-        case SDLK_n: return engine::Key::N;
-        case SDLK_p: return engine::Key::P;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:  // the back button of a phone
-            return engine::Key::Escape;
-        default: return std::nullopt;
+    // SDL's key codes of letters and digits are their lowercase characters.
+    if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) {
+        return engine::KeyFor(static_cast<char>(code));
     }
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return engine::Key::Escape;  // AC_BACK: a phone's back button
+    return std::nullopt;
 }
 
+bool SoftwareRendererChosen() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver != nullptr && std::string_view(driver) == "software";
+}
+
+// The software renderer draws into the window's own surface. Left to itself SDL would put that
+// surface on the screen through OpenGL, loading a whole GL driver (tens of megabytes, and on a
+// machine without a GPU a software one that takes longer to start than the game) for one copy a
+// frame.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Accelerated with vsync unless the software renderer is asked for (SDL_RENDER_DRIVER=software)
+// or nobody watches (the offscreen or dummy video driver), where a GL driver would only cost
+// start-up time and memory, and its EGL pbuffer grows with every frame read back for a
+// screenshot.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (SoftwareRendererChosen() || SdlWindow::headless()) return CreateSoftwareRenderer(window);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
+    return renderer != nullptr ? renderer : CreateSoftwareRenderer(window);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ struct SDL_Renderer;
 namespace platform {
 
 // The game's window: a resizable portrait window with an SDL renderer (accelerated with vsync
-// when the machine has it, software otherwise), HiDPI aware. Each Poll drains SDL's events into
+// when the machine has it; software otherwise, when SDL_RENDER_DRIVER=software asks for it and
+// when nobody watches), HiDPI aware. Each Poll drains SDL's events into
 // one frame of input: the primary pointer, focus changes in order, the keys the tools answer to,
 // and a request to quit.
 class SdlWindow : public engine::InputSource {

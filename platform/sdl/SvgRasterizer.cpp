@@ -4,7 +4,8 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
+#include <utility>
 
 namespace platform {
 
@@ -12,8 +13,9 @@ const std::string* SvgRasterizer::Source(const std::string& path) {
     auto found = sources_.find(path);
     if (found == sources_.end()) {
         std::ifstream file(path, std::ios::binary);
-        std::string text;
-        if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::ostringstream read;
+        if (file) read << file.rdbuf();
+        std::string text = std::move(read).str();
         // SDL_image leaks its parse when a file holds no picture at all; such a file is refused here.
         if (text.find("<svg") == std::string::npos) text.clear();
         found = sources_.emplace(path, std::move(text)).first;

@@ -130,7 +130,7 @@ TEST_F(LevelSessionTest, KeyRPutsTheCharactersBackAtTheirStartWithNoLines) {
     ASSERT_EQ(LineCount(), 2u);
     const engine::Ref<game::Level> before = session_.level();
 
-    PressKey(engine::Key::R);
+    PressKey(app::LevelSession::kRestartKey);
     Frames(1);
     EXPECT_FALSE(before);
     EXPECT_EQ(LineCount(), 0u);

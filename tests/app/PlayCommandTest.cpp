@@ -153,6 +153,12 @@ TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {
     const auto empty = Run("play --frames 1 --levels '" + (folder_ / "levels" / "empty.json").string() + "'");
     EXPECT_EQ(empty.status, 2);
     EXPECT_NE(empty.err.find("empty.json: /levels: lists no level"), std::string::npos) << empty.err;
+
+    std::ofstream(folder_ / "levels" / "broken.json") << R"({ "levels": ["none.json", "index.json"] })";
+    const auto broken = Run("play --frames 1 --levels '" + (folder_ / "levels" / "broken.json").string() + "'");
+    EXPECT_EQ(broken.status, 2);
+    // The game reads every level of its index before it starts: the first that cannot be read is said.
+    EXPECT_NE(broken.err.find("none.json: (document): cannot be read"), std::string::npos) << broken.err;
 }
 
 }  // namespace

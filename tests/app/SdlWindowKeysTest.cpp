@@ -17,16 +17,16 @@ SDL_Event KeyDown(SDL_Keycode code, Uint8 repeat = 0) {
     return event;
 }
 
-TEST(SdlWindowKeys, EachPressOfAKnownKeyCountsOnceInOrder) {
+TEST(SdlWindowKeys, EachPressOfALetterDigitOrEscapeCountsOnceInOrder) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     platform::SdlWindow window;
     window.Poll();
     EXPECT_TRUE(platform::SdlWindow::headless());
-    for (SDL_Event event : {KeyDown(SDLK_n), KeyDown(SDLK_n, 1), KeyDown(SDLK_q), KeyDown(SDLK_r), KeyDown(SDLK_p),
-                            KeyDown(SDLK_ESCAPE)}) {
+    for (SDL_Event event : {KeyDown(SDLK_n), KeyDown(SDLK_n, 1), KeyDown(SDLK_F1), KeyDown(SDLK_r), KeyDown(SDLK_7),
+                            KeyDown(SDLK_SPACE), KeyDown(SDLK_ESCAPE)}) {
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
-    const std::vector<engine::Key> expected{engine::Key::N, engine::Key::R, engine::Key::P, engine::Key::Escape};
+    const std::vector<engine::Key> expected{engine::KeyFor('n'), engine::KeyFor('r'), engine::KeyFor('7'), engine::Key::Escape};
     EXPECT_EQ(window.Poll().keysPressed, expected);
     EXPECT_TRUE(window.Poll().keysPressed.empty());
 }

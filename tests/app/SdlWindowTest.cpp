@@ -67,6 +67,9 @@ void Push(const std::vector<SDL_Event>& events) {
 
 TEST_F(SdlWindowTest, OpensPortraitWindowThatARenderDeviceDrawsOn) {
     ASSERT_NE(window_.renderer(), nullptr);
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(window_.renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");  // offscreen: always the software path
     const auto drawable = window_.drawableSize();
     EXPECT_EQ(drawable.width, 540);
     EXPECT_EQ(drawable.height, 960);

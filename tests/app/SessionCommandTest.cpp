@@ -198,6 +198,7 @@ TEST_F(Session, UnusableArgumentsAndConfigurationsAreRefused) {
     const auto path = Write("empty.json", R"({"actions": []})");
     EXPECT_EQ(RunScript(path, 601.0).status, 2);
     EXPECT_EQ(Run("session --input '" + path + "' --seconds 0").status, 2);
+    EXPECT_EQ(Run("session --input '" + path + "' --fps 1001").status, 2);
     EXPECT_EQ(Run("session").status, 2);
     const auto config = Write("config.json", R"({"updateCheck": "never"})");
     const auto refused = RunScript(path, 1.0, "--config '" + config + "'");

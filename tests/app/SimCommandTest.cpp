@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/LoolinesBinary.h"
@@ -93,6 +98,40 @@ TEST_F(Sim, UnusableFilesAndArgumentsExitTwoWithThePlaceNamed) {
 
     EXPECT_EQ(Run("sim '" + kFixtures + "levels/two-characters.json'").status, 2);  // no --input
     EXPECT_EQ(RunSim("two-characters.json", "two-characters.json", "--expect maybe").status, 2);
+}
+
+TEST_F(Sim, OutOfRangeOptionsExitTwoNamingTheOption) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fps 0", "--fps"},           {"--fps 1001", "--fps"},        {"--seconds inf", "--seconds"},
+        {"--seconds nan", "--seconds"}, {"--seconds 601", "--seconds"}, {"--seconds 0", "--seconds"},
+    };
+    for (const auto& [options, named] : cases) {
+        const auto run = RunSim("two-characters.json", "two-characters.json", options);
+        EXPECT_EQ(run.status, 2) << options;
+        EXPECT_NE(run.err.find(named), std::string::npos) << options << ": " << run.err;
+    }
+    EXPECT_EQ(RunSim("two-characters.json", "two-characters.json", "--fps 1000 --seconds 0.5").status, 0);
+}
+
+TEST_F(Sim, FilesThatAreNotRegularOrTooLargeAreRefusedAtOnce) {
+    const std::string fifo = (folder_ / "level-fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string level = "'" + kFixtures + "levels/two-characters.json'";
+    const std::string script = "'" + kFixtures + "input/two-characters.json'";
+    const std::string large = (folder_ / "large.json").string();
+    std::ofstream(large) << "{\"actions\": []" << std::string(5u << 20, ' ') << "}";
+    const std::pair<std::string, std::string> cases[] = {
+        {"sim " + level + " --input '" + large + "'", "is larger than 4 MiB"},
+        {"sim '" + fifo + "' --input " + script, "is not a regular file"},
+        {"sim /dev/zero --input " + script, "is not a regular file"},
+        {"sim " + level + " --input '" + fifo + "'", "is not a regular file"},
+        {"sim " + level + " --input /dev/zero", "is not a regular file"},
+    };
+    for (const auto& [command, message] : cases) {
+        const auto run = Run(command);  // before the fix, the FIFO made this wait for ever
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_NE(run.err.find(message), std::string::npos) << command << ": " << run.err;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,1 @@
-foreach(module core time physics tween render anim audio storage log runtime ui net)
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${module}/sources.cmake)
-    include(${CMAKE_CURRENT_LIST_DIR}/${module}/sources.cmake)
-  endif()
-endforeach()
+# Each folder below lists its own tests; tests/CMakeLists.txt takes in every one of them.

@@ -1,8 +1,4 @@
-foreach(subsystem level characters hazards ui skins audio ads remote social content)
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
-    include(${CMAKE_CURRENT_LIST_DIR}/${subsystem}/sources.cmake)
-  endif()
-endforeach()
+# Each folder below lists its own tests; tests/CMakeLists.txt takes in every one of them.
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../support/PlayFixture.cpp
 )

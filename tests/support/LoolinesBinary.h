@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace testing_support {
@@ -23,7 +23,9 @@ struct Outcome {
 
 inline std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    return std::move(text).str();
 }
 
 // Runs the built loolines binary in a fresh folder of its own, with the offscreen video driver.

@@ -23,10 +23,12 @@ game::LevelData Parse(nlohmann::json level) {
 }
 }  // namespace
 
-PlayFixture::PlayFixture(nlohmann::json level) : scene_(game::GameScene::Build(runtime_)) {
+PlayFixture::PlayFixture(nlohmann::json level) : PlayFixture(MadeInCode{}, Parse(std::move(level))) {}
+
+PlayFixture::PlayFixture(MadeInCode, game::LevelData level) : scene_(game::GameScene::Build(runtime_)) {
     runtime_.SetInputSource(&input_);
     scene_.Camera()->SetScreenSize(1080, 1920);
-    template_ = std::make_unique<game::LevelTemplate>(Parse(std::move(level)), game::GameArt::Standard(game::AssetsRoot()));
+    template_ = std::make_unique<game::LevelTemplate>(std::move(level), game::GameArt::Standard(game::AssetsRoot()));
     level_ = scene_.Spawn(*template_);
     runtime_.Frame(0.0f);
 }

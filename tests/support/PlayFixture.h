@@ -28,6 +28,10 @@ public:
 
     // `level` is the JSON of a level file; format 1 is added when missing.
     explicit PlayFixture(nlohmann::json level);
+    // A level made in code, not checked against the file format's rules (benchmarks go beyond
+    // the file's limits).
+    struct MadeInCode {};
+    PlayFixture(MadeInCode, game::LevelData level);
 
     engine::Runtime& runtime() { return runtime_; }
     game::GameScene& scene() { return scene_; }

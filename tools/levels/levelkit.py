@@ -95,8 +95,16 @@ def run_sim(loolines, level_path, actions, expect=None):
         os.unlink(script_path)
     if done.returncode == 2:
         raise SystemExit(f"loolines sim refused {level_path}: {done.stderr.strip()}")
-    events = [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
-    summary = events[-1] if events and events[-1].get("event") == "summary" else {}
+    # 0 is a finished run, 3 a finished run with another outcome than --expect; anything else
+    # (a crash, a signal, some other failure) and a run without its summary line prove nothing.
+    try:
+        events = [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
+    except json.JSONDecodeError as bad:
+        raise SystemExit(f"loolines sim printed no valid trace for {level_path}: {bad}")
+    summary = events[-1] if events and events[-1].get("event") == "summary" else None
+    if done.returncode not in (0, 3) or summary is None:
+        raise SystemExit(f"loolines sim failed on {level_path} (exit status {done.returncode}, "
+                         f"{'a summary' if summary else 'no summary'}): {done.stderr.strip()[-500:]}")
     return summary.get("outcome", "undecided"), events, done.returncode
 
 
@@ -141,19 +149,38 @@ def box_distance(point, centre, size, angle_degrees=0.0):
     return math.hypot(ox, oy)
 
 
-def segment_hits_box(a, b, centre, size, angle_degrees=0.0, samples=60):
-    return any(box_distance(point_along([a, b], math.dist(a, b) * i / samples), centre, size, angle_degrees) == 0.0
+def oval_distance(point, centre, size, angle_degrees=0.0, samples=360):
+    """Distance from a point to a rotated filled ellipse that fits `size` (0 inside): how rocks touch."""
+    a = math.radians(angle_degrees)
+    dx, dy = point[0] - centre[0], point[1] - centre[1]
+    lx = dx * math.cos(a) + dy * math.sin(a)
+    ly = -dx * math.sin(a) + dy * math.cos(a)
+    rx, ry = size[0] / 2, size[1] / 2
+    if (lx / rx) ** 2 + (ly / ry) ** 2 <= 1.0:
+        return 0.0
+    return min(math.hypot(lx - rx * math.cos(t), ly - ry * math.sin(t))
+               for t in (2 * math.pi * i / samples for i in range(samples)))
+
+
+def block_distance(point, key, block):
+    """Distance to a wall, blocker or rock of the level file (rocks are ovals, the rest boxes)."""
+    measure = oval_distance if key == "rocks" else box_distance
+    return measure(point, block["at"], block.get("size", [1, 1]), block.get("angle", 0.0))
+
+
+def segment_hits_block(a, b, key, block, samples=60):
+    return any(block_distance(point_along([a, b], math.dist(a, b) * i / samples), key, block) == 0.0
                for i in range(samples + 1))
 
 
 def line_blocked(points, level):
     """Whether a drawn polyline crosses anything that blocks drawing."""
-    barriers = [w for w in level.get("walls", []) if w.get("blocksDrawing", True)]
-    barriers += [r for r in level.get("rocks", []) if r.get("blocksDrawing", False)]
-    barriers += [b for b in level.get("blockers", []) if b.get("blocksDrawing", True)]
+    barriers = [("walls", w) for w in level.get("walls", []) if w.get("blocksDrawing", True)]
+    barriers += [("rocks", r) for r in level.get("rocks", []) if r.get("blocksDrawing", False)]
+    barriers += [("blockers", b) for b in level.get("blockers", []) if b.get("blocksDrawing", True)]
     for a, b in zip(points, points[1:]):
-        for block in barriers:
-            if segment_hits_box(a, b, block["at"], block.get("size", [1, 1]), block.get("angle", 0.0)):
+        for key, block in barriers:
+            if segment_hits_block(a, b, key, block):
                 return block
     return None
 
@@ -301,8 +328,7 @@ def clearances(level, lines_by_unit, start=FIRST_DRAG, dt=1.0 / FPS):
                 note(f"unit {u} ~ unit {v}", math.dist(p, spots[v]) - 2 * UNIT_RADIUS, t)
             for key in ("rocks", "walls"):
                 for i, block in enumerate(level.get(key, [])):
-                    d = box_distance(p, block["at"], block.get("size", [1, 1]), block.get("angle", 0.0))
-                    note(f"unit {u} ~ {key[:-1]} {i}", d - UNIT_RADIUS, t)
+                    note(f"unit {u} ~ {key[:-1]} {i}", block_distance(p, key, block) - UNIT_RADIUS, t)
             for i, gate in enumerate(level.get("gates", [])):
                 if not gates_open[i]:
                     d = box_distance(p, gate["at"], gate.get("size", [3, 0.5]), gate.get("angle", 0.0))

@@ -34,6 +34,12 @@ def faults(level, first):
     found = []
     units, toilets = level["units"], level.get("toilets", [])
     lines = {entry["unit"]: entry["line"] for entry in level.get("solution", [])}
+    # Whatever is drawn, a level without toilets, or with a character no toilet takes, is lost.
+    if not toilets:
+        found.append("the level has no toilets, so it cannot be won")
+    for i, unit in enumerate(units):
+        if not any(t["gender"] in ("Universal", unit["gender"]) for t in toilets):
+            found.append(f"character {i} ({unit['gender']}) has no toilet that accepts it, so the level cannot be won")
     if sorted(lines) != list(range(len(units))):
         found.append("the solution must hold one line for every character")
     for unit, line in lines.items():

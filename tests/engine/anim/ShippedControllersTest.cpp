@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,7 +242,9 @@ TEST(ShippedArt, EveryPictureUsesOnlyWhatTheRasteriserDrawsAndPaints) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         std::ifstream in(file);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string text = std::move(read).str();
         ASSERT_NE(text.find("<svg"), std::string::npos);
         for (const auto& markup : unsupported) EXPECT_EQ(text.find(markup), std::string::npos) << markup;
         EXPECT_GT(painter.Coverage(file.string(), 120, 120), 0.1);

@@ -48,13 +48,27 @@ TEST(SdlMixerBackend, OpensOnFirstUseAndPlaysOnTheDummyDriver) {
     EXPECT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::NotOpened);
 
     auto clip = backend.Load(path);
-    ASSERT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Open) << backend.deviceError();
+    EXPECT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Opening);  // the first frame goes on meanwhile
     ASSERT_NE(clip, nullptr);
-    EXPECT_NEAR(clip->duration(), 0.25, 0.005);  // measured on the device's format after conversion
+    const int music = backend.Play(*clip, true, 0.5f);
+    const int early = backend.Play(*clip, false, 1.0f);
+    backend.WaitForDevice();
+    ASSERT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Open) << backend.deviceError();
+    EXPECT_NEAR(clip->duration(), 0.25, 0.005);
     EXPECT_EQ(backend.Load((folder.path() / "missing.wav").string()), nullptr);
+    // Started while the device was opening: the loop moved over to it, the short one did not.
+    EXPECT_TRUE(backend.OnDevice(music));
+    EXPECT_TRUE(backend.IsPlaying(music));
+    EXPECT_NEAR(backend.Gain(music), 0.5f, 1.0f / 128);
+    EXPECT_FALSE(backend.OnDevice(early));
+    backend.Advance(0.3f);
+    EXPECT_FALSE(backend.IsPlaying(early));
+    EXPECT_TRUE(backend.IsPlaying(music));
+    backend.Stop(music);
 
     const int looping = backend.Play(*clip, true, 0.5f);
     ASSERT_NE(looping, kNoVoice);
+    EXPECT_TRUE(backend.OnDevice(looping));
     EXPECT_TRUE(backend.IsPlaying(looping));
     EXPECT_NEAR(backend.Gain(looping), 0.5f, 1.0f / 128);
     backend.SetGain(looping, 0.25f);
@@ -85,6 +99,7 @@ TEST(SdlMixerBackend, FallsBackToTheNullBackendWhenNoDeviceOpens) {
     SdlMixerBackend backend;
 
     auto clip = backend.Load(path);
+    backend.WaitForDevice();
     EXPECT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Unavailable);
     EXPECT_FALSE(backend.deviceError().empty());
     ASSERT_NE(clip, nullptr);

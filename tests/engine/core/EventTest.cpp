@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Runtime.h"
+
 namespace {
 
 struct Listener {
@@ -73,6 +77,37 @@ TEST(Event, PassesArguments) {
     event.Remove(&total);
     event.Raise(100, 0.0f);
     EXPECT_EQ(total, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Subscribes in OnEnable and, like a careless subscriber, never unsubscribes.
+class Subscriber : public engine::Behaviour {
+public:
+    Subscriber(engine::Event<>& event, std::vector<std::string>& log) : event_(event), log_(log) {}
+    void OnEnable() override { event_.Add(this, &Subscriber::Heard); }
+    void Heard() { log_.push_back(gameObject().name()); }
+
+private:
+    engine::Event<>& event_;
+    std::vector<std::string>& log_;
+};
+
+TEST(Event, ADestroyedSubscriberIsNeverCalledAndItsEntryIsDropped) {
+    engine::Event<> event;  // outlives the runtime and its objects
+    std::vector<std::string> log;
+    engine::Runtime rt;
+    auto& gone = rt.world().CreateObject("gone");
+    gone.AddComponent<Subscriber>(event, log);
+    rt.world().CreateObject("stays").AddComponent<Subscriber>(event, log);
+    event.Raise();
+    rt.world().Destroy(gone);
+    rt.Frame(0.0f);
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"gone", "stays", "stays"}));
+    EXPECT_EQ(event.Count(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/Found.h"
 #include "tests/support/Recorder.h"
 
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"R.OnDisable", "C.OnDisable", "G.OnDisable", "--", "R.OnEnable", "C.OnEnable", "G.OnEnable"}},
         LifecycleCase{"InactiveChildWakesWhenActivated",
                       [](engine::Runtime&, engine::GameObject& root, Journal&) {
-                          root.transform().GetChild(1)->gameObject().SetActive(true);
+                          testing_support::Found(root.transform().GetChild(1)).gameObject().SetActive(true);
                       },
                       {"H.Awake", "H.OnEnable"}},
         LifecycleCase{"DestroyParentRemovesChildrenFirstAtEndOfFrame",
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "G.OnDestroy", "C.OnDisable", "C.OnDestroy", "R.OnDisable", "R.OnDestroy"}},
         LifecycleCase{"DisabledBehaviourGetsNoUpdateAndStartsWhenEnabled",
                       [](engine::Runtime& rt, engine::GameObject& root, Journal& j) {
-                          auto* c = root.transform().GetChild(0)->gameObject().GetComponent<Recorder>();
+                          auto* c = &testing_support::Found(
+                              testing_support::Found(root.transform().GetChild(0)).gameObject().GetComponent<Recorder>());
                           c->SetEnabled(false);
                           rt.Frame(0.0f);
                           j.push_back("--");
@@ -116,9 +118,18 @@ TEST(Lifecycle, InstantiateBuildsTheSubtreeBeforeAnyCallback) {
         root.AddComponent<Recorder>(journal);
         root.CreateChild("C").AddComponent<Recorder>(journal);
     });
+    int told = 0;
+    runtime.world().Instantiated.Add(&journal, [&](engine::GameObject& root) {
+        journal.push_back("Instantiated " + root.name());
+        ++told;
+    });
     runtime.world().Instantiate(prefab, nullptr);
     EXPECT_EQ(seenInOnEnable, 2u);
-    EXPECT_EQ(journal, (Journal{"R.OnValidate", "C.OnValidate", "R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable"}));
+    EXPECT_EQ(journal, (Journal{"R.OnValidate", "C.OnValidate", "R.Awake", "R.OnEnable", "C.Awake", "C.OnEnable",
+                                "Instantiated R"}));
+    runtime.world().Instantiate(prefab, engine::Vec3{1, 2, 0});
+    runtime.world().CreateObject("plain");  // made empty, not from a template
+    EXPECT_EQ(told, 2);
 }
 
 TEST(Lifecycle, InstantiateAtPositionAndUnderParent) {
@@ -212,3 +223,54 @@ TEST(Lifecycle, FocusReachesEnabledBehaviours) {
 }
 
 }  // namespace
+
+// Runs a given action in its OnDestroy, after noting it.
+class OnDestroyAction : public engine::Behaviour {
+public:
+    OnDestroyAction(Journal& journal, std::function<void(OnDestroyAction&)> fn) : journal_(journal), fn_(std::move(fn)) {}
+    void OnDestroy() override {
+        journal_.push_back(gameObject().name() + ".OnDestroy");
+        if (fn_) fn_(*this);
+    }
+
+private:
+    Journal& journal_;
+    std::function<void(OnDestroyAction&)> fn_;
+};
+
+TEST(Lifecycle, DestroyCallbacksMayChangeTheObjectsAndScenesBeingTornDown) {
+    struct DestroyCase {
+        const char* name;
+        std::function<void(OnDestroyAction&)> reaction;
+    };
+    const DestroyCase cases[] = {
+        {"AddsComponentsToItsOwnObject",
+         [](OnDestroyAction& self) {
+             for (int i = 0; i < 32; ++i) self.gameObject().AddComponent<Action>(nullptr);
+         }},
+        {"LoadsASceneThatDestroysItsObjectAgain", [](OnDestroyAction& self) { self.runtime().world().LoadSceneNow(1); }},
+    };
+    for (const DestroyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        {
+            engine::Runtime runtime;
+            runtime.world().RegisterScene(1, "empty", [](engine::Runtime&) {});
+            auto& object = runtime.world().CreateObject("O");
+            object.AddComponent<OnDestroyAction>(journal, c.reaction);
+            object.AddComponent<Recorder>(journal);
+            object.CreateChild("K").AddComponent<Recorder>(journal);
+            journal.clear();
+            runtime.world().Destroy(object);
+            runtime.Frame(0.0f);
+            EXPECT_EQ(runtime.world().Find("O"), nullptr);
+        }
+        EXPECT_EQ(journal, (Journal{"O.Start", "K.Start", "O.Update", "K.Update", "K.OnDisable", "K.OnDestroy",
+                                    "O.OnDisable", "O.OnDestroy", "O.OnDestroy"}));
+    }
+}
+
+TEST(LifecycleDeathTest, UsingAnEmptyRefStopsWithAMessage) {
+    engine::Ref<engine::GameObject> empty;
+    EXPECT_DEATH(empty->name(), "destroyed or missing object");
+}

@@ -219,20 +219,21 @@ TEST_F(PhysicsQueries, ExactTiesGoToTheEarlierRegisteredCollider) {
 }
 
 TEST_F(PhysicsQueries, LayerMasksChooseWhatAQuerySees) {
-    Box("barrier", {0, 0, 2}).gameObject().SetLayer(engine::kBarrierLayer);
+    constexpr int kBarrierLayer = 8;
+    Box("barrier", {0, 0, 2}).gameObject().SetLayer(kBarrierLayer);
     Box("ignored", {0, 0, 4}).gameObject().SetLayer(engine::kIgnoreRaycastLayer);
     GameObject& plain = Box("plain", {0, 0, 6}).gameObject();
 
-    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, engine::LayerBit(engine::kBarrierLayer)), "barrier");
-    const engine::LayerMask notBarrier = engine::kDefaultRaycastLayers & ~engine::LayerBit(engine::kBarrierLayer);
+    EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, engine::LayerBit(kBarrierLayer)), "barrier");
+    const engine::LayerMask notBarrier = engine::kDefaultRaycastLayers & ~engine::LayerBit(kBarrierLayer);
     EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, notBarrier), "plain");
     EXPECT_EQ(RayHits({0, 0, 3}, {0, 0, 1}, kInfinity, engine::kAllLayers), "ignored");
     EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}, kInfinity, 0), "");
     EXPECT_EQ(Overlaps({0, 0, 4}, 3, engine::kDefaultRaycastLayers), (std::vector<std::string>{"barrier", "plain"}));
 
     // A layer changed after the collider was enabled is honoured by the next query.
-    plain.SetLayer(engine::kBarrierLayer);
-    EXPECT_EQ(Overlaps({0, 0, 4}, 3, engine::LayerBit(engine::kBarrierLayer)), (std::vector<std::string>{"barrier", "plain"}));
+    plain.SetLayer(kBarrierLayer);
+    EXPECT_EQ(Overlaps({0, 0, 4}, 3, engine::LayerBit(kBarrierLayer)), (std::vector<std::string>{"barrier", "plain"}));
 }
 
 TEST_F(PhysicsQueries, QueriesHitTriggersSettingCoversRaysLinesAndOverlaps) {
@@ -333,7 +334,6 @@ TEST(PhysicsLayers, NamesArePresetAndCanBeSet) {
     engine::PhysicsWorld& physics = rt.physics();
     EXPECT_EQ(physics.LayerName(engine::kDefaultLayer), "Default");
     EXPECT_EQ(physics.NameToLayer("Ignore Raycast"), engine::kIgnoreRaycastLayer);
-    EXPECT_EQ(physics.NameToLayer("Barrier"), engine::kBarrierLayer);
     EXPECT_EQ(physics.NameToLayer("Water"), -1);
     EXPECT_EQ(physics.NameToLayer(""), -1);
 

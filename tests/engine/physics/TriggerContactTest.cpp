@@ -176,6 +176,20 @@ TEST(TriggerPairs, OnlyRealOverlapsWithATriggerCount) {
              b.SetActive(false);
          },
          {}},
+        {"BackdropWithoutContacts",
+         [](TriggerScene& t) {
+             t.Thing("a", {0, 0, 0}).AddComponent<BoxCollider>(Vec3{10, 10, 10}).makesContacts = false;
+             t.Thing("b", {1, 2, 0}).AddComponent<SphereCollider>().SetTrigger(true);
+         },
+         {}},
+        {"TriggerWithoutContacts",
+         [](TriggerScene& t) {
+             auto& a = t.Thing("a", {0, 0, 0}).AddComponent<SphereCollider>();
+             a.SetTrigger(true);
+             a.makesContacts = false;
+             t.Thing("b", {0, 0.9f, 0}).AddComponent<SphereCollider>().SetTrigger(true);
+         },
+         {}},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +265,43 @@ TEST_F(TriggerContacts, AColliderEnabledOrMovedBetweenStepsIsSeenByTheNextStep) 
     late.GetComponent<SphereCollider>()->SetRadius(4.5f);  // grows back into the zone
     Step();
     EXPECT_EQ(journal, (Journal{"zone<late", "late<zone"}));
+}
+
+TEST_F(TriggerContacts, ABackdropWithoutContactsIsStillSeenByQueriesAndCanTakePartAgain) {
+    BoxCollider& ground = Thing("ground", {0, 0, 0}).AddComponent<BoxCollider>(Vec3{10, 10, 1});
+    ground.makesContacts = false;
+    Thing("unit", {1, 1, 0}).AddComponent<SphereCollider>(0.4f).SetTrigger(true);
+    Step();
+    EXPECT_TRUE(journal.empty());
+    engine::RaycastHit hit;
+    ASSERT_TRUE(rt.physics().Raycast({{3, 3, -10}, {0, 0, 1}}, 100.0f, engine::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &ground);
+
+    ground.makesContacts = true;
+    Step();
+    EXPECT_EQ(journal, (Journal{"ground<unit", "unit<ground"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TriggerContacts, AColliderThatMakesNoContactsIsSeenByQueriesOnly) {
+    Thing("zone", {0, 0, 0}).AddComponent<SphereCollider>(1.0f).SetTrigger(true);
+    auto& area = Thing("area", {0.5f, 0, 0}).AddComponent<BoxCollider>();
+    area.SetMakesContacts(false);
+    auto& areaTrigger = Thing("areaTrigger", {-0.5f, 0, 0}).AddComponent<BoxCollider>();
+    areaTrigger.SetTrigger(true);
+    areaTrigger.SetMakesContacts(false);
+    rt.Frame(0.02f);
+    EXPECT_EQ(journal, (Journal{}));
+    engine::RaycastHit hit;
+    EXPECT_TRUE(rt.physics().Raycast(engine::Ray{{0.95f, 0, -5}, {0, 0, 1}}, 10.0f, engine::kAllLayers, hit));
+    EXPECT_EQ(&hit.collider->gameObject(), &area.gameObject());
+
+    area.SetMakesContacts(true);  // honoured from the next step on
+    rt.Frame(0.02f);
+    EXPECT_EQ(journal, (Journal{"zone<area", "area<zone"}));
 }
 
 }  // namespace

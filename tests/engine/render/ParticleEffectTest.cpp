@@ -87,7 +87,11 @@ TEST(RenderParticles, TimeScaleZeroFreezesThem) {
 TEST(RenderParticles, OneShotDestroysItsObjectWhenDone) {
     engine::Runtime runtime;
     engine::GameObject& object = runtime.world().CreateObject("Explosion");
-    ParticleEffect& effect = object.AddComponent<ParticleEffect>(ParticleEffect::Explosion());
+    ParticleEffect::Settings burst;
+    burst.count = 36;
+    burst.lifetime = 0.6f;  // each 0.42 to 0.78 s
+    burst.lifetimeJitter = 0.3f;
+    ParticleEffect& effect = object.AddComponent<ParticleEffect>(burst);
     effect.destroyWhenDone = true;
     engine::Ref<engine::GameObject> ref(object);
     RunFrames(runtime, 5);

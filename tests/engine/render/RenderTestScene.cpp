@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/content/ParticlePresets.h"
 #include "platform/sdl/Screenshot.h"
 #include "tests/engine/render/OffscreenScene.h"
 
@@ -27,10 +28,9 @@ constexpr const char* kHouse =
     "<path d='M4 30 L32 6 L60 30 Z' fill='#c0392b'/>"
     "<rect x='26' y='40' width='12' height='20' rx='2' fill='#5b3a1e'/></svg>";
 
-// A small scene with every kind of drawable, written to docs/ when LOOLINES_WRITE_DOCS is set,
+// A small scene with every kind of drawable, drawn on every run and written to docs/ when LOOLINES_WRITE_DOCS is set,
 // so that a person can look at what the renderer makes.
 TEST(RenderDocs, WritesTheTestScenePicture) {
-    if (std::getenv("LOOLINES_WRITE_DOCS") == nullptr) GTEST_SKIP() << "set LOOLINES_WRITE_DOCS to write docs/";
     render_test::OffscreenVideo video;
     render_test::TempFolder folder;
     platform::OffscreenRenderer target(360, 640);
@@ -67,10 +67,10 @@ TEST(RenderDocs, WritesTheTestScenePicture) {
 
     auto& burst = world.CreateObject("Burst");
     burst.transform().SetPosition({1.5f, 0.5f, 0});
-    auto& confetti = burst.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Confetti());
+    auto& confetti = burst.AddComponent<engine::ParticleEffect>(game::ParticlePresets::Confetti());
     auto& boom = world.CreateObject("Boom");
     boom.transform().SetPosition({-1.0f, -4.5f, 0});
-    auto& explosion = boom.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Explosion());
+    auto& explosion = boom.AddComponent<engine::ParticleEffect>(game::ParticlePresets::Explosion());
 
     constexpr float kStep = 1.0f / 60.0f;
     for (int frame = 0; frame < 72; ++frame) {
@@ -81,7 +81,9 @@ TEST(RenderDocs, WritesTheTestScenePicture) {
         runtime.Frame(kStep);
     }
 
-    const auto path = std::filesystem::path(LOOLINES_SOURCE_DIR) / "docs" / "render-test-scene.png";
+    const bool toDocs = std::getenv("LOOLINES_WRITE_DOCS") != nullptr;
+    const auto path = toDocs ? std::filesystem::path(LOOLINES_SOURCE_DIR) / "docs" / "render-test-scene.png"
+                             : std::filesystem::path(folder.Write("render-test-scene.png", ""));
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(target.SavePng(path.string()));
     // The same frame through the screenshot path, at another size.

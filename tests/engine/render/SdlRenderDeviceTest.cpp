@@ -80,4 +80,55 @@ TEST_F(RenderSdlDevice, ScreenOriginIsBottomLeftAndPngIsWritten) {
     EXPECT_FALSE(target.SavePng("/no/such/folder/frame.png"));
 }
 
+// The quad as the draw context sends it: bottom left, bottom right, top right, top left.
+std::vector<engine::Vertex> Quad(float left, float bottom, float width, float height, const engine::Color& color) {
+    return {{{left, bottom}, color, {0, 1}},
+            {{left + width, bottom}, color, {1, 1}},
+            {{left + width, bottom + height}, color, {1, 0}},
+            {{left, bottom + height}, color, {0, 0}}};
+}
+
+const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+TEST_F(RenderSdlDevice, UprightQuadsAreCopiedOrFilledAndLookAsTrianglesWould) {
+    const std::string picture = folder.Write("red-top.svg", render_test::SquareSvg("#0000ff", "#ff0000"));
+    device.BeginFrame({0, 0, 0, 1});
+    const engine::TextureId texture = device.LoadSvg(picture, 16, 16);
+    // At its own size, tinted to half: a copy, top half red and bottom half blue as in the file.
+    device.DrawGeometry(texture, Quad(0, 0, 16, 16, {0.5f, 0.5f, 0.5f, 1}), kQuadIndices);
+    // Half translucent white over the right half of the target: a fill.
+    device.DrawGeometry(kNoTexture, Quad(16, 0, 16, 32, {1, 1, 1, 0.5f}), kQuadIndices);
+    device.EndFrame();
+    EXPECT_EQ(device.rectangleCount(), 2);
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(8, 12), {0.5f, 0, 0, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(8, 4), {0, 0, 0.5f, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(8, 20), {0, 0, 0, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(24, 30), {0.5f, 0.5f, 0.5f, 1}));
+
+    // Stretched to twice its size: triangles, untouched by the tint of the copy.
+    device.BeginFrame({0, 0, 0, 1});
+    device.DrawGeometry(texture, Quad(0, 0, 32, 32, {1, 1, 1, 1}), kQuadIndices);
+    device.EndFrame();
+    EXPECT_EQ(device.rectangleCount(), 2);
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 28), {1, 0, 0, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 4), {0, 0, 1, 1}));
+}
+
+TEST_F(RenderSdlDevice, RectanglesInABatchKeepTheirPlaceAmongTriangles) {
+    device.BeginFrame({0, 0, 0, 1});
+    std::vector<engine::Vertex> vertices = Quad(0, 0, 32, 32, {1, 0, 0, 1});  // red, all over
+    for (const auto& v : Quad(0, 0, 16, 32, {0, 1, 0, 1})) vertices.push_back(v);  // green, left half
+    // Blue triangle over the bottom-left corner, last.
+    vertices.push_back({{0, 0}, {0, 0, 1, 1}, {}});
+    vertices.push_back({{8, 0}, {0, 0, 1, 1}, {}});
+    vertices.push_back({{0, 8}, {0, 0, 1, 1}, {}});
+    // The red quad goes as two triangles of another shape, so it is not taken for a rectangle.
+    device.DrawGeometry(kNoTexture, vertices, {0, 1, 2, 2, 3, 0, 4, 5, 6, 4, 6, 7, 8, 9, 10});
+    device.EndFrame();
+    EXPECT_EQ(device.rectangleCount(), 1);
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(24, 16), {1, 0, 0, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(8, 16), {0, 1, 0, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(1, 1), {0, 0, 1, 1}));
+}
+
 }  // namespace

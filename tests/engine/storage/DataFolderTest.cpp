@@ -6,6 +6,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Stores.h"
+#include "game/content/GameDataFolder.h"
 #include "tests/engine/storage/TempDataFolder.h"
 
 namespace {
@@ -70,6 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"XdgDataHome", std::nullopt, "@/xdg", "xdg/loolines"},
                       FolderCase{"RelativeXdgIgnored", std::nullopt, "relative/xdg", "home/.local/share/loolines"},
                       FolderCase{"Home", std::nullopt, std::nullopt, "home/.local/share/loolines"}));
+
+TEST(DataFolder, IsNamedByTheApplication) {
+    TempDataFolder root;
+    ScopedVariable home("HOME", root.path().string());
+    ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
+    ScopedVariable moved("OTHER_GAME_DIR", (root.path() / "moved").string());
+    engine::SetDataFolderName({"other-game", "OTHER_GAME_DIR"});
+    EXPECT_EQ(engine::DataFolder(), root.path() / "moved");
+    ScopedVariable notMoved("OTHER_GAME_DIR", std::nullopt);
+    EXPECT_EQ(engine::DataFolder(), root.path() / ".local/share/other-game");
+    game::UseGameDataFolder();
+}
 
 TEST(Stores, OpenInTheDataFolderOfTheMomentAfterAReset) {
     TempDataFolder first;

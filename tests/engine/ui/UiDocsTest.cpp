@@ -60,10 +60,9 @@ engine::Text& Label(GameObject& parent, const std::string& text, float size, con
     return label;
 }
 
-// A small canvas with every kind of element, written to docs/ when LOOLINES_WRITE_DOCS is set,
+// A small canvas with every kind of element, drawn on every run and written to docs/ when LOOLINES_WRITE_DOCS is set,
 // so that a person can look at what the UI toolkit draws.
 TEST(UiDocs, WritesTheTestCanvasPicture) {
-    if (std::getenv("LOOLINES_WRITE_DOCS") == nullptr) GTEST_SKIP() << "set LOOLINES_WRITE_DOCS to write docs/";
     render_test::OffscreenVideo video;
     render_test::TempFolder folder;
     platform::OffscreenRenderer target(540, 960);
@@ -141,7 +140,9 @@ TEST(UiDocs, WritesTheTestCanvasPicture) {
 
     for (int frame = 0; frame < 10; ++frame) runtime.Frame(1.0f / 60.0f);
 
-    const auto path = std::filesystem::path(LOOLINES_SOURCE_DIR) / "docs" / "ui-test-canvas.png";
+    const bool toDocs = std::getenv("LOOLINES_WRITE_DOCS") != nullptr;
+    const auto path = toDocs ? std::filesystem::path(LOOLINES_SOURCE_DIR) / "docs" / "ui-test-canvas.png"
+                             : std::filesystem::path(folder.Write("ui-test-canvas.png", ""));
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(target.SavePng(path.string()));
 }

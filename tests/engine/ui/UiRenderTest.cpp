@@ -13,6 +13,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "tests/engine/render/OffscreenScene.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(UiRender, GroupAlphaMultipliesDownTheTreeWithTheColoursAlpha) {
     EXPECT_TRUE(SameColor(At(810, 960), {0.125f, 0, 0, 1}));
     EXPECT_TRUE(SameColor(At(540, 1860), {0, 0.5f, 0, 1}));  // under the outer group only
 
-    outer.GetComponent<engine::CanvasGroup>()->alpha = 0;
+    testing_support::Found(outer.GetComponent<engine::CanvasGroup>()).alpha = 0;
     Frames();
     EXPECT_TRUE(SameColor(At(270, 960), kBackground));
     EXPECT_TRUE(SameColor(At(540, 1860), kBackground));

@@ -11,6 +11,7 @@
 #include "game/characters/UnitMovement.h"
 #include "game/hazards/Bang.h"
 #include "game/level/Level.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -24,10 +25,12 @@ long Count(const std::vector<std::string>& journal, const std::string& event) {
 }
 
 bool CloudShown(game::Unit& unit) {
-    return unit.gameObject().GetComponentInChildren<game::Cloud>(true)->gameObject().activeSelf();
+    return testing_support::Found(unit.gameObject().GetComponentInChildren<game::Cloud>(true)).gameObject().activeSelf();
 }
 
-bool Visible(game::Unit& unit) { return unit.gameObject().GetComponent<engine::SpriteRenderer>()->enabled(); }
+bool Visible(game::Unit& unit) {
+    return testing_support::Found(unit.gameObject().GetComponent<engine::SpriteRenderer>()).enabled();
+}
 
 TEST(Contact, TwoCharactersMeetingShowBothCloudsAndLoseOnce) {
     // Crossing lines: each walks to the toilet on the other side.
@@ -106,6 +109,26 @@ TEST(Outcome, ArrivalAtACabinAndAtAToilet) {
     EXPECT_EQ(Count(j, "ArrivedOnToilet 0"), 0);
     EXPECT_EQ(Count(j, "ArrivedOnToilet 1"), 1);
     EXPECT_EQ(Count(j, "StoppedMovement 0"), 2);  // own walk's end, then the final arrival
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Contact, CharactersPiledOnOneSpotLoseOnceAtACostLinearInTheirContacts) {
+    constexpr int kPile = 16;
+    std::vector<nlohmann::json> units;
+    for (int i = 0; i < kPile; ++i) units.push_back(UnitAt(0, 0));
+    PlayFixture play({{"units", units}, {"toilets", {ToiletAt(0, 6)}}});
+    play.WatchEvents();
+    play.Frames(2);
+    const auto& j = play.journal();
+    EXPECT_EQ(Count(j, "LevelFail"), 1);
+    long stops = 0;
+    for (int i = 0; i < kPile; ++i) stops += Count(j, "StoppedMovement " + std::to_string(i));
+    // Each character stops once for each report of each of its meetings (a meeting is reported
+    // to both, twice), and once more when the level stops everyone; no more than that.
+    EXPECT_EQ(stops, static_cast<long>(2 * kPile * (kPile - 1) + kPile));
 }
 
 }  // namespace

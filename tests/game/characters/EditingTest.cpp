@@ -6,6 +6,7 @@
 #include "game/characters/UnitEditor.h"
 #include "game/content/GameArt.h"
 #include "game/level/Level.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(Editing, StoresTheGenderAndTypeTextsAndTheLineColour) {
     EXPECT_EQ(play.unit(1).Gender(), "Female");
     EXPECT_EQ(play.unit(0).ColorLine(), art.lineColors[0]);
     EXPECT_EQ(play.unit(1).ColorLine(), art.lineColors[1]);
-    EXPECT_EQ(play.unit(1).gameObject().GetComponent<game::UnitEditor>()->ActualGender(), "Female");
+    EXPECT_EQ(testing_support::Found(play.unit(1).gameObject().GetComponent<game::UnitEditor>()).ActualGender(), "Female");
     auto toilets = play.level().gameObject().GetComponentsInChildren<game::ToiletEditor>();
     ASSERT_EQ(toilets.size(), 2u);
     EXPECT_EQ(toilets[0]->ActualGender(), "Universal");

@@ -99,3 +99,67 @@ TEST(Content, AMissingFileIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Repeated(const std::string& entry, std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += (i > 0 ? ", " : "") + entry;
+    return "[" + list + "]";
+}
+
+std::string Accented(std::size_t characters) {
+    std::string text;
+    for (std::size_t i = 0; i < characters; ++i) text += "\xc3\xa9";  // two bytes each
+    return text;
+}
+
+std::string WithUnit(const std::string& more) {
+    return R"({"format": 1, "units": [{"at": [0, 0], "gender": "Male"}])" + more + "}";
+}
+
+TEST(Content, EntryCountsSizesCoordinatesAndNamesStayWithinTheDocumentedLimits) {
+    const std::string unit = R"({"at": [0, 0], "gender": "Male"})";
+    const std::string wall = R"({"at": [0, 0], "size": [1, 1]})";
+    const std::string point = "[0, 0]";
+    const struct {
+        const char* name;
+        std::string json;
+        const char* pointer;  // nullptr: accepted
+        const char* messagePart;
+    } cases[] = {
+        {"32Characters", R"({"format": 1, "units": )" + Repeated(unit, 32) + "}", nullptr, ""},
+        {"33Characters", R"({"format": 1, "units": )" + Repeated(unit, 33) + "}", "/units", "at most 32 entries"},
+        {"256Walls", WithUnit(R"(, "walls": )" + Repeated(wall, 256)), nullptr, ""},
+        {"257Rocks", WithUnit(R"(, "rocks": )" + Repeated(wall, 257)), "/rocks", "at most 256 entries"},
+        {"HugeWall", WithUnit(R"(, "walls": [{"at": [0, 0], "size": [1e12, 1]}])"), "/walls/0/size", "1000"},
+        {"FarPoint", WithUnit(R"(, "toilets": [{"at": [0, 1000.5], "gender": "Male"}])"), "/toilets/0/at",
+         "within -1000..1000"},
+        {"WideAngle", WithUnit(R"(, "walls": [{"at": [0, 0], "angle": 400}])"), "/walls/0/angle", "at most 360"},
+        {"TallView", WithUnit(R"(, "view": {"height": 5000})"), "/view/height", "at most 1000"},
+        {"LongCarTrip", WithUnit(R"(, "cars": [{"at": [0, 0], "to": [1, 0], "duration": 4000}])"), "/cars/0/duration",
+         "at most 3600"},
+        {"LongRoute", WithUnit(R"(, "guides": [{"color": "red", "route": )" + Repeated(point, 1001) + "}]"),
+         "/guides/0/route", "at most 1000 points"},
+        {"Name80", WithUnit(R"(, "name": ")" + std::string(80, 'n') + "\""), nullptr, ""},
+        {"Name80Accented", WithUnit(R"(, "name": ")" + Accented(80) + "\""), nullptr, ""},
+        {"Name81Accented", WithUnit(R"(, "name": ")" + Accented(81) + "\""), "/name", "at most 80 characters"},
+        {"Name81", WithUnit(R"(, "name": ")" + std::string(81, 'n') + "\""), "/name", "at most 80 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::DataError error;
+        const auto document = game::JsonReader::Parse("limits.json", c.json, error);
+        ASSERT_TRUE(document) << error.ToString();
+        const auto level = game::LevelFile::Read("limits.json", *document, error);
+        if (c.pointer == nullptr) {
+            EXPECT_TRUE(level) << error.ToString();
+            continue;
+        }
+        EXPECT_FALSE(level);
+        EXPECT_EQ(error.pointer, c.pointer);
+        EXPECT_NE(error.message.find(c.messagePart), std::string::npos) << error.ToString();
+    }
+}
+
+}  // namespace

@@ -118,6 +118,29 @@ TEST(Hazards, ARockTouchedByTwoCharactersExplodesOnceAtEach) {
     EXPECT_TRUE(Bangs(play).empty());
 }
 
+TEST(Hazards, ARockTouchesAsTheOvalItIsDrawnAs) {
+    // A rock 4 x 3 is an oval of half axes 2 and 1.5; a character is a circle of radius 0.4.
+    const struct {
+        const char* name;
+        engine::Vec2 at;
+        bool touches;
+    } cases[] = {
+        {"InTheCornerOfItsSquare", {1.8f, 1.3f}, false},  // inside the bounding box, clear of the oval
+        {"AtTheEndOfItsLongAxis", {2.3f, 0.0f}, true},
+        {"AboveItsMiddle", {0.0f, 1.8f}, true},
+        {"JustOffItsSide", {0.0f, 1.95f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayFixture play({{"units", {UnitAt(c.at.x, c.at.y)}},
+                          {"toilets", {ToiletAt(0, 6)}},
+                          {"rocks", {{{"at", {0, 0}}, {"size", {4, 3}}}}}});
+        play.WatchEvents();
+        play.Frames(4);
+        EXPECT_EQ(Count(play.journal(), "WasCollision 0"), c.touches ? 1 : 0);
+    }
+}
+
 TEST(Hazards, ABeeFlyingBackAndForthOverACharacterLeavesOneExplosionAtATime) {
     PlayFixture play(
         {{"units", {UnitAt(0, 0)}}, {"toilets", {ToiletAt(0, 6)}}, {"bees", {Drive({-4, 0}, {4, 0}, 1.5)}}});

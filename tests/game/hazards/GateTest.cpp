@@ -16,6 +16,7 @@
 #include "game/hazards/Lever.h"
 #include "game/level/Level.h"
 #include "tests/game/hazards/HazardPlay.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(Gates, AGateOpensAtOnceSoACharacterReachingItWhileItShrinksPasses) {
                       {"gates", {GateGroup("blue", {-3, 0}, {2, 0})}}});
     play.WatchEvents();
     game::Gates& group = *Groups(play).at(0);
-    game::Gate& gate = *group.GroupGate();
+    game::Gate& gate = testing_support::Found(group.GroupGate());
     bool closedWhenFlipped = true;
     group.GroupLever()->_isTouch.Add(&closedWhenFlipped, [&] { closedWhenFlipped = gate.IsClosed(); });
     play.Drag({{-3, -2}, {-3, 6}});
@@ -90,7 +91,7 @@ TEST(Gates, AGateOpensAtOnceSoACharacterReachingItWhileItShrinksPasses) {
     bool gateShownWhenReached = false;
     for (int frame = 0; frame < 60 && reachedGateAt < 0; ++frame) {
         play.Frames(1);
-        if (flippedAt < 0 && group.GroupLever()->Flipped()) flippedAt = frame;
+        if (flippedAt < 0 && testing_support::Found(group.GroupLever()).Flipped()) flippedAt = frame;
         // From here on the character's volume overlaps where the closed gate stood.
         if (play.unit(1).transform().position().y > -0.65f) {
             reachedGateAt = frame;
@@ -115,10 +116,10 @@ TEST(Gates, ShrinksOverAFifthOfASecondBeforeItGoes) {
     PlayFixture play(
         {{"units", {UnitAt(-3, -2)}}, {"toilets", {ToiletAt(-3, 6)}}, {"gates", {GateGroup("red", {-3, 0}, {2, 0})}}});
     game::Gates& group = *Groups(play).at(0);
-    game::Gate& gate = *group.GroupGate();
+    game::Gate& gate = testing_support::Found(group.GroupGate());
     play.Drag({{-3, -2}, {-3, 6}});
-    for (int frame = 0; frame < 60 && !group.GroupLever()->Flipped(); ++frame) play.Frames(1);
-    ASSERT_TRUE(group.GroupLever()->Flipped());
+    for (int frame = 0; frame < 60 && !testing_support::Found(group.GroupLever()).Flipped(); ++frame) play.Frames(1);
+    ASSERT_TRUE(testing_support::Found(group.GroupLever()).Flipped());
     play.Frames(6);
     const engine::Vec3 halfway = gate.transform().localScale();
     EXPECT_TRUE(gate.gameObject().activeSelf());
@@ -159,8 +160,8 @@ TEST(Gates, RedYellowAndGreenGroupsLookAlikeAndBlueLooksItsOwnWay) {
                           {"toilets", {ToiletAt(-3, 6)}},
                           {"gates", {GateGroup(color, {0, -3}, {0, 3})}}});
         game::Gates& group = *Groups(play).at(0);
-        return Look{group.GroupLever()->gameObject().GetComponent<engine::SpriteRenderer>()->sprite().path,
-                    group.GroupGate()->gameObject().GetComponent<engine::SpriteRenderer>()->color()};
+        return Look{testing_support::Found(testing_support::Found(group.GroupLever()).gameObject().GetComponent<engine::SpriteRenderer>()).sprite().path,
+                    testing_support::Found(testing_support::Found(group.GroupGate()).gameObject().GetComponent<engine::SpriteRenderer>()).color()};
     };
     const game::GameArt art = game::GameArt::Standard(game::AssetsRoot());
     const Look blue = lookOf("blue");
@@ -189,8 +190,8 @@ TEST(Gates, EnemiesCarsAndBeesDoNotFlipLevers) {
     play.Seconds(1.2);
     ASSERT_FALSE(Bangs(play).empty());  // the enemy did cross its lever and reach the character
     for (game::Gates* group : Groups(play)) {
-        EXPECT_FALSE(group->GroupLever()->Flipped()) << group->gameObject().name();
-        EXPECT_TRUE(group->GroupGate()->IsClosed()) << group->gameObject().name();
+        EXPECT_FALSE(testing_support::Found(group->GroupLever()).Flipped()) << group->gameObject().name();
+        EXPECT_TRUE(testing_support::Found(group->GroupGate()).IsClosed()) << group->gameObject().name();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/hazards/GuideTrail.h"
 #include "game/hazards/PathPool.h"
 #include "game/level/Level.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -27,10 +28,11 @@ nlohmann::json GuideLevel(const char* color, std::vector<engine::Vec2> route, bo
             {"guides", {{{"color", color}, {"route", points}}}}};
 }
 
-game::Guide& GuideOf(PlayFixture& play) { return *play.level().gameObject().GetComponentInChildren<game::Guide>(true); }
+game::Guide& GuideOf(PlayFixture& play) { return testing_support::Found(play.level().gameObject().GetComponentInChildren<game::Guide>(true));
+}
 
 engine::TrailRenderer& TrailOf(PlayFixture& play) {
-    return *play.level().gameObject().GetComponentInChildren<game::GuideTrail>(true)->Trail();
+    return testing_support::Found(testing_support::Found(play.level().gameObject().GetComponentInChildren<game::GuideTrail>(true)).Trail());
 }
 
 TEST(Guides, FivePointsMakeAHalfSecondPerPointLoopThatStartsEachTimeWithAnEmptyTrail) {
@@ -58,7 +60,7 @@ TEST(Guides, ARouteIsThePoolThenEveryActiveObjectBelowItInTreeOrderFromTheFirstS
     game::Guide& guide = GuideOf(play);
     play.Frames(2);
     EXPECT_TRUE(guide.Route().empty());  // hidden, so not started yet
-    engine::GameObject& pool = guide.gameObject().GetComponentInChildren<game::PathPool>(true)->gameObject();
+    engine::GameObject& pool = testing_support::Found(guide.gameObject().GetComponentInChildren<game::PathPool>(true)).gameObject();
     ASSERT_EQ(pool.transform().children().size(), 2u);
     // Below the first point, an object without a point marker and with a name that sorts last;
     // below the second, an inactive one, which does not count.

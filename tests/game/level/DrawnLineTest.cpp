@@ -7,6 +7,7 @@
 #include "game/level/GameStateHandler.h"
 #include "game/level/Line.h"
 #include "game/level/Path.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ nlohmann::json WallLevel() {
 }
 
 bool SegmentShown(game::Line& line) {
-    return line.gameObject().transform().GetChild(0)->gameObject().activeSelf();
+    return testing_support::Found(line.gameObject().transform().GetChild(0)).gameObject().activeSelf();
 }
 
 TEST(DrawnLine, StopsBeforeAWallShowsTheSegmentAndResumesFromTheOldEnd) {
@@ -109,8 +110,8 @@ TEST(DrawnLine, TwoLinesKeepTheirColoursAndDestroyAllRemovesBoth) {
     play.Drag({{-3, -5}, {-3, 5}});
     play.Press({3, -5});
     play.MoveTo({3, -3});
-    auto* first = play.unit(0).LinePath()->gameObject().GetComponent<engine::LineRenderer>();
-    auto* second = play.unit(1).LinePath()->gameObject().GetComponent<engine::LineRenderer>();
+    auto* first = &testing_support::Found(testing_support::Found(play.unit(0).LinePath()).gameObject().GetComponent<engine::LineRenderer>());
+    auto* second = &testing_support::Found(testing_support::Found(play.unit(1).LinePath()).gameObject().GetComponent<engine::LineRenderer>());
     EXPECT_EQ(first->color, play.unit(0).ColorLine());
     EXPECT_EQ(second->color, play.unit(1).ColorLine());
     EXPECT_NE(first->color, second->color);

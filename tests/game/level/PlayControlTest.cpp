@@ -8,6 +8,7 @@
 #include "game/hazards/EnemyMovement.h"
 #include "game/level/Level.h"
 #include "game/level/Line.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(PlayControl, LastAcceptedLineStartsEveryWalkThenEveryEnemyInThatRelease) {
     play.Drag({{3, -5}, {3, 5}});
     EXPECT_EQ(play.journal(), (std::vector<std::string>{"StartedMovement 0", "StartedMovement 1"}));
     EXPECT_TRUE(play.unit(0).UnitMovement()->IsWalking());
-    EXPECT_TRUE(play.level().Enemies()->at(0)->Movement()->enabled());
+    EXPECT_TRUE(testing_support::Found(play.level().Enemies()->at(0)->Movement()).enabled());
 }
 
 TEST(PlayControl, ShortAndLongWalksBothTakeTwoSecondsAndArriveInOneFrame) {
@@ -94,6 +95,43 @@ TEST(PlayControl, ShortAndLongWalksBothTakeTwoSecondsAndArriveInOneFrame) {
     }
     EXPECT_NEAR(play.unit(0).transform().position().y, 6.0f, 1e-4f);
     EXPECT_NEAR(play.unit(1).transform().position().y, 5.5f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayControl, APressAnywhereOnTheDrawnFigurePicksTheCharacter) {
+    const struct {
+        const char* name;
+        engine::Vec2 press;
+        bool picks;
+    } cases[] = {
+        {"OnItsMiddle", {0, -5}, true},
+        {"OnItsHead", {0, -4.4f}, true},  // beyond the 0.4 body circle, within the 1.1 x 1.4 figure
+        {"OnItsSide", {0.5f, -5.2f}, true},
+        {"BesideIt", {0.7f, -5}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayFixture play({{"units", {UnitAt(0, -5)}}, {"toilets", {ToiletAt(0, 5)}}});
+        play.Press(c.press);
+        play.MoveTo({c.press.x, 0});
+        EXPECT_EQ(play.unit(0).PathAlreadyExist(), c.picks);
+    }
+}
+
+TEST(PlayControl, ThePressAreaMakesNoContactAndHidesNoToilet) {
+    // Figures 0.9 apart overlap; bodies of radius 0.4 do not touch.
+    PlayFixture near({{"units", {UnitAt(-0.45f, -5), UnitAt(0.45f, -5)}}, {"toilets", {ToiletAt(0, 5)}}});
+    near.WatchEvents();
+    near.Frames(4);
+    EXPECT_TRUE(near.journal().empty());
+
+    // A toilet just above the character: a release where the figure overlaps the toilet ends there.
+    PlayFixture play({{"units", {UnitAt(3, -5), UnitAt(0, -5.2f)}}, {"toilets", {ToiletAt(0, -4.0f), ToiletAt(3, 5)}}});
+    play.Drag({{3, -5}, {3, -4.6f}, {0.3f, -4.6f}});
+    EXPECT_TRUE(play.unit(0).PathAlreadyExist());  // accepted by the toilet through the figure of unit 1
 }
 
 }  // namespace

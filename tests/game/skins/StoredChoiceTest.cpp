@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/characters/Unit.h"
 #include "game/characters/UnitMenu.h"
-#include "engine/core/World.h"
-#include "engine/ui/Image.h"
 #include "game/content/GameArt.h"
 #include "game/level/LevelIndexSaver.h"
 #include "game/skins/SkinSaver.h"
 #include "tests/engine/storage/TempDataFolder.h"
+#include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(StoredChoice, FreshSaveGivesTheDefaultsAndWritesReadBack) {
 }
 
 const engine::Sprite& Shown(game::Unit& unit) {
-    return unit.gameObject().GetComponent<engine::SpriteRenderer>()->sprite();
+    return testing_support::Found(unit.gameObject().GetComponent<engine::SpriteRenderer>()).sprite();
 }
 
 TEST(StoredChoice, AChosenSkinShowsOnCharactersBuiltAfterwardsOnly) {

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/LoolinesBinary.h"
+
+namespace {
+
+using testing_support::LoolinesBinary;
+
+class Check : public LoolinesBinary {
+protected:
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name) << text;
+        std::string quoted = "'";
+        quoted += (folder_ / name).string();
+        quoted += '\'';
+        return quoted;
+    }
+};
+
+TEST_F(Check, AnIndexOfNoLevelsExitsTwoAndSaysSo) {
+    const auto run = Run("check " + Write("index.json", R"({"levels": []})"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("index.json: /levels: lists no level"), std::string::npos) << run.out;
+}
+
+TEST_F(Check, WarnsOfALevelThatCannotBeWonWhateverIsDrawn) {
+    const std::string unit = R"({"at": [0, -5], "gender": "Female"})";
+    const std::string line = R"([{"unit": 0, "line": [[0, -5], [0, 5]]}])";
+    const auto noToilets = Run("check " + Write("none.json", R"({"format": 1, "units": [)" + unit + R"(], "solution": )" + line + "}"));
+    EXPECT_EQ(noToilets.status, 1);
+    EXPECT_NE(noToilets.out.find("warn none.json: no toilets at all"), std::string::npos) << noToilets.out;
+
+    const auto wrongToilet = Run("check " + Write("male.json", R"({"format": 1, "units": [)" + unit +
+                                                                   R"(], "toilets": [{"at": [0, 5], "gender": "Male"}], "solution": )" +
+                                                                   line + "}"));
+    EXPECT_EQ(wrongToilet.status, 1);
+    EXPECT_NE(wrongToilet.out.find("warn male.json: character 0 (Female) has no toilet that accepts it"), std::string::npos)
+        << wrongToilet.out;
+}
+
+TEST_F(Check, NamesArePrintedWithTheirControlCharactersEscaped) {
+    const std::string level = R"({"format": 1, "name": "\u001b[2Jgone", "units": [{"at": [0, -5], "gender": "Male"}],
+        "toilets": [{"at": [0, 5], "gender": "Male"}], "solution": [{"unit": 0, "line": [[0, -5], [0, 5]]}]})";
+    const auto run = Run("check " + Write("escape.json", level));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.out.find("(\\x1b[2Jgone)"), std::string::npos) << run.out;
+}
+
+}  // namespace
