@@ -82,15 +82,16 @@ constexpr const char* kEffectsSwitchKey = "EffectsSwitch";
 constexpr const char* kEffectsSliderKey = "EffectsSlider";
 
 // A built window and the look-ups the wiring makes in it. The layouts were checked against
-// Needs(), so every object and part asked for here exists.
+// Needs(), so every object and part asked for here exists; one that did not would be a fault of
+// this file, and the checked reference stops the program there rather than run on.
 class Window {
 public:
     explicit Window(engine::GameObject& root) : root_(root) {}
     engine::GameObject& root() const { return root_; }
-    engine::GameObject& Object(const std::string& path) const { return *SceneLayout::Find(root_, path); }
+    engine::GameObject& Object(const std::string& path) const { return *engine::Ref<engine::GameObject>(SceneLayout::Find(root_, path)); }
     template <class T>
     T& Get(const std::string& path) const {
-        return *Object(path).GetComponent<T>();
+        return *engine::Ref<T>(Maybe<T>(path));
     }
     template <class T>
     T* Maybe(const std::string& path) const {
