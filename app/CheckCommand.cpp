@@ -10,6 +10,7 @@
 #include "app/solve/CandidateRunner.h"
 #include "app/solve/FairnessReport.h"
 #include "app/sim/TraceWriter.h"
+#include "engine/storage/Stores.h"
 #include "engine/log/Log.h"
 #include "game/content/GameArt.h"
 #include "game/content/LevelFile.h"
@@ -55,27 +56,32 @@ std::string Explain(const Simulation::Result& result, const TraceWriter& trace) 
 }
 
 // A drag pressed at `at` is released some frames later; the next one starts 0.25 s after that.
-double NextDragTime(double at, const PointerScript::Action& drag) {
-    const long long pressFrame = static_cast<long long>(std::ceil(at * kFps - 1e-9));
-    const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, kFps);
-    return static_cast<double>(releaseFrame) / kFps + kBetweenDrags;
+double NextDragTime(double at, const PointerScript::Action& drag, int framesPerSecond) {
+    const long long pressFrame = static_cast<long long>(std::ceil(at * framesPerSecond - 1e-9));
+    const long long releaseFrame = pressFrame + PointerScript::DragReleaseOffset(drag.points, drag.speed, framesPerSecond);
+    return static_cast<double>(releaseFrame) / framesPerSecond + kBetweenDrags;
 }
 
 }  // namespace
 
 PointerScript CheckCommand::SolutionScript(const game::LevelData& level, double delay) {
+    return PointerScript(SolutionActions(level.solution, kFirstDrag + delay, kFps), kFps);
+}
+
+std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
+                                                                 double start, int framesPerSecond) {
     std::vector<PointerScript::Action> actions;
-    double at = kFirstDrag + delay;
-    for (const auto& line : level.solution) {
+    double at = start;
+    for (const auto& line : solution) {
         PointerScript::Action drag;
         drag.kind = PointerScript::Action::Kind::Drag;
         drag.at = at;
         drag.points = line.line;
         drag.speed = kDragSpeed;
         actions.push_back(drag);
-        at = NextDragTime(at, drag);
+        at = NextDragTime(at, drag, framesPerSecond);
     }
-    return PointerScript(std::move(actions), kFps);
+    return actions;
 }
 
 double CheckCommand::ReleaseTime(const game::LevelData& level, double delay) {
@@ -84,7 +90,7 @@ double CheckCommand::ReleaseTime(const game::LevelData& level, double delay) {
         PointerScript::Action drag;
         drag.points = line.line;
         drag.speed = kDragSpeed;
-        at = NextDragTime(at, drag);
+        at = NextDragTime(at, drag, kFps);
     }
     return at - kBetweenDrags;
 }
@@ -176,6 +182,8 @@ std::vector<std::string> CheckCommand::LevelPaths(const std::vector<std::string>
 }
 
 int CheckCommand::Run(CommandLine& arguments) {
+    // A tool plays on fresh stores of its own: a player's save can't change what it finds, nor it the save.
+    engine::UseStoresInMemory();
     const auto operands = arguments.TakeOperands();
     arguments.Finish();
     engine::Log::SetStandardErrorEnabled(false);

@@ -30,6 +30,10 @@ public:
     static PointerScript SolutionScript(const game::LevelData& level, double delay = 0.0);
     // When the last line of the solution is released, in seconds after the level is built.
     static double ReleaseTime(const game::LevelData& level, double delay = 0.0);
+    // The same drags with the first one at `start` (seconds on the script's clock), each next one
+    // 0.25 s after the previous release at `framesPerSecond`.
+    static std::vector<PointerScript::Action> SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
+                                                              double start, int framesPerSecond);
     // Why a level cannot be won whatever the player draws: no toilets at all, or a character
     // that no toilet accepts. Empty when nothing of the kind is found.
     static std::vector<std::string> UnwinnableByConstruction(const game::LevelData& level);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
-#include <sstream>
 #include <string>
 
 #include "app/UsageError.h"
@@ -11,6 +10,9 @@
 namespace app {
 
 namespace {
+
+// Bounds beyond this are no bound a user needs to hear of.
+constexpr double kMostSecondsWorthSaying = 1e9;
 
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument.front() == '-'; }
 
@@ -61,7 +63,7 @@ std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum
     return number;
 }
 
-std::optional<double> CommandLine::TakeSeconds(std::string_view name, double maximum) {
+std::optional<double> CommandLine::TakeSeconds(std::string_view name, double most) {
     const auto text = TakeValue(name);
     if (!text) return std::nullopt;
     std::size_t used = 0;
@@ -71,10 +73,9 @@ std::optional<double> CommandLine::TakeSeconds(std::string_view name, double max
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text->size() || !(value > 0.0 && value <= maximum)) {
-        std::ostringstream most;
-        most << maximum;
-        throw UsageError(std::string(name) + " takes a number of seconds greater than 0 and at most " + most.str());
+    if (used != text->size() || !(value > 0.0) || !(value <= most)) {
+        const std::string bound = most < kMostSecondsWorthSaying ? " and at most " + std::to_string(static_cast<long>(most)) : "";
+        throw UsageError("option " + Quoted(name) + " takes a number of seconds greater than 0" + bound + ", not " + Quoted(*text));
     }
     return value;
 }

@@ -21,8 +21,8 @@ public:
     std::optional<std::string> TakeValue(std::string_view name);
     // An integer value from `minimum` to `maximum`.
     std::optional<long> TakeInteger(std::string_view name, long minimum, long maximum = std::numeric_limits<long>::max());
-    // A number of seconds greater than 0 and at most `maximum`.
-    std::optional<double> TakeSeconds(std::string_view name, double maximum);
+    // A number of seconds greater than 0 and at most `most`.
+    std::optional<double> TakeSeconds(std::string_view name, double most);
     // What is left that does not look like an option, in order.
     std::vector<std::string> TakeOperands();
     void Finish() const;

@@ -20,9 +20,11 @@ constexpr double kPacedFrameSeconds = 1.0 / 60.0;
 bool OpenLogFile() { return engine::Log::OpenFile((engine::DataFolder() / "loolines.log").string()); }
 }  // namespace
 
-GameWindow::Options GameWindow::Options::Take(CommandLine& arguments) {
+GameWindow::Options GameWindow::Options::Take(CommandLine& arguments, bool pointerScript) {
     Options options;
-    if (const auto input = arguments.TakeValue("--input")) {
+    if (!pointerScript) {
+        // the caller reads --input itself
+    } else if (const auto input = arguments.TakeValue("--input")) {
         game::DataError error;
         options.script = PointerScript::Load(*input, error);
         if (!options.script) throw UsageError(error.ToString());
@@ -32,37 +34,53 @@ GameWindow::Options GameWindow::Options::Take(CommandLine& arguments) {
     return options;
 }
 
-GameWindow::GameWindow() : logOpen_(OpenLogFile()), device_(window_.renderer()), session_(window_, &device_) {}
+GameWindow::GameWindow() : logOpen_(OpenLogFile()), device_(window_.renderer()) {}
 
 GameWindow::~GameWindow() {
+    session_.reset();
     if (logOpen_) engine::Log::CloseFile();
 }
 
-void GameWindow::Run(const Options& options, const std::function<void()>& afterFrame) {
-    if (options.script) session_.SetScript(*options.script);
-    const bool watched = !platform::SdlWindow::headless();
-    const bool fixedClock = options.script.has_value() || !watched;
-    FrameClock clock;
-    for (long frame = 1;; ++frame) {
-        const float realSeconds = clock.Tick();
-        session_.Frame(fixedClock ? kFixedFrameSeconds : realSeconds);
-        afterFrame();
-        if (QuitAsked() || (options.frames && frame >= *options.frames)) break;
-        if (watched && (fixedClock || !window_.vsync())) clock.WaitUntilElapsed(kPacedFrameSeconds);
-    }
-    if (options.screenshot) SaveScreenshot(*options.screenshot);
+LevelSession& GameWindow::session() {
+    if (!session_) session_.emplace(window_, &device_);
+    return *session_;
 }
 
-bool GameWindow::QuitAsked() {
-    const auto& keys = session_.keysPressed();
-    return session_.runtime().quitRequested() || std::ranges::find(keys, engine::Key::Escape) != keys.end();
+void GameWindow::Run(const Options& options, const std::function<void()>& afterFrame) {
+    LevelSession& levels = session();
+    if (options.script) levels.SetScript(*options.script);
+    Loop(options, options.script.has_value(), levels.runtime(),
+         [&levels, &afterFrame](float seconds) {
+             levels.Frame(seconds);
+             afterFrame();
+         },
+         [this] { return SessionQuitAsked(); });
+}
+
+void GameWindow::Loop(const Options& options, bool scripted, engine::Runtime& runtime, const std::function<void(float)>& frame,
+                      const std::function<bool()>& quitAsked) {
+    const bool watched = !platform::SdlWindow::headless();
+    const bool fixedClock = scripted || !watched;
+    FrameClock clock;
+    for (long count = 1;; ++count) {
+        const float realSeconds = clock.Tick();
+        frame(fixedClock ? kFixedFrameSeconds : realSeconds);
+        if (quitAsked() || (options.frames && count >= *options.frames)) break;
+        if (watched && (fixedClock || !window_.vsync())) clock.WaitUntilElapsed(kPacedFrameSeconds);
+    }
+    if (options.screenshot) SaveScreenshot(runtime, *options.screenshot);
+}
+
+bool GameWindow::SessionQuitAsked() {
+    const auto& keys = session_->keysPressed();
+    return session_->runtime().quitRequested() || std::ranges::find(keys, engine::Key::Escape) != keys.end();
 }
 
 // The window's back buffer is undefined once the device has presented it, so the last frame is
 // drawn again offscreen at the window's size.
-void GameWindow::SaveScreenshot(const std::string& path) {
+void GameWindow::SaveScreenshot(engine::Runtime& runtime, const std::string& path) {
     const auto size = window_.drawableSize();
-    if (!platform::SaveScreenshot(session_.runtime().renderer(), size.width, size.height, path)) {
+    if (!platform::SaveScreenshot(runtime.renderer(), size.width, size.height, path)) {
         throw std::runtime_error("cannot write the screenshot " + path);
     }
 }

@@ -9,11 +9,16 @@
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/SdlWindow.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace app {
 
-// The game window with a level session in it, and the frame loop that `try` and `play` share.
-// Frames follow real time, except with a scripted pointer or when no one can watch (the
-// offscreen video driver): then every frame is 1/60 s long and the run is the same every time.
+// The game window and the frame loop that `try` and `play` share, with a level session in it for
+// `try` (made on first use). Frames follow real time, except with a scripted player or when no
+// one can watch (the offscreen video driver): then every frame is 1/60 s long and the run is the
+// same every time.
 class GameWindow {
 public:
     static constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
@@ -23,9 +28,9 @@ public:
         std::optional<std::string> screenshot;   // the last frame as PNG
         std::optional<PointerScript> script;     // plays instead of the mouse
 
-        // --frames, --screenshot and --input (read at once: a script that cannot be used is
-        // thrown as a UsageError naming the file and the place).
-        static Options Take(CommandLine& arguments);
+        // --frames and --screenshot; with `pointerScript`, --input too (read at once: a script
+        // that cannot be used is thrown as a UsageError naming the file and the place).
+        static Options Take(CommandLine& arguments, bool pointerScript = true);
     };
 
     // Throws std::runtime_error when there is no window to be had.
@@ -34,20 +39,27 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    LevelSession& session() { return session_; }
+    LevelSession& session();
+    platform::SdlWindow& window() { return window_; }
+    platform::SdlRenderDevice& device() { return device_; }
 
-    // Frames until the window is closed, Escape is pressed or the frame count is reached, with
-    // `afterFrame` called after each; then the screenshot.
+    // The level session's frames until the window is closed, Escape is pressed or the frame
+    // count is reached, with `afterFrame` called after each; then the screenshot.
     void Run(const Options& options, const std::function<void()>& afterFrame);
 
+    // The same loop for any runtime drawn in this window: `frame` runs one frame of the given
+    // length; `quitAsked` is asked after each.
+    void Loop(const Options& options, bool scripted, engine::Runtime& runtime, const std::function<void(float)>& frame,
+              const std::function<bool()>& quitAsked);
+
 private:
-    bool QuitAsked();
-    void SaveScreenshot(const std::string& path);
+    bool SessionQuitAsked();
+    void SaveScreenshot(engine::Runtime& runtime, const std::string& path);
 
     bool logOpen_;
     platform::SdlWindow window_;
     platform::SdlRenderDevice device_;
-    LevelSession session_;
+    std::optional<LevelSession> session_;
 };
 
 }  // namespace app

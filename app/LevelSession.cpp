@@ -13,10 +13,15 @@
 
 namespace app {
 
+namespace {
+// A script's clock: its `at` times are seconds since the level was built, 1/60 s a frame.
+constexpr int kScriptFramesPerSecond = 60;
+}  // namespace
+
 LevelSession::LevelSession(engine::InputSource& input, engine::RenderDevice* device)
     : art_(game::GameArt::Standard(game::AssetsRoot())),
       scene_(game::GameScene::Build(runtime_)),
-      input_(input, *scene_.Camera()),
+      input_(runtime_, std::nullopt, kScriptFramesPerSecond, {}, &input),
       statusLine_(runtime_.world()) {
     runtime_.SetInputSource(&input_);
     runtime_.renderer().SetDevice(device);

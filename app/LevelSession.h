@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/FileWatch.h"
-#include "app/SessionInput.h"
+#include "app/session/ScriptedPlayer.h"
 #include "app/StatusLine.h"
 #include "app/sim/PointerScript.h"
 #include "engine/core/Ref.h"
@@ -90,7 +90,7 @@ private:
     std::vector<std::unique_ptr<game::LevelTemplate>> retired_;
     engine::Runtime runtime_;
     game::GameScene scene_;
-    SessionInput input_;
+    ScriptedPlayer input_;
     engine::Ref<engine::AudioSource> music_;
     std::string path_;
     FileWatch watch_;

@@ -1,53 +1,55 @@
 #include "app/PlayCommand.h"
 
-#include <iostream>
+#include <filesystem>
 
-#include "app/IndexPlayer.h"
-#include "game/content/GameArt.h"
-#include "game/content/LevelFile.h"
+#include "app/GameLaunch.h"
+#include "app/UsageError.h"
+#include "app/WholeGame.h"
+#include "engine/storage/Stores.h"
 
 namespace app {
 
-// Checked before a window opens: a player left with nothing to play has no way out but to quit.
-bool PlayCommand::AnyOpens(const std::vector<std::string>& levels, game::DataError& firstFault) {
-    bool faultSeen = false;
-    for (const std::string& level : levels) {
-        game::DataError fault;
-        if (game::LevelFile::Load(level, fault)) return true;
-        if (!faultSeen) firstFault = fault;
-        faultSeen = true;
-    }
-    return false;
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
 }
 
-std::string PlayCommand::ShippedIndex() { return (game::AssetsRoot() / "levels" / "index.json").string(); }
+}  // namespace
 
 int PlayCommand::Run(CommandLine& arguments) {
-    const std::string index = arguments.TakeValue("--levels").value_or(ShippedIndex());
-    const GameWindow::Options options = GameWindow::Options::Take(arguments);
-    arguments.Finish();
-    game::DataError error;
-    auto levels = game::LevelFile::LoadIndex(index, error);
-    if (levels && levels->empty()) {
-        error = {index, "/levels", "lists no level"};
-        levels.reset();
-    }
-    if (levels && !AnyOpens(*levels, error)) {
-        error.message = "no level of the index can be opened (the first fault: " + error.ToString() + ")";
-        error.file = index;
-        error.pointer = "/levels";
-        levels.reset();
-    }
-    if (!levels) {
-        std::cerr << "loolines play: no levels to play: " << error.ToString() << '\n';
-        return 2;
-    }
-
+    GameWindow::Options options;
+    const WholeGame::Start start = Prepare(arguments, options);
     GameWindow window;
-    IndexPlayer player(window.session(), std::move(*levels));
-    player.Start();
-    window.Run(options, [&player] { player.Update(); });
+    WholeGame game(window, start);
+    window.Loop(options, start.script.has_value(), game.runtime(), [&game](float seconds) { game.Frame(seconds); },
+                [&game] { return game.QuitAsked(); });
     return 0;
+}
+
+WholeGame::Start PlayCommand::Prepare(CommandLine& arguments, GameWindow::Options& options) {
+    const bool offline = arguments.TakeFlag("--offline");
+    const auto configFile = arguments.TakeValue("--config");
+    auto levels = arguments.TakeValue("--levels");
+    const auto input = arguments.TakeValue("--input");
+    options = GameWindow::Options::Take(arguments, false);
+    arguments.Finish();
+
+    WholeGame::Start start;
+    start.offline = offline;
+    if (input) {
+        game::DataError error;
+        start.script = SessionScript::Load(*input, error);
+        if (!start.script) throw UsageError(error.ToString());
+        if (!levels) levels = start.script->world.levels;
+    }
+    start.config = GameLaunch::Config(configFile);
+    start.scene = GameLaunch::SceneSettings(start.config, levels);
+    // The saved progress belongs to the shipped levels: another set plays on stores of its own,
+    // so that trying a set of levels never overwrites a player's progress.
+    if (!start.script && !SameFile(start.scene.levelIndex, GameLaunch::ShippedIndex())) engine::UseStoresInMemory();
+    return start;
 }
 
 }  // namespace app

@@ -6,31 +6,31 @@
 
 #include "app/Command.h"
 #include "app/GameWindow.h"
-#include "game/content/JsonReader.h"
+#include "app/WholeGame.h"
 
 namespace app {
 
-// `loolines play`: the game in a window. Until the game has its own menus, it plays the levels of
-// the shipped index one after another from the saved position (see IndexPlayer), until the
-// window is closed or the requested number of frames has run.
+// `loolines play`: the whole game in a window from the start-up scene, with the desktop's back
+// ends; or, with --input, a session script's world and player on a fixed clock, so that a
+// script can take the same screenshot every time.
 class PlayCommand : public Command {
 public:
     static constexpr std::string_view kName = "play";
-    static constexpr std::string_view kSynopsis = "[--levels INDEX] [--input SCRIPT] [--frames N] [--screenshot PATH]";
-    static constexpr std::string_view kSummary = "open the game window and play";
-    static constexpr std::string_view kOptions = "  --levels INDEX      play this index of levels (default: the shipped one)\n"
-                                                 "  --input SCRIPT      drive the pointer from a script, started again with each level\n"
+    static constexpr std::string_view kSynopsis =
+        "[--offline] [--config FILE] [--levels INDEX] [--input SCRIPT] [--frames N] [--screenshot PATH]";
+    static constexpr std::string_view kSummary = "open the game window and play the whole game";
+    static constexpr std::string_view kOptions = "  --offline           the network counts as unreachable\n"
+                                                 "  --config FILE       configuration keys on top of the shipped assets/config.json\n"
+                                                 "  --levels INDEX      play this index of levels (its progress is not kept)\n"
+                                                 "  --input SCRIPT      play a session script (its world and actions) on a fixed 1/60 s clock\n"
                                                  "  --frames N          quit after N frames\n"
                                                  "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n";
 
     int Run(CommandLine& arguments) override;
 
-    // The shipped index: levels/index.json in the assets folder.
-    static std::string ShippedIndex();
-
-private:
-    // Whether at least one of the levels opens; if none does, the first one's fault.
-    static bool AnyOpens(const std::vector<std::string>& levels, game::DataError& firstFault);
+    // Reads the arguments into what the game starts with and the window's options, and picks the
+    // stores: the player's own, unless another level set or a script is played.
+    static WholeGame::Start Prepare(CommandLine& arguments, GameWindow::Options& options);
 };
 
 }  // namespace app

@@ -52,8 +52,8 @@ engine::TextureId RegionDevice::LoadSvg(const std::string& path, int widthPx, in
     return outer_.LoadSvg(path, widthPx, heightPx);
 }
 
-engine::TextImage RegionDevice::LoadText(const std::string& text, int pixelSize, bool bold) {
-    return outer_.LoadText(text, pixelSize, bold);
+engine::TextImage RegionDevice::LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
+    return outer_.LoadText(text, pixelSize, bold, face);
 }
 
 void RegionDevice::DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,

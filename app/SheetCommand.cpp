@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/PlayCommand.h"
+#include "app/GameLaunch.h"
 #include "app/RegionDevice.h"
 #include "app/StatusLine.h"
 #include "app/UsageError.h"
@@ -53,7 +53,7 @@ int SheetCommand::Run(CommandLine& arguments) {
     arguments.Finish();
     if (!output) throw UsageError("--output PNG is required");
     if (operands.size() > 1) throw UsageError("takes at most one INDEX");
-    const std::string index = operands.empty() ? PlayCommand::ShippedIndex() : operands.front();
+    const std::string index = operands.empty() ? GameLaunch::ShippedIndex() : operands.front();
     game::DataError error;
     const auto levels = game::LevelFile::LoadIndex(index, error);
     if (!levels) {
@@ -116,7 +116,7 @@ void SheetCommand::DrawFault(engine::RenderDevice& device, const engine::Rect& c
     std::size_t from = 0;
     const std::string lines = StatusLine::Wrapped(text, kFaultLineBytes) + '\n';
     for (std::size_t end = lines.find('\n'); end != std::string::npos; from = end + 1, end = lines.find('\n', from)) {
-        const engine::TextImage image = device.LoadText(lines.substr(from, end - from), kFaultPixels, false);
+        const engine::TextImage image = device.LoadText(lines.substr(from, end - from), kFaultPixels, false, engine::FontFace::Plain);
         top -= static_cast<float>(image.height);
         if (image.texture == engine::kNoTexture) continue;
         DrawRect(device, image.texture,
@@ -127,12 +127,12 @@ void SheetCommand::DrawFault(engine::RenderDevice& device, const engine::Rect& c
 
 void SheetCommand::DrawCaption(engine::RenderDevice& device, const engine::Rect& cell, const std::string& text) {
     std::string shown = text;
-    engine::TextImage image = device.LoadText(shown, kCaptionPixels, true);
+    engine::TextImage image = device.LoadText(shown, kCaptionPixels, true, engine::FontFace::Plain);
     // A long name is cut short, by whole characters, until it fits under its cell.
     while (image.width > kCellWidth && shown.size() > 4) {
         while ((static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
         shown.pop_back();
-        image = device.LoadText(shown + "\u2026", kCaptionPixels, true);
+        image = device.LoadText(shown + "\u2026", kCaptionPixels, true, engine::FontFace::Plain);
     }
     if (image.texture == engine::kNoTexture) return;
     const float x = cell.x + (cell.width - static_cast<float>(image.width)) * 0.5f;

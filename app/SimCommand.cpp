@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "app/UsageError.h"
 #include "app/sim/Simulation.h"
+#include "engine/storage/Stores.h"
 #include "engine/log/Log.h"
 #include "game/content/LevelFile.h"
 
@@ -20,6 +22,8 @@ constexpr long kMostFramesPerSecond = 1000;
 }  // namespace
 
 int SimCommand::Run(CommandLine& arguments) {
+    // A tool plays on fresh stores of its own: a player's save can't change what it finds, nor it the save.
+    engine::UseStoresInMemory();
     const auto input = arguments.TakeValue("--input");
     const auto seconds = arguments.TakeSeconds("--seconds", kMostSeconds);
     const auto fps = arguments.TakeInteger("--fps", 1, kMostFramesPerSecond);

@@ -7,6 +7,7 @@
 #include "app/solve/FairnessReport.h"
 #include "app/solve/SolutionFile.h"
 #include "app/solve/Solver.h"
+#include "engine/storage/Stores.h"
 #include "engine/log/Log.h"
 #include "game/content/LevelFile.h"
 
@@ -17,6 +18,8 @@ constexpr double kMostSeconds = 3600.0;  // a search budget of an hour at the mo
 }
 
 int SolveCommand::Run(CommandLine& arguments) {
+    // A tool plays on fresh stores of its own: a player's save can't change what it finds, nor it the save.
+    engine::UseStoresInMemory();
     Solver::Options options;
     if (const auto seconds = arguments.TakeSeconds("--seconds", kMostSeconds)) options.seconds = *seconds;
     if (const auto threads = arguments.TakeInteger("--threads", 1)) options.threads = static_cast<unsigned>(*threads);

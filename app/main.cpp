@@ -5,6 +5,7 @@
 #include "app/SimCommand.h"
 #include "app/SolveCommand.h"
 #include "app/TryCommand.h"
+#include "app/session/SessionCommand.h"
 #include "game/content/GameDataFolder.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::SimCommand>(),
     app::CommandEntry::Of<app::CheckCommand>(),
     app::CommandEntry::Of<app::SolveCommand>(),
+    app::CommandEntry::Of<app::SessionCommand>(),
     app::CommandEntry::Of<app::SheetCommand>(),
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Release benchmarks (in build-bench/, or $BENCH_BUILD) and measures what the README's
 # "Benchmarks" section lists:
-#   - the Google Benchmark suite in bench/ (the busy level's frame without and with drawing, the
-#     scaling levels, building a level); arguments go to it, e.g. --benchmark_filter=Frame;
+#   - the Google Benchmark suite in bench/ (the busy level's frame without and with drawing, alone
+#     and inside the whole game, the scaling levels, building a level, a three-level headless
+#     session); arguments go to it, e.g. --benchmark_filter=Frame;
 #   - `loolines sim` on a one-character level from process start to exit, with its peak memory;
 #   - `loolines sim` on the busy level over 600 s of game time: times real time, start-up
 #     subtracted, and peak memory;
@@ -80,16 +81,19 @@ cc -O2 -shared -fPIC -o "$clock/present_clock.so" bench/first-frame/present_cloc
 cc -O2 -o "$clock/launch" bench/first-frame/launch.c
 printf '{"levels": ["%s"]}\n' "$PWD/bench/levels/busy.json" > "$scratch/busy-index.json"
 
-measure_play="bench/first-frame/measure-play.sh $PWD/$loolines $PWD/$clock $scratch/busy-index.json bench/input/busy.json"
+# The whole game from launch: the session script clicks Play as the game scene comes up (3.5 s)
+# and draws the busy level's solution; its lines are all drawn and walked by frame 1300.
+measure_play="bench/first-frame/measure-play.sh $PWD/$loolines $PWD/$clock $scratch/busy-index.json bench/session/busy-in-game.json"
 echo
 echo "loolines play, offscreen video driver (software renderer; this machine's sound, if any, is not needed):"
-SDL_VIDEODRIVER=offscreen $measure_play 900 "$first_frame_runs"
+SDL_VIDEODRIVER=offscreen $measure_play 1300 "$first_frame_runs"
 if command -v xvfb-run > /dev/null; then
-  # Under a display frames are paced to 60 a second, so the memory run is shorter.
+  # Under a display frames are paced to 60 a second, so the memory run is shorter: the busy level
+  # is built and its first lines drawn.
   echo
   echo "loolines play under Xvfb at 1080x1920, SDL_RENDER_DRIVER=software:"
-  SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1080x1920x24" $measure_play 300 "$first_frame_runs"
+  SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1080x1920x24" $measure_play 420 "$first_frame_runs"
   echo
   echo "loolines play under Xvfb at 1080x1920, the default (OpenGL) renderer, here a software OpenGL:"
-  xvfb-run -a -s "-screen 0 1080x1920x24" $measure_play 300 "$first_frame_runs"
+  xvfb-run -a -s "-screen 0 1080x1920x24" $measure_play 420 "$first_frame_runs"
 fi

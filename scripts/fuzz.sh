@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (in build-fuzz/) and runs each for a bounded time from
-# its committed seed corpus: the level-file parser and the simulator's input-script parser.
+# its committed seed corpus: the level-file parser, the simulator's input-script parser and the
+# advert feed parser and session scripts (played out with their named actions expanded).
 # Exits non-zero when a fuzzer finds a crash, a sanitizer report or a hang; the input that did it
 # is left in build-fuzz/findings/. FUZZ_SECONDS sets the time per fuzzer (default 60).
 set -euo pipefail
@@ -13,13 +14,13 @@ bash scripts/install-deps.sh
 # not fatal, so that they never stop the fuzzers from running.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-O1 -DLOOLINES_FUZZ=ON -DLOOLINES_TESTS=OFF -DLOOLINES_WERROR=OFF
-cmake --build build-fuzz --target fuzz_level_file fuzz_pointer_script
+cmake --build build-fuzz --target fuzz_level_file fuzz_pointer_script fuzz_session_script fuzz_advert_feed
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/findings
 status=0
 passed=0
-for target in level:fuzz_level_file input:fuzz_pointer_script; do
+for target in level:fuzz_level_file input:fuzz_pointer_script session:fuzz_session_script feed:fuzz_advert_feed; do
   corpus="${target%%:*}"
   fuzzer="${target#*:}"
   # New inputs go to the scratch folder (the first one named); the committed seeds stay as they are.
@@ -37,5 +38,5 @@ for target in level:fuzz_level_file input:fuzz_pointer_script; do
     passed=$((passed + 1))
   fi
 done
-echo "fuzz: $passed passed, $((2 - passed)) failed"
+echo "fuzz: $passed passed, $((3 - passed)) failed"
 exit "$status"

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/characters/Unit.h"
 #include "game/characters/UnitMovement.h"
@@ -67,6 +68,39 @@ void LevelTracer::WatchLevel() {
     };
     level->LevelComplete.Add(this, decide(Outcome::Complete, "LevelComplete"));
     level->LevelFail.Add(this, decide(Outcome::Fail, "LevelFail"));
+}
+
+const char* LevelTracer::OutcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Complete: return "complete";
+        case Outcome::Fail: return "fail";
+        case Outcome::Undecided: return "undecided";
+    }
+    return "undecided";
+}
+
+namespace {
+nlohmann::ordered_json Where(const engine::Vec3& at) { return {TraceWriter::Rounded(at.x, 3), TraceWriter::Rounded(at.y, 3)}; }
+}  // namespace
+
+nlohmann::ordered_json LevelTracer::Summary() const {
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (const auto& unit : units_) {
+        if (!unit) continue;
+        auto* picture = unit->gameObject().GetComponent<engine::SpriteRenderer>();
+        units.push_back({{"at", Where(unit->transform().position())},
+                         {"hasLine", unit->PathAlreadyExist()},
+                         {"visible", picture != nullptr && picture->enabled()}});
+    }
+    nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+    for (const auto& enemy : enemies_) {
+        if (enemy) enemies.push_back({{"at", Where(enemy->transform().position())}});
+    }
+    nlohmann::ordered_json summary;
+    summary["outcome"] = OutcomeName(outcome_);
+    summary["units"] = units;
+    summary["enemies"] = enemies;
+    return summary;
 }
 
 void LevelTracer::Poll() {

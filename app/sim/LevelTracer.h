@@ -32,6 +32,11 @@ public:
     // every frame, so each report carries the frame it happened in.
     void Poll();
 
+    static const char* OutcomeName(Outcome outcome);
+    // The level as the trace's summary gives it: "outcome", then "units" and "enemies" where
+    // they stand now.
+    nlohmann::ordered_json Summary() const;
+
     void OnEnable() override;
     void OnDisable() override;
 

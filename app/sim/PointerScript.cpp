@@ -21,42 +21,77 @@ std::optional<PointerScript> PointerScript::Load(const std::string& path, game::
 std::optional<PointerScript> PointerScript::Read(const std::string& file, const json& document, game::DataError& error) {
     game::JsonReader r(file);
     r.ExpectObject(document, "", {"actions"});
-    if (r.Ok() && r.Find(document, "", "actions") == nullptr) r.Fail("/actions", "is required");
-    std::vector<Action> actions;
-    r.Each(document, "", "actions", [&](const json& v, const std::string& p) {
-        r.ExpectObject(v, p, {"at", "drag", "speed", "tap", "press", "move", "release", "focus"});
-        Action action;
-        action.at = r.Number(v, p, "at", std::nullopt);
-        if (r.Ok() && action.at < 0) r.Fail(game::JsonReader::Child(p, "at"), "must be 0 or more");
-        static const std::vector<std::pair<const char*, Action::Kind>> kinds{
-            {"drag", Action::Kind::Drag}, {"tap", Action::Kind::Tap}, {"press", Action::Kind::Press},
-            {"move", Action::Kind::Move}, {"release", Action::Kind::Release}, {"focus", Action::Kind::Focus}};
-        int found = 0;
-        for (const auto& [key, kind] : kinds) {
-            if (r.Find(v, p, key) == nullptr) continue;
-            ++found;
-            action.kind = kind;
-            if (kind == Action::Kind::Drag) {
-                action.points = r.Points(v, p, key, 1);
-            } else if (kind == Action::Kind::Focus) {
-                action.focus = r.Boolean(v, p, key, std::nullopt);
-            } else {
-                action.points = {r.Point(v, p, key, std::nullopt)};
-            }
-        }
-        if (r.Ok() && found != 1) r.Fail(p, "must have exactly one of drag, tap, press, move, release, focus");
-        if (r.Find(v, p, "speed") != nullptr) {
-            if (r.Ok() && action.kind != Action::Kind::Drag) r.Fail(game::JsonReader::Child(p, "speed"), "only a drag has a speed");
-            action.speed = r.Number(v, p, "speed", 10.0);
-            if (r.Ok() && !(action.speed > 0)) r.Fail(game::JsonReader::Child(p, "speed"), "must be greater than 0");
-        }
-        actions.push_back(std::move(action));
-    });
+    std::vector<Action> actions = ReadActions(r, document, Dialect::Level);
     if (!r.Ok()) {
         error = r.Error();
         return std::nullopt;
     }
     return PointerScript(std::move(actions));
+}
+
+std::vector<PointerScript::Action> PointerScript::ReadActions(game::JsonReader& r, const json& document, Dialect dialect) {
+    using Kind = Action::Kind;
+    struct Verb {
+        const char* key;
+        Kind kind;
+    };
+    static const std::vector<Verb> kLevelVerbs{{"drag", Kind::Drag},       {"tap", Kind::Tap},
+                                               {"press", Kind::Press},     {"move", Kind::Move},
+                                               {"release", Kind::Release}, {"focus", Kind::Focus}};
+    static const std::vector<Verb> kSessionVerbs = [] {
+        std::vector<Verb> verbs = kLevelVerbs;
+        verbs.insert(verbs.end(), {{"network", Kind::Network}, {"click", Kind::Click}, {"slide", Kind::Slide}, {"solve", Kind::Solve}});
+        return verbs;
+    }();
+    const bool session = dialect == Dialect::Session;
+    const std::vector<Verb>& verbs = session ? kSessionVerbs : kLevelVerbs;
+    const char* verbList = session ? "drag, tap, press, move, release, focus, network, click, slide, solve"
+                                   : "drag, tap, press, move, release, focus";
+    if (r.Ok() && r.Find(document, "", "actions") == nullptr) r.Fail("/actions", "is required");
+    std::vector<Action> actions;
+    r.Each(document, "", "actions", [&](const json& v, const std::string& p) {
+        if (session) {
+            r.ExpectObject(v, p, {"at", "drag", "speed", "tap", "press", "move", "release", "focus", "network", "click", "slide", "value", "solve"});
+        } else {
+            r.ExpectObject(v, p, {"at", "drag", "speed", "tap", "press", "move", "release", "focus"});
+        }
+        Action action;
+        action.at = r.Number(v, p, "at", std::nullopt);
+        if (r.Ok() && action.at < 0) r.Fail(game::JsonReader::Child(p, "at"), "must be 0 or more");
+        int found = 0;
+        for (const auto& [key, kind] : verbs) {
+            if (r.Find(v, p, key) == nullptr) continue;
+            ++found;
+            action.kind = kind;
+            switch (kind) {
+                case Kind::Drag: action.points = r.Points(v, p, key, 1); break;
+                case Kind::Focus:
+                case Kind::Network: action.flag = r.Boolean(v, p, key, std::nullopt); break;
+                case Kind::Click:
+                case Kind::Slide: action.target = r.Text(v, p, key, std::nullopt); break;
+                case Kind::Solve:
+                    if (!r.Boolean(v, p, key, std::nullopt) && r.Ok()) r.Fail(game::JsonReader::Child(p, key), "must be true");
+                    break;
+                default: action.points = {r.Point(v, p, key, std::nullopt)}; break;
+            }
+        }
+        if (r.Ok() && found != 1) r.Fail(p, std::string("must have exactly one of ") + verbList);
+        if (r.Ok() && (action.kind == Kind::Click || action.kind == Kind::Slide) && action.target.empty()) {
+            r.Fail(game::JsonReader::Child(p, action.kind == Kind::Click ? "click" : "slide"), "must name an object");
+        }
+        if (r.Find(v, p, "value") != nullptr || (r.Ok() && action.kind == Kind::Slide)) {
+            if (r.Ok() && action.kind != Kind::Slide) r.Fail(game::JsonReader::Child(p, "value"), "only a slide has a value");
+            action.value = r.Number(v, p, "value", std::nullopt);
+            if (r.Ok() && !(action.value >= 0.0 && action.value <= 1.0)) r.Fail(game::JsonReader::Child(p, "value"), "must be from 0 to 1");
+        }
+        if (r.Find(v, p, "speed") != nullptr) {
+            if (r.Ok() && action.kind != Kind::Drag) r.Fail(game::JsonReader::Child(p, "speed"), "only a drag has a speed");
+            action.speed = r.Number(v, p, "speed", 10.0);
+            if (r.Ok() && !(action.speed > 0)) r.Fail(game::JsonReader::Child(p, "speed"), "must be greater than 0");
+        }
+        actions.push_back(std::move(action));
+    });
+    return actions;
 }
 
 double PointerScript::Length(const std::vector<engine::Vec2>& points) {
@@ -91,6 +126,7 @@ long long PointerScript::DragReleaseOffset(const std::vector<engine::Vec2>& poin
 PointerScript::Frame PointerScript::StepDrag(const Action& action, long long step) {
     Frame frame;
     const long long release = DragReleaseOffset(action.points, action.speed, fps_);
+    frame.onScreen = action.onScreen;
     if (step == 0) {
         frame.position = action.points.front();
         frame.down = true;
@@ -105,24 +141,44 @@ PointerScript::Frame PointerScript::StepDrag(const Action& action, long long ste
     return frame;
 }
 
+bool PointerScript::Expands(Action::Kind kind) {
+    return kind == Action::Kind::Click || kind == Action::Kind::Slide || kind == Action::Kind::Solve;
+}
+
+bool PointerScript::ExpandCurrent(double time) {
+    std::vector<Action> plain = expander_ ? expander_(actions_[current_], time) : std::vector<Action>{};
+    std::erase_if(plain, [](const Action& action) { return Expands(action.kind); });  // no endless expansion
+    const auto at = actions_.begin() + static_cast<std::ptrdiff_t>(current_);
+    actions_.erase(at);
+    actions_.insert(actions_.begin() + static_cast<std::ptrdiff_t>(current_), plain.begin(), plain.end());
+    return !plain.empty();
+}
+
 PointerScript::Frame PointerScript::Next(long long frameIndex, double time) {
     Frame frame;
     if (current_ >= actions_.size()) return frame;
-    const Action& action = actions_[current_];
     if (!started_) {
-        if (time + kTimeSlack < action.at) return frame;
+        if (time + kTimeSlack < actions_[current_].at) return frame;
+        // What an expanded action leaves starts in this same frame, or the next action waits for
+        // the next frame as after any other.
+        if (Expands(actions_[current_].kind) && !ExpandCurrent(time)) return frame;
         started_ = true;
         startFrame_ = frameIndex;
     }
+    const Action& action = actions_[current_];
     if (action.kind == Action::Kind::Drag) return StepDrag(action, frameIndex - startFrame_);
     switch (action.kind) {
         case Action::Kind::Tap: frame.down = frame.up = true; break;
         case Action::Kind::Press: frame.down = true; break;
         case Action::Kind::Release: frame.up = true; break;
-        case Action::Kind::Focus: frame.focusChanges.push_back(action.focus); break;
+        case Action::Kind::Focus: frame.focusChanges.push_back(action.flag); break;
+        case Action::Kind::Network: frame.networkChanges.push_back(action.flag); break;
         default: break;
     }
-    if (action.kind != Action::Kind::Focus) frame.position = action.points.front();
+    if (action.kind != Action::Kind::Focus && action.kind != Action::Kind::Network) {
+        frame.position = action.points.front();
+        frame.onScreen = action.onScreen;
+    }
     ++current_;
     started_ = false;
     return frame;

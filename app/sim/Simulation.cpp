@@ -23,39 +23,15 @@ namespace app {
 
 namespace {
 
-const char* OutcomeName(LevelTracer::Outcome outcome) {
-    switch (outcome) {
-        case LevelTracer::Outcome::Complete: return "complete";
-        case LevelTracer::Outcome::Fail: return "fail";
-        case LevelTracer::Outcome::Undecided: return "undecided";
-    }
-    return "undecided";
-}
-
-nlohmann::ordered_json Where(const engine::Vec3& at) {
-    return {TraceWriter::Rounded(at.x, 3), TraceWriter::Rounded(at.y, 3)};
-}
-
 void WriteSummary(TraceWriter& trace, const LevelTracer& tracer) {
-    nlohmann::ordered_json units = nlohmann::ordered_json::array();
-    for (const auto& unit : tracer.Units()) {
-        if (!unit) continue;
-        auto* picture = unit->gameObject().GetComponent<engine::SpriteRenderer>();
-        units.push_back({{"at", Where(unit->transform().position())},
-                         {"hasLine", unit->PathAlreadyExist()},
-                         {"visible", picture != nullptr && picture->enabled()}});
-    }
-    nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
-    for (const auto& enemy : tracer.Enemies()) {
-        if (enemy) enemies.push_back({{"at", Where(enemy->transform().position())}});
-    }
+    const nlohmann::ordered_json level = tracer.Summary();
     nlohmann::ordered_json summary;
     summary["event"] = "summary";
-    summary["outcome"] = OutcomeName(tracer.outcome());
+    summary["outcome"] = level["outcome"];
     summary["t"] = TraceWriter::Rounded(trace.time());
     summary["frame"] = trace.frame();
-    summary["units"] = units;
-    summary["enemies"] = enemies;
+    summary["units"] = level["units"];
+    summary["enemies"] = level["enemies"];
     trace.Line(summary);
 }
 
@@ -75,9 +51,7 @@ Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript s
     std::optional<engine::LogCapture> capture;
     if (settings.traceLog) {
         capture.emplace();
-        capture->onLine = [&trace](const engine::LogLine& line) {
-            trace.Event("log", {{"level", line.level == engine::LogLevel::Error ? "error" : "info"}, {"text", line.text}});
-        };
+        capture->onLine = [&trace](const engine::LogLine& line) { trace.Log(line); };
     }
 
     engine::Runtime runtime;
@@ -99,11 +73,11 @@ Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript s
         trace.SetClock(frame, time);
         const PointerScript::Frame step = script.Next(frame, time);
         engine::PlatformFrame platformFrame;
-        platformFrame.pointer.wentDown = step.down;
-        platformFrame.pointer.wentUp = step.up;
         platformFrame.focusChanges = step.focusChanges;
         if (step.position) pointer = scene.Camera()->WorldToScreenPoint({step.position->x, step.position->y, 0});
         platformFrame.pointer.position = pointer;
+        if (step.down) platformFrame.pointer.Press(pointer);
+        if (step.up) platformFrame.pointer.Release(pointer);
         input.Queue(platformFrame);
         runtime.Frame(frame == 0 ? 0.0f : static_cast<float>(dt));
         tracer->Poll();
@@ -113,7 +87,8 @@ Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript s
         if (time + 1e-9 >= end) break;
     }
     WriteSummary(trace, *tracer);
-    result.outcome = OutcomeName(tracer->outcome());
+    trace.Close();
+    result.outcome = LevelTracer::OutcomeName(tracer->outcome());
     result.time = trace.time();
     return result;
 }

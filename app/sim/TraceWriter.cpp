@@ -21,7 +21,12 @@ void TraceWriter::Event(const std::string& name, const nlohmann::ordered_json& f
     Line(line);
 }
 
+void TraceWriter::Log(const engine::LogLine& line) {
+    Event("log", {{"level", std::string(engine::LevelName(line.level))}, {"text", line.text}});
+}
+
 void TraceWriter::Line(const nlohmann::ordered_json& line) {
+    if (closed_) return;
     if (keep_) kept_.push_back(line);
     if (out_ == nullptr) return;
     const std::string text = line.dump();

@@ -10,9 +10,7 @@ const std::string kMaster = "Master";
 }
 
 AudioMixer::AudioMixer()
-    : groups_{{kMaster, "", "MasterVolume", 0.0f},
-              {"Music", kMaster, "MusicVolume", 0.0f},
-              {"Effects", kMaster, "EffectsVolume", 0.0f}} {}
+    : groups_{{kMaster, "", "AllSounds", 0.0f}, {"Music", kMaster, "Music", 0.0f}, {"Effects", kMaster, "Effects", 0.0f}} {}
 
 float AudioMixer::DecibelsToGain(float decibels) {
     if (decibels <= kSilentDecibels) return 0.0f;
@@ -24,9 +22,10 @@ bool AudioMixer::SetFloat(const std::string& exposedName, float decibels) {
     if (index < 0 || std::isnan(decibels)) return false;
     const float clamped = std::clamp(decibels, kSilentDecibels, kMaxDecibels);
     float& level = groups_[static_cast<std::size_t>(index)].decibels;
-    if (clamped == level) return true;
+    const bool changed = clamped != level;
     level = clamped;
-    levelsChanged.Raise();
+    parameterSet.Raise(exposedName, clamped);
+    if (changed) levelsChanged.Raise();
     return true;
 }
 

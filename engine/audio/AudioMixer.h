@@ -8,7 +8,7 @@
 namespace engine {
 
 // The mixer's groups as a tree, "Music" and "Effects" under "Master", each with a level in
-// decibels set through its exposed parameter ("MasterVolume", "MusicVolume", "EffectsVolume").
+// decibels set through its exposed parameter ("AllSounds", "Music", "Effects").
 // 0 dB is full level, -80 dB and below is silence; levels are kept within [-80, +20] dB.
 class AudioMixer {
 public:
@@ -31,6 +31,8 @@ public:
 
     // Raised after a level changes, so that what is playing follows at once.
     Event<> levelsChanged;
+    // Raised for every accepted SetFloat, changed or not, with the parameter and the level kept.
+    Event<const std::string&, float> parameterSet;
 
 private:
     struct Group {

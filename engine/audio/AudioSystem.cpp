@@ -21,8 +21,10 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::SetPaused(bool paused) {
+    const bool changed = paused != paused_;
     paused_ = paused;
     backend_->PauseAll(paused);
+    if (changed) pausedChanged.Raise(paused);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {

@@ -36,6 +36,8 @@ public:
     // Pauses every voice, and starts new ones paused, until resumed.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // Raised with the new state whenever SetPaused changes it.
+    Event<bool> pausedChanged;
 
     // Cached by path; null when the file cannot be loaded (a failure is not cached).
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);

@@ -43,6 +43,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     child->layer_ = layer_;
     GameObject& ref = *child;
     AdoptChild(std::move(child));
+    if (live_) world_.OnCreatedLive(ref);
     return ref;
 }
 

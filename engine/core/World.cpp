@@ -8,6 +8,7 @@ namespace engine {
 World::World(Runtime& runtime) : runtime_(runtime) {}
 
 World::~World() {
+    tearingDown_ = true;
     // Tear down with the usual callbacks so that behaviours unregister from the services.
     while (!roots_.empty()) DestroyNow(*roots_.back());
 }
@@ -17,6 +18,7 @@ GameObject& World::CreateObject(std::string name) {
     object->live_ = true;
     GameObject& ref = *object;
     roots_.push_back(std::move(object));
+    NoteActive(ref, true);
     return ref;
 }
 
@@ -62,6 +64,7 @@ void World::ValidateTree(GameObject& object) {
 
 void World::ActivateTree(GameObject& object) {
     Ref<GameObject> guard(object);
+    NoteActive(object, true);
     // Index loops: a callback may add components or children; they are activated here too.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!guard || !object.activeInHierarchy()) return;
@@ -81,6 +84,7 @@ void World::ActivateTree(GameObject& object) {
 }
 
 void World::DeactivateTree(GameObject& object) {
+    NoteActive(object, false);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Behaviour& b = *object.components_[i];
         if (b.enabledState_) LeaveEnabled(b);
@@ -124,6 +128,14 @@ void World::OnActiveChanged(GameObject& object, bool nowActiveInHierarchy) {
     } else {
         DeactivateTree(object);
     }
+}
+
+void World::OnCreatedLive(GameObject& object) {
+    if (object.activeInHierarchy()) NoteActive(object, true);
+}
+
+void World::NoteActive(GameObject& object, bool active) {
+    if (!tearingDown_) activeInHierarchyChanged.Raise(object, active);
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
@@ -171,6 +183,7 @@ void World::DestroyNow(GameObject& object) {
 void World::RunDestroyCallbacks(GameObject& object) {
     Ref<GameObject> guard(object);
     for (std::size_t i = 0; guard && i < object.children_.size(); ++i) RunDestroyCallbacks(*object.children_[i]);
+    if (guard && object.activeInHierarchy()) NoteActive(object, false);
     std::vector<Ref<Behaviour>> components;
     if (guard) {
         for (const auto& c : object.components_) components.emplace_back(*c);
@@ -237,6 +250,7 @@ void World::FinishSceneLoad() {
     }
     activeScene_ = index;
     scene->second.builder(runtime_);
+    sceneLoaded.Raise(index);
 }
 
 GameObject* World::Find(const std::string& name) const {

@@ -50,6 +50,13 @@ public:
     void LoadSceneNow(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
 
+    // Raised for every object whose active-in-hierarchy state changes, including one that comes
+    // into the live world active (true) and one destroyed while active (false); not while the
+    // world itself is torn down.
+    Event<GameObject&, bool> activeInHierarchyChanged;
+    // Raised with the build index once a scene's builder has run.
+    Event<int> sceneLoaded;
+
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* Find(const std::string& name) const;
 
@@ -73,6 +80,8 @@ public:
     // Used by GameObject and Behaviour.
     void OnComponentAttached(GameObject& object, Behaviour& behaviour);
     void OnActiveChanged(GameObject& object, bool nowActiveInHierarchy);
+    // A child made under a live parent is live (and possibly active) from the start.
+    void OnCreatedLive(GameObject& object);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
     std::unique_ptr<GameObject> TakeRoot(GameObject& root);
     void AddRoot(std::unique_ptr<GameObject> root);
@@ -89,6 +98,7 @@ private:
     void DestroyComponentNow(Behaviour& behaviour);
     void RemoveObject(GameObject& object);
     void FinishSceneLoad();
+    void NoteActive(GameObject& object, bool active);
     template <class Fn>
     void WalkActive(Fn&& call);
 
@@ -108,6 +118,7 @@ private:
     std::map<int, SceneEntry> scenes_;
     std::optional<int> pendingScene_;
     int activeScene_ = -1;
+    bool tearingDown_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -12,8 +14,35 @@ void Camera::SetScreenSize(int widthPx, int heightPx) {
     screenHeight_ = heightPx;
 }
 
-float Camera::visibleWidth() const {
-    return visibleHeight * static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
+namespace {
+// The insets never leave less than a tenth of the screen to the view.
+constexpr float kMostInset = 0.9f;
+}
+
+Camera::Bands Camera::InsetBands() const {
+    Bands bands{std::clamp(insetTop, 0.0f, kMostInset), std::clamp(insetBottom, 0.0f, kMostInset)};
+    const float both = bands.top + bands.bottom;
+    if (both > kMostInset) {
+        bands.top *= kMostInset / both;
+        bands.bottom *= kMostInset / both;
+    }
+    return bands;
+}
+
+float Camera::unitsPerPixel() const {
+    const Bands bands = InsetBands();
+    const float viewPx = static_cast<float>(screenHeight_) * (1.0f - bands.top - bands.bottom);
+    return std::max(visibleHeight / viewPx, minimumVisibleWidth / static_cast<float>(screenWidth_));
+}
+
+float Camera::shownHeight() const { return unitsPerPixel() * static_cast<float>(screenHeight_); }
+
+float Camera::visibleWidth() const { return unitsPerPixel() * static_cast<float>(screenWidth_); }
+
+Vec3 Camera::ViewCentrePx() const {
+    const Bands bands = InsetBands();
+    return {static_cast<float>(screenWidth_) * 0.5f,
+            static_cast<float>(screenHeight_) * (0.5f + (bands.bottom - bands.top) * 0.5f), 0.0f};
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& screenPx) const {
@@ -24,15 +53,15 @@ Ray Camera::ScreenPointToRay(const Vec3& screenPx) const {
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const Vec3 eye = transform().position();
     const float pixelsPerUnit = 1.0f / unitsPerPixel();
-    return {(world.x - eye.x) * pixelsPerUnit + static_cast<float>(screenWidth_) * 0.5f,
-            (world.y - eye.y) * pixelsPerUnit + static_cast<float>(screenHeight_) * 0.5f, world.z - eye.z};
+    const Vec3 centre = ViewCentrePx();
+    return {(world.x - eye.x) * pixelsPerUnit + centre.x, (world.y - eye.y) * pixelsPerUnit + centre.y, world.z - eye.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screenPx) const {
     const Vec3 eye = transform().position();
     const float upp = unitsPerPixel();
-    return {eye.x + (screenPx.x - static_cast<float>(screenWidth_) * 0.5f) * upp,
-            eye.y + (screenPx.y - static_cast<float>(screenHeight_) * 0.5f) * upp, eye.z + screenPx.z};
+    const Vec3 centre = ViewCentrePx();
+    return {eye.x + (screenPx.x - centre.x) * upp, eye.y + (screenPx.y - centre.y) * upp, eye.z + screenPx.z};
 }
 
 Camera* Camera::Main(Runtime& runtime) { return runtime.renderer().mainCamera(); }

@@ -19,6 +19,14 @@ class Runtime;
 class Camera : public Behaviour {
 public:
     float visibleHeight = 16.0f;  // world units visible vertically; the width follows the aspect
+    // At least this many world units stay visible across: on a screen narrower than
+    // minimumVisibleWidth : visibleHeight the camera sees more height instead of cutting the sides.
+    float minimumVisibleWidth = 0.0f;
+    // Bands at the top and bottom of the screen, as fractions of its height, that the view is kept
+    // out of (an interface's bars): visibleHeight and minimumVisibleWidth fit between them, and the
+    // camera's position shows at the middle of what is left. Beyond them the world goes on.
+    float insetTop = 0.0f;
+    float insetBottom = 0.0f;
     Color background;
     float nearClipPlane = 0.3f;   // where screen rays start, in front of the camera
 
@@ -26,8 +34,10 @@ public:
     void SetScreenSize(int widthPx, int heightPx);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    // The whole screen's height in world units, minimumVisibleWidth and the insets applied.
+    float shownHeight() const;
     float visibleWidth() const;
-    float unitsPerPixel() const { return visibleHeight / static_cast<float>(screenHeight_); }
+    float unitsPerPixel() const;
 
     Ray ScreenPointToRay(const Vec3& screenPx) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
@@ -40,6 +50,14 @@ public:
     void OnDisable() override;
 
 private:
+    struct Bands {
+        float top;
+        float bottom;
+    };
+    Bands InsetBands() const;
+    // Where the camera's position lands on the screen, in pixels.
+    Vec3 ViewCentrePx() const;
+
     // A portrait phone screen until a device or a caller says otherwise.
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;

@@ -14,6 +14,10 @@ namespace engine {
 using TextureId = std::uint32_t;
 inline constexpr TextureId kNoTexture = 0;
 
+// The typefaces a text can ask for: Plain is DejaVu Sans; Rounded is the interface's friendly
+// rounded face (Comfortaa where installed, else Plain).
+enum class FontFace { Rounded, Plain };
+
 // A line of text the device rasterised, and its size in pixels (the height is the font's line
 // height, so lines stack by it).
 struct TextImage {
@@ -33,9 +37,9 @@ public:
     // the file cannot be read or parsed.
     virtual TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) = 0;
     // One line of UTF-8 text in white on clear (tint it through the vertex colour), with an em
-    // of pixelSize pixels, cached by (text, size, bold); no texture for empty text or when no
-    // font can be found.
-    virtual TextImage LoadText(const std::string& text, int pixelSize, bool bold) = 0;
+    // of pixelSize pixels, cached by (text, size, bold, face); no texture for empty text or when
+    // no font can be found.
+    virtual TextImage LoadText(const std::string& text, int pixelSize, bool bold, FontFace face) = 0;
     // Screen-space vertices (see Vertex); three indices per triangle.
     virtual void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) = 0;

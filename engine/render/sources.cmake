@@ -6,6 +6,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SvgSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Stroke.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrailRenderer.cpp
 )

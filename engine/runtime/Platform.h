@@ -6,13 +6,46 @@
 
 namespace engine {
 
-// The pointer as one frame sees it: screen pixels with the origin at the bottom left, and whether
-// the primary button (first mouse button or first touch) went down and/or up during the frame.
-struct PointerFrame {
+// One press or release of the primary button (first mouse button or first touch), where it
+// happened.
+struct PointerChange {
+    enum class Kind { Down, Up };
+    Kind kind = Kind::Down;
     Vec3 position;
-    bool wentDown = false;
-    bool wentUp = false;
+};
+
+// The pointer as one frame sees it: screen pixels with the origin at the bottom left, and the
+// presses and releases of the frame in the order they happened. A quick re-tap or a second
+// finger can release and press again between two frames; merged into flags, the press would
+// come first and the old press would never end.
+struct PointerFrame {
+    Vec3 position;  // where the pointer is at the end of the frame
+    std::vector<PointerChange> changes;
     bool held = false;
+
+    bool wentDown() const { return Has(PointerChange::Kind::Down); }
+    bool wentUp() const { return Has(PointerChange::Kind::Up); }
+
+    // Each records a change at `at` and moves the pointer there.
+    void Press(const Vec3& at) { Record(PointerChange::Kind::Down, at, true); }
+    void Release(const Vec3& at) { Record(PointerChange::Kind::Up, at, false); }
+    void Tap(const Vec3& at) {
+        Press(at);
+        Release(at);
+    }
+
+private:
+    bool Has(PointerChange::Kind kind) const {
+        for (const PointerChange& change : changes) {
+            if (change.kind == kind) return true;
+        }
+        return false;
+    }
+    void Record(PointerChange::Kind kind, const Vec3& at, bool nowHeld) {
+        changes.push_back({kind, at});
+        position = at;
+        held = nowHeld;
+    }
 };
 
 // A key as the platform reports it: a letter or a digit by its lowercase character, or Escape

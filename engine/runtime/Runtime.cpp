@@ -48,9 +48,9 @@ void Runtime::PollPlatform() {
         quitRequested_ = quitRequested_ || frame.quitRequested;
         for (bool focus : frame.focusChanges) world_->BroadcastFocus(focus);
     } else {
-        pointer_.wentDown = false;
-        pointer_.wentUp = false;
+        pointer_.changes.clear();
     }
+    network_->Poll(time_.unscaledTime);
     mainThread_.Drain();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/net/Network.h"
 #include "engine/runtime/Platform.h"
 #include "engine/time/MainThreadQueue.h"
 #include "engine/time/Scheduler.h"
@@ -27,6 +28,7 @@ public:
     const Time& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    Network& network() { return *network_; }
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
     Renderer& renderer() { return *renderer_; }
@@ -52,6 +54,8 @@ private:
     Time time_;
     Scheduler scheduler_{time_};
     MainThreadQueue mainThread_;
+    // After the queue its workers post to, before the world whose behaviours use it.
+    std::unique_ptr<Network> network_ = std::make_unique<Network>(mainThread_);
     InputSource* input_ = nullptr;
     PointerFrame pointer_;
     bool quitRequested_ = false;

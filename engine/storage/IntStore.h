@@ -15,10 +15,15 @@ namespace engine {
 // read again before the next write. A file that cannot be read otherwise or is not such an object (other JSON, a value that is not a whole
 // number or does not fit in 32 bits) is logged as an error, renamed to
 // "<name>.damaged-<UTC time>" beside it, and the store starts empty. A failed write is logged
-// and the values stay in memory, to be written by the next Save.
+// and the values stay in memory, to be written by the next Save. The file itself is handled by
+// DurableFile.
+//
+// An empty path makes a store that lives in memory only: it reads and writes no file.
 class IntStore {
 public:
     explicit IntStore(std::filesystem::path file);
+    // A store in memory only, holding `values` at the start.
+    static IntStore InMemory(std::map<std::string, int, std::less<>> values = {});
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
@@ -33,14 +38,12 @@ public:
     // Whether a value changed since the file was last written or read.
     bool unsaved() const { return unsaved_; }
     const std::filesystem::path& file() const { return file_; }
+    const std::map<std::string, int, std::less<>>& values() const { return values_; }
 
 private:
     void Load();
     void ReadFile();
-    void MoveAside(const std::string& reason) const;
-    void RemoveInterruptedWrites() const;
     std::string Serialize() const;
-    bool WriteReplacing(const std::string& text) const;
 
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/storage/IntStore.h"
 
 namespace engine {
@@ -17,10 +18,18 @@ public:
     // The preference file in DataFolder().
     PreferenceStore();
     explicit PreferenceStore(std::filesystem::path file);
+    // Never touches a file (tools that must not read or write the player's data).
+    explicit PreferenceStore(IntStore inMemory) : store_(std::move(inMemory)) {}
+
+    // Raised with the key and value of every SetInt, after the change.
+    Event<const std::string&, int> written;
 
     int GetInt(std::string_view key, int defaultValue = 0) const { return store_.GetInt(key, defaultValue); }
     bool HasKey(std::string_view key) const { return store_.HasKey(key); }
-    void SetInt(std::string_view key, int value) { store_.SetInt(key, value); }
+    void SetInt(std::string_view key, int value) {
+        store_.SetInt(key, value);
+        written.Raise(std::string(key), value);
+    }
     void DeleteKey(std::string_view key) { store_.DeleteKey(key); }
     void DeleteAll() { store_.DeleteAll(); }
 
@@ -29,6 +38,7 @@ public:
     bool Flush();
 
     const std::filesystem::path& file() const { return store_.file(); }
+    const std::map<std::string, int, std::less<>>& values() const { return store_.values(); }
 
 private:
     IntStore store_;

@@ -12,7 +12,9 @@ SaveFile::SaveFile(std::filesystem::path file) : store_(std::move(file)) {}
 
 bool SaveFile::SetInt(std::string_view key, int value) {
     store_.SetInt(key, value);
-    return Persist();
+    const bool persisted = Persist();
+    written.Raise(std::string(key), value);
+    return persisted;
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {

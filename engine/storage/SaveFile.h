@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/storage/IntStore.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ public:
     // The save file in DataFolder().
     SaveFile();
     explicit SaveFile(std::filesystem::path file);
+    // Never touches a file (tools that must not read or write the player's data).
+    explicit SaveFile(IntStore inMemory) : store_(std::move(inMemory)) {}
+
+    // Raised with the key and value of every SetInt, after the change.
+    Event<const std::string&, int> written;
 
     int GetInt(std::string_view key, int defaultValue = 0) const { return store_.GetInt(key, defaultValue); }
     bool HasKey(std::string_view key) const { return store_.HasKey(key); }
@@ -26,6 +32,7 @@ public:
     bool DeleteAll();
 
     const std::filesystem::path& file() const { return store_.file(); }
+    const std::map<std::string, int, std::less<>>& values() const { return store_.values(); }
 
 private:
     bool Persist();

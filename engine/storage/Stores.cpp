@@ -21,6 +21,12 @@ PreferenceStore& Preferences() {
     return *preferences;
 }
 
+void UseStoresInMemory(std::map<std::string, int, std::less<>> savedValues,
+                       std::map<std::string, int, std::less<>> preferenceValues) {
+    saves = std::make_unique<SaveFile>(IntStore::InMemory(std::move(savedValues)));
+    preferences = std::make_unique<PreferenceStore>(IntStore::InMemory(std::move(preferenceValues)));
+}
+
 void ResetStoresForTests() {
     saves.reset();
     preferences.reset();

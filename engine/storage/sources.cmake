@@ -1,5 +1,6 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DurableFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreferenceStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegularFile.cpp

@@ -2,8 +2,15 @@
 
 namespace engine {
 
+Event<Button&>& Button::AnyClicked() {
+    static Event<Button&> clicked;
+    return clicked;
+}
+
 void Button::OnPointerUp(const Vec2& /*screenPx*/, bool releasedOver) {
-    if (releasedOver) onClick.Raise();
+    if (!releasedOver) return;
+    AnyClicked().Raise(*this);
+    onClick.Raise();
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@ class Button : public Selectable {
 public:
     Event<> onClick;
 
+    // Raised with the button for every click of any button, just before its onClick: one place
+    // for tools that follow what was clicked.
+    static Event<Button&>& AnyClicked();
+
 protected:
     void OnPointerUp(const Vec2& screenPx, bool releasedOver) override;
 };

@@ -56,15 +56,19 @@ void PointerRouter::Route(Runtime& runtime) {
 
 void PointerRouter::RouteFrame() {
     const PointerFrame& pointer = runtime_.pointer();
-    const Vec2 at = Flat(pointer.position);
-    if (pointer.wentDown) {
-        if (pressed_) Release(at, false);  // its release was never seen
-        Press(at);
-    } else if (Selectable* held = pressed_.Get(); held != nullptr && pointer.held) {
-        held->Drag(at);
+    for (const PointerChange& change : pointer.changes) {
+        const Vec2 changedAt = Flat(change.position);
+        if (change.kind == PointerChange::Kind::Down) {
+            if (pressed_) Release(changedAt, false);  // its release was never seen
+            Press(changedAt);
+        } else if (pressed_) {
+            Release(changedAt, true);
+        }
     }
+    const Vec2 at = Flat(pointer.position);
+    if (Selectable* held = pressed_.Get(); held != nullptr && pointer.held && pointer.changes.empty()) held->Drag(at);
     // A pointer that is simply no longer held (focus lost, say) ends the press without a click.
-    if (pressed_ && (pointer.wentUp || !pointer.held)) Release(at, pointer.wentUp);
+    if (pressed_ && !pointer.held) Release(at, false);
 }
 
 void PointerRouter::Press(const Vec2& screenPx) {

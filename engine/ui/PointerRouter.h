@@ -19,7 +19,8 @@ class Selectable;
 // Selectable on it or above it; if that one is not interactable, or there is none, the press
 // ends there and nothing below it sees it. While the pointer is held the pressed selectable is
 // dragged; on release it learns whether the pointer came up over it again (topmost, as for the
-// press) — a press and a release over the same element is a click.
+// press) — a press and a release over the same element is a click. The presses and releases
+// of one frame are handled in the order they happened.
 //
 // There is one router per runtime that has an enabled canvas; it goes away with the last one.
 // A click that swaps one menu for another does not reach the new menu in the same frame: a

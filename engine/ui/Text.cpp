@@ -49,16 +49,32 @@ void Text::Paint(DrawContext& context, const Rect& screenRect, float pixelsPerUn
     std::vector<TextImage> images;
     float blockHeight = 0.0f;
     for (const std::string& line : Lines(text)) {
-        images.push_back(context.device().LoadText(line, pixelSize, bold));
+        images.push_back(context.device().LoadText(line, pixelSize, bold, font));
         blockHeight += static_cast<float>(images.back().height);
     }
+    const float rim = outlineWidth * pixelsPerUnit;
+    const Color rimTint{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a};
     float top = std::round(AlignedTop(verticalAlignment, screenRect, blockHeight));
     for (const TextImage& image : images) {
         const auto width = static_cast<float>(image.width);
         const auto height = static_cast<float>(image.height);
         const float left = std::round(AlignedX(alignment, screenRect, width));
-        if (image.texture != kNoTexture) SubmitRect(context, image.texture, {left, top - height, width, height}, tint);
+        if (image.texture != kNoTexture) {
+            const Rect place{left, top - height, width, height};
+            if (rim > 0.0f && rimTint.a > 0.0f) SubmitRim(context, image.texture, place, rim, rimTint);
+            SubmitRect(context, image.texture, place, tint);
+        }
         top -= height;
+    }
+}
+
+// The glyphs again in a ring of offsets, so the rim is round at any width.
+void Text::SubmitRim(DrawContext& context, TextureId texture, const Rect& place, float rim, const Color& tint) {
+    constexpr int kSteps = 16;
+    for (int step = 0; step < kSteps; ++step) {
+        const float angle = 6.2831853f * static_cast<float>(step) / kSteps;
+        const Rect moved{place.x + rim * std::cos(angle), place.y + rim * std::sin(angle), place.width, place.height};
+        SubmitRect(context, texture, moved, tint);
     }
 }
 

@@ -10,10 +10,10 @@ namespace engine {
 enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
 
-// Text in DejaVu Sans, one line per '\n', each line aligned on its own inside the rectangle;
+// Text in a FontFace (the rounded one unless asked), one line per '\n', each line aligned on its own inside the rectangle;
 // text wider or taller than the rectangle runs over its edges. fontSize is the em in canvas
 // units. The device rasterises each line at its pixel size and keeps it, keyed by (text, size,
-// bold), so a label is rasterised again only when one of them changes. Lines are placed on
+// bold, font), so a label is rasterised again only when one of them changes. Lines are placed on
 // whole pixels, so glyphs stay sharp.
 //
 // Not a raycast target unless asked: a title over the level should not take the level's presses.
@@ -22,6 +22,11 @@ public:
     std::string text;
     float fontSize = 48.0f;
     bool bold = false;
+    FontFace font = FontFace::Rounded;
+    // A rim of outlineWidth canvas units around every glyph, drawn under the text in its own
+    // colour (times the text's opacity): the thick outline of the game's look. 0 draws none.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
     HorizontalAlignment alignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 
@@ -31,6 +36,7 @@ public:
     void Paint(DrawContext& context, const Rect& screenRect, float pixelsPerUnit, float alpha) const override;
 
 private:
+    static void SubmitRim(DrawContext& context, TextureId texture, const Rect& place, float rim, const Color& tint);
     void Defaults() {
         color = Color::Black();
         raycastTarget = false;

@@ -27,6 +27,8 @@ struct ChosenLook {
     const engine::Sprite* picture = nullptr;
     const std::shared_ptr<const engine::AnimatorController>* controller = nullptr;
 };
+ChosenLook LookAt(int index, const std::vector<engine::Sprite>& skins,
+                  const std::vector<std::shared_ptr<const engine::AnimatorController>>& controllers, std::string_view what);
 ChosenLook LookChosenFor(const std::string& actualGender, const std::vector<engine::Sprite>& skins,
                          const std::vector<std::shared_ptr<const engine::AnimatorController>>& controllers,
                          std::string_view what);

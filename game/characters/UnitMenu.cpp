@@ -9,7 +9,8 @@ UnitMenu::UnitMenu(game::Gender gender, Looks looks)
       _skins(std::move(looks.skins)),
       _animator(looks.animator),
       _animatorControllers(std::move(looks.animatorControllers)),
-      _gender(gender) {}
+      _gender(gender),
+      _shownSkin(looks.shownSkin) {}
 
 void UnitMenu::OnValidate() {
     const int index = static_cast<int>(_gender);
@@ -20,7 +21,8 @@ void UnitMenu::OnValidate() {
 }
 
 void UnitMenu::CheckUnit() {
-    const ChosenLook look = LookChosenFor(_actualGender, _skins, _animatorControllers, "menu picture");
+    const ChosenLook look = _shownSkin >= 0 ? LookAt(_shownSkin, _skins, _animatorControllers, "skin panel")
+                                            : LookChosenFor(_actualGender, _skins, _animatorControllers, "menu picture");
     if (look.picture != nullptr && _currentSkin) _currentSkin->sprite = *look.picture;
     if (look.controller != nullptr && _animator) _animator->SetController(*look.controller);
 }

@@ -15,7 +15,8 @@
 namespace game {
 
 // A character picture in the menus: shows the default look for its gender when authored, and
-// the skin the player chose when it starts or when CheckUnit is called.
+// the skin the player chose when it starts or when CheckUnit is called. A picture of one given
+// skin (a shop panel's, so the player sees what they get) names it in shownSkin instead.
 class UnitMenu : public engine::Behaviour {
 public:
     struct Looks {
@@ -23,6 +24,7 @@ public:
         std::vector<engine::Sprite> skins;
         engine::Animator* animator = nullptr;  // may be absent for a still picture
         std::vector<std::shared_ptr<const engine::AnimatorController>> animatorControllers;
+        int shownSkin = -1;  // -1: the player's choice for the gender
     };
 
     UnitMenu(game::Gender gender, Looks looks);
@@ -41,6 +43,7 @@ private:
     game::Gender _gender;
     std::string _actualGender;
     engine::Sprite _currentUnit;
+    int _shownSkin;
 };
 
 }  // namespace game

@@ -31,21 +31,17 @@ GameScene GameScene::Build(engine::Runtime& runtime) {
     return scene;
 }
 
-Level* GameScene::Spawn(const LevelTemplate& level) {
-    // Beyond the ground's picture (a screen wider than the view) the ground's colour goes on.
-    camera_->background = level.Art().groundColor;
-    return SpawnPrefab(level.Prefab(), level.Data());
-}
+Level* GameScene::Spawn(const LevelTemplate& level) { return SpawnPrefab(level.Prefab(), level.Data()); }
 
-Level* GameScene::SpawnPrefab(const engine::Prefab& prefab, const LevelData& data) {
+// The level's own LevelView frames the camera as the copy comes to life.
+Level* GameScene::SpawnPrefab(const engine::Prefab& prefab, const LevelData& /*data*/) {
     DestroyLevel();
-    camera_->transform().SetPosition({data.viewCenter.x, data.viewCenter.y, -kCameraDistance});
-    camera_->visibleHeight = data.viewHeight;
     engine::GameObject& copy = runtime_->world().Instantiate(prefab, holder_.Get());
     level_ = copy.GetComponent<Level>();
     if (level_) {
         gameStateHandler_->SetUnitsList(level_->Units());
         gameStateHandler_->SetEnemiesList(level_->Enemies());
+        gameStateHandler_->SetLevel(level_.Get());
     }
     return level_.Get();
 }

@@ -1,5 +1,7 @@
 #include "game/content/JsonReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -185,6 +187,21 @@ int JsonReader::Choice(const nlohmann::json& object, const std::string& pointer,
     }
     Fail(at, "must be one of " + Quoted(choices));
     return fallback.value_or(0);
+}
+
+engine::Color JsonReader::Colour(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                                 std::optional<engine::Color> fallback) {
+    const nlohmann::json* value = Lookup(object, pointer, key, fallback.has_value());
+    if (value == nullptr) return fallback.value_or(engine::Color::White());
+    const std::string text = value->is_string() ? value->get<std::string>() : std::string();
+    const bool wellFormed = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                            std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+    if (!wellFormed) {
+        Fail(Child(pointer, key), "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        return fallback.value_or(engine::Color::White());
+    }
+    auto channel = [&](std::size_t i) { return static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+    return {channel(0), channel(1), channel(2), text.size() == 9 ? channel(3) : 1.0f};
 }
 
 engine::Vec2 JsonReader::Point(const nlohmann::json& value, const std::string& pointer) {

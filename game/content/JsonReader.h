@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 
 namespace game {
@@ -51,6 +52,9 @@ public:
     // A text that must be one of `choices`; returns its index.
     int Choice(const nlohmann::json& object, const std::string& pointer, std::string_view key,
                const std::vector<std::string>& choices, std::optional<int> fallback);
+    // "#rrggbb" or "#rrggbbaa".
+    engine::Color Colour(const nlohmann::json& object, const std::string& pointer, std::string_view key,
+                         std::optional<engine::Color> fallback);
     engine::Vec2 Point(const nlohmann::json& value, const std::string& pointer);
     engine::Vec2 Point(const nlohmann::json& object, const std::string& pointer, std::string_view key, std::optional<engine::Vec2> fallback);
     std::vector<engine::Vec2> Points(const nlohmann::json& object, const std::string& pointer, std::string_view key, std::size_t atLeast);

@@ -17,8 +17,10 @@
 #include "game/content/ContentParts.h"
 #include "game/content/LevelLayout.h"
 #include "game/content/ParticlePresets.h"
+#include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
 #include "game/level/Level.h"
+#include "game/level/LevelView.h"
 
 namespace game {
 
@@ -42,6 +44,9 @@ LevelTemplate::LevelTemplate(LevelData level, GameArt art) : level_(std::move(le
 
 void LevelTemplate::Build(engine::GameObject& root) const {
     root.AddComponent<Level>(level_.guidesEnabledOnStart);
+    root.AddComponent<StoredSolution>(level_.solution);
+    // Beyond the ground's picture (a screen wider than the view) the ground's colour goes on.
+    root.AddComponent<LevelView>(level_.viewCenter, level_.viewHeight, art_.groundColor);
     BuildGround(root);
     for (std::size_t i = 0; i < level_.toilets.size(); ++i) BuildToilet(root, i);
     for (std::size_t i = 0; i < level_.walls.size(); ++i) parts::BuildWall(root, level_.walls[i], i, art_, bang_);

@@ -5,11 +5,13 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/PointerRouter.h"
 #include "game/characters/Gender.h"
 #include "game/characters/ToiletEditor.h"
 #include "game/characters/Unit.h"
 #include "game/hazards/Enemy.h"
 #include "game/level/GameLayers.h"
+#include "game/level/Level.h"
 #include "game/level/Line.h"
 #include "game/level/MouseInput.h"
 #include "game/level/SpawnerLines.h"
@@ -72,7 +74,20 @@ Unit* GameStateHandler::PressedCharacter() const {
     return TryGetObjectUnderCursor(character) ? character : nullptr;
 }
 
+void GameStateHandler::SetLevel(Level* level) { _level = level; }
+
+bool GameStateHandler::PlayIsOver() const { return _level && _level->OutcomeDecided(); }
+
+// Asked at the press's own position: the router may not have seen this press yet this frame.
+bool GameStateHandler::PressIsOnInterface() const {
+    const engine::PointerRouter* router = engine::PointerRouter::Find(runtime());
+    if (router == nullptr || !_mouseInput) return false;
+    const engine::Vec3& at = _mouseInput->MousePosition();
+    return router->TopmostAt({at.x, at.y}) != nullptr;
+}
+
 void GameStateHandler::OnKeyDown() {
+    if (PlayIsOver() || PressIsOnInterface()) return;
     Unit* character = PressedCharacter();
     if (character == nullptr || character->PathAlreadyExist()) return;
     _selectedUnit = character;
@@ -82,6 +97,11 @@ void GameStateHandler::OnKeyDown() {
 
 void GameStateHandler::OnKeyUp() {
     Unit* selected = _selectedUnit.Get();
+    if (selected != nullptr && PlayIsOver()) {
+        selected->ResetLine();  // a line drawn through the loss is not walked
+        _selectedUnit.Reset();
+        return;
+    }
     if (selected != nullptr && selected->PathAlreadyExist() && selected->IsBeyondBarrierDrawMode()) {
         selected->ResetLine();
         _selectedUnit.Reset();

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The game's one reader of the pointer: stores its screen position every frame, then raises
-// the press and the release of the primary button, in that order.
+// The game's one reader of the pointer: raises the presses and releases of the primary button
+// in the order they happened, then stores the pointer's screen position for the frame.
 class MouseInput : public engine::Behaviour {
 public:
     engine::Event<> WasKeyDown;

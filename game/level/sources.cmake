@@ -4,7 +4,9 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DrawLineMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameStateHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Level.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelIndexSaver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MouseInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Path.cpp

@@ -22,9 +22,9 @@ engine::TextureId NullRenderDevice::LoadSvg(const std::string& path, int widthPx
     return it->second;
 }
 
-engine::TextImage NullRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold) {
+engine::TextImage NullRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
     if (text.empty() || pixelSize <= 0) return {};
-    auto [it, added] = texts_.try_emplace({text, {pixelSize, bold}});
+    auto [it, added] = texts_.try_emplace({text, pixelSize, bold, face});
     if (added) {
         const auto size = static_cast<float>(pixelSize);
         it->second = {nextId_++, static_cast<int>(std::ceil(0.6f * size * static_cast<float>(text.size()))),

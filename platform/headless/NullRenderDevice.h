@@ -21,7 +21,7 @@ public:
     void BeginFrame(const engine::Color& clear) override;
     void EndFrame() override {}
     engine::TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) override;
-    engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold) override;
+    engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
     void DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
                       const std::vector<int>& indices) override;
     int width() const override { return width_; }
@@ -37,7 +37,7 @@ private:
     int width_;
     int height_;
     std::map<std::pair<std::string, std::pair<int, int>>, engine::TextureId> textures_;
-    std::map<std::pair<std::string, std::pair<int, bool>>, engine::TextImage> texts_;
+    std::map<std::tuple<std::string, int, bool, engine::FontFace>, engine::TextImage> texts_;
     engine::TextureId nextId_ = 1;
     long long frames_ = 0;
     int drawCalls_ = 0;

@@ -13,31 +13,26 @@ void ScriptedInput::MoveTo(const engine::Vec3& screen) { Push(Next(screen)); }
 
 void ScriptedInput::Press(const engine::Vec3& screen) {
     auto frame = Next(screen);
-    frame.pointer.wentDown = true;
-    frame.pointer.held = true;
+    frame.pointer.Press(screen);
     Push(frame);
 }
 
 void ScriptedInput::Release(const engine::Vec3& screen) {
     auto frame = Next(screen);
-    frame.pointer.wentUp = true;
-    frame.pointer.held = false;
+    frame.pointer.Release(screen);
     Push(frame);
 }
 
 void ScriptedInput::Tap(const engine::Vec3& screen) {
     auto frame = Next(screen);
-    frame.pointer.wentDown = true;
-    frame.pointer.wentUp = true;
-    frame.pointer.held = false;
+    frame.pointer.Tap(screen);
     Push(frame);
 }
 
 void ScriptedInput::SetFocus(bool hasFocus) {
     engine::PlatformFrame frame;
     frame.pointer = tail_;
-    frame.pointer.wentDown = false;
-    frame.pointer.wentUp = false;
+    frame.pointer.changes.clear();
     frame.focusChanges.push_back(hasFocus);
     Push(frame);
 }
@@ -51,8 +46,7 @@ engine::PlatformFrame ScriptedInput::Poll() {
     if (frames_.empty()) {
         engine::PlatformFrame idle;
         idle.pointer = last_;
-        idle.pointer.wentDown = false;
-        idle.pointer.wentUp = false;
+        idle.pointer.changes.clear();
         return idle;
     }
     engine::PlatformFrame frame = frames_.front();

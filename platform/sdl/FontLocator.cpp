@@ -50,7 +50,13 @@ std::string Output(std::vector<std::string> arguments) {
 
 }  // namespace
 
-std::vector<std::string> FontLocator::KnownPaths(bool bold) {
+std::vector<std::string> FontLocator::KnownPaths(bool bold, engine::FontFace face) {
+    if (face == engine::FontFace::Rounded) {
+        const std::string file = bold ? "Comfortaa-Bold.ttf" : "Comfortaa-Regular.ttf";
+        return {"/usr/share/fonts/truetype/comfortaa/" + file,  // Debian, Ubuntu
+                "/usr/share/fonts/comfortaa/" + file, "/usr/share/fonts/TTF/" + file,
+                "/usr/local/share/fonts/comfortaa/" + file};
+    }
     const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     return {"/usr/share/fonts/truetype/dejavu/" + file,  // Debian, Ubuntu
             "/usr/share/fonts/dejavu-sans-fonts/" + file,  // Fedora
@@ -59,17 +65,23 @@ std::vector<std::string> FontLocator::KnownPaths(bool bold) {
             "/usr/local/share/fonts/dejavu/" + file};
 }
 
-std::string FontLocator::AskFontconfig(bool bold) {
-    std::string path = Output({"fc-match", "--format=%{file}", bold ? "DejaVu Sans:bold" : "DejaVu Sans"});
+std::string FontLocator::AskFontconfig(const std::string& family, bool bold) {
+    // fc-match always answers with some font; only a file of the family asked for will do.
+    std::string path = Output({"fc-match", "--format=%{file}", bold ? family + ":bold" : family});
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
     return IsFile(path) ? path : std::string();
 }
 
-std::string FontLocator::Find(bool bold) {
-    for (const std::string& path : KnownPaths(bold)) {
+std::string FontLocator::Find(bool bold, engine::FontFace face) {
+    for (const std::string& path : KnownPaths(bold, face)) {
         if (IsFile(path)) return path;
     }
-    return AskFontconfig(bold);
+    if (face == engine::FontFace::Rounded) {
+        const std::string rounded = AskFontconfig("Comfortaa", bold);
+        if (rounded.find("omfortaa") != std::string::npos) return rounded;
+        return Find(bold, engine::FontFace::Plain);
+    }
+    return AskFontconfig("DejaVu Sans", bold);
 }
 
 }  // namespace platform

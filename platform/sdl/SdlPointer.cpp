@@ -18,10 +18,7 @@ engine::Vec3 SdlPointer::Geometry::FromNormalised(float x, float y) const {
     return {x * static_cast<float>(drawableWidth), (1.0f - y) * static_cast<float>(drawableHeight), 0.0f};
 }
 
-void SdlPointer::BeginFrame() {
-    frame_.wentDown = false;
-    frame_.wentUp = false;
-}
+void SdlPointer::BeginFrame() { frame_.changes.clear(); }
 
 void SdlPointer::Handle(const SDL_Event& event, const Geometry& geometry) {
     switch (event.type) {
@@ -65,16 +62,12 @@ void SdlPointer::Cancel() {
 
 void SdlPointer::Press(Owner owner, const engine::Vec3& position) {
     owner_ = owner;
-    frame_.position = position;
-    frame_.wentDown = true;
-    frame_.held = true;
+    frame_.Press(position);
 }
 
 void SdlPointer::Release(const engine::Vec3& position) {
     owner_ = Owner::None;
-    frame_.position = position;
-    frame_.wentUp = true;
-    frame_.held = false;
+    frame_.Release(position);
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ public:
         engine::Vec3 FromNormalised(float x, float y) const;
     };
 
-    // Starts a new frame: what went down or up in the last one is forgotten.
+    // Starts a new frame: the presses and releases of the last one are forgotten.
     void BeginFrame();
     void Handle(const SDL_Event& event, const Geometry& geometry);
     // Ends a press that will never see its release, such as when the app goes to the background

@@ -116,11 +116,11 @@ engine::TextureId SdlRenderDevice::LoadSvg(const std::string& path, int widthPx,
     return id;
 }
 
-engine::TextImage SdlRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold) {
+engine::TextImage SdlRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
     if (text.empty() || pixelSize <= 0) return {};
-    Key key{Source::Text, text, pixelSize, bold ? 1 : 0};
+    Key key{Source::Text, text, pixelSize, (bold ? 1 : 0) + 2 * static_cast<int>(face)};
     engine::TextureId id = Cached(key);
-    if (id == engine::kNoTexture) id = Keep(key, textRasterizer_.Rasterize(text, pixelSize, bold));
+    if (id == engine::kNoTexture) id = Keep(key, textRasterizer_.Rasterize(text, pixelSize, bold, face));
     if (id == engine::kNoTexture) return {};
     const Entry& entry = textures_.at(id);
     return {id, entry.width, entry.height};

@@ -24,29 +24,30 @@ bool SdlTextRasterizer::Start() {
     return true;
 }
 
-const std::string& SdlTextRasterizer::FontPath(bool bold) {
-    auto found = paths_.find(bold);
+const std::string& SdlTextRasterizer::FontPath(bool bold, engine::FontFace face) {
+    const std::pair key{bold, face};
+    auto found = paths_.find(key);
     if (found != paths_.end()) return found->second;
-    std::string path = FontLocator::Find(bold);
+    std::string path = FontLocator::Find(bold, face);
     if (path.empty()) {
         std::string tried;
-        for (const std::string& known : FontLocator::KnownPaths(bold)) tried += "\n  " + known;
+        for (const std::string& known : FontLocator::KnownPaths(bold, engine::FontFace::Plain)) tried += "\n  " + known;
         engine::Log::Error("UI text: no {0} font found (install fonts-dejavu-core); tried:{1}\n  fc-match",
                            bold ? "bold" : "regular", tried);
     }
-    return paths_.emplace(bold, std::move(path)).first->second;
+    return paths_.emplace(key, std::move(path)).first->second;
 }
 
-TTF_Font* SdlTextRasterizer::Font(int pixelSize, bool bold) {
-    const std::pair key{pixelSize, bold};
+TTF_Font* SdlTextRasterizer::Font(int pixelSize, bool bold, engine::FontFace face) {
+    const std::tuple key{pixelSize, bold, face};
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    const std::string& path = FontPath(bold);
+    const std::string& path = FontPath(bold, face);
     if (path.empty() || !Start()) return nullptr;
     // At SDL_ttf's 72 dpi one point is one pixel, so the size asked for is the em in pixels.
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr) {
         engine::Log::Error("UI text: cannot open {0}: {1}", path, TTF_GetError());
-        paths_[bold].clear();  // said once; later requests fail quietly
+        paths_[{bold, face}].clear();  // said once; later requests fail quietly
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -54,9 +55,9 @@ TTF_Font* SdlTextRasterizer::Font(int pixelSize, bool bold) {
     return font;
 }
 
-SDL_Surface* SdlTextRasterizer::Rasterize(const std::string& text, int pixelSize, bool bold) {
+SDL_Surface* SdlTextRasterizer::Rasterize(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    TTF_Font* font = Font(pixelSize, bold);
+    TTF_Font* font = Font(pixelSize, bold, face);
     if (font == nullptr) return nullptr;
     ++rasterizeCount_;
     return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});

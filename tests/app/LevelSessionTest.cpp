@@ -156,7 +156,7 @@ TEST_F(LevelSessionTest, MusicLoopsThroughTheMusicGroup) {
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(source->loop);
     EXPECT_GT(session_.runtime().audio().VoiceGain(source->voice()), 0.0f);
-    session_.runtime().audio().mixer().SetFloat("MusicVolume", engine::AudioMixer::kSilentDecibels);
+    session_.runtime().audio().mixer().SetFloat("Music", engine::AudioMixer::kSilentDecibels);
     EXPECT_EQ(session_.runtime().audio().VoiceGain(source->voice()), 0.0f);
 }
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,9 +7,17 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <chrono>
 
-#include "app/IndexPlayer.h"
+#include "app/GameWindow.h"
 #include "app/LevelSession.h"
+#include "app/PlayCommand.h"
+#include "app/WholeGame.h"
+#include "app/session/NamedObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "app/sim/PointerScript.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/SaveFile.h"
@@ -67,23 +76,71 @@ protected:
     std::optional<std::string> keptDataFolder_;
 };
 
-// The script wins a level at about 5.1 s; the next one is built 1.5 s later, at about 6.6 s.
-constexpr long kPastTheFirstWin = 420;
+// A left click at the centre of a named interface object, as SDL delivers it to the window.
+void ClickOn(app::GameWindow& window, app::WholeGame& game, const std::string& name) {
+    const engine::GameObject* object = app::NamedObjects::Find(game.runtime().world(), name);
+    ASSERT_NE(object, nullptr) << name;
+    const engine::Vec2 centre = object->GetComponent<engine::RectTransform>()->screenRect().center();
+    const auto drawable = window.window().drawableSize();
+    const auto size = window.window().windowSize();
+    const int x = static_cast<int>(centre.x * static_cast<float>(size.width) / static_cast<float>(drawable.width));
+    const int y = static_cast<int>((static_cast<float>(drawable.height) - centre.y) * static_cast<float>(size.height) /
+                                   static_cast<float>(drawable.height));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+}
 
-TEST_F(PlayTest, AWinSavesTheNextLevelAndMovesOnToItWrappingAfterTheLast) {
-    const auto first = Play(kPastTheFirstWin);
-    ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(SavedLevel(), 1);
-    const auto opened = first.err.find("Level 1 of 2");
-    ASSERT_NE(opened, std::string::npos) << first.err;
-    EXPECT_NE(first.err.find("Level 2 of 2", opened), std::string::npos) << first.err;
+// The saved position (2) is past the end of the other set's two levels, so its first play wraps
+// it to 0: on the shipped game's save file that would lose the player's progress.
+TEST_F(PlayTest, AnotherLevelSetNeverWritesTheShippedProgress) {
+    engine::SaveFile(folder_ / "data" / "save.json").SetInt(game::LevelIndexSaver::Level, 2);
+    std::ofstream(folder_ / "config.json") << R"({"storePageUrl": "http://127.0.0.1:9/store"})";
+    app::CommandLine arguments({"--offline", "--levels", Index(), "--config", (folder_ / "config.json").string()});
+    app::GameWindow::Options options;
+    const app::WholeGame::Start start = app::PlayCommand::Prepare(arguments, options);
+    app::GameWindow window;
+    app::WholeGame game(window, start);
+    // The desktop's web client answers on a worker thread: frames keep some real pace so that its
+    // answers come in the launch they belong to, however busy the machine.
+    const auto frames = [&game](int count) {
+        for (int i = 0; i < count; ++i) {
+            game.Frame(app::GameWindow::kFixedFrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    frames(240);  // past the launch
+    if (app::NamedObjects::Find(game.runtime().world(), "AdView/AdCloseButton") != nullptr) {
+        ClickOn(window, game, "AdView/AdCloseButton");  // the app-open advert is up over the menu
+        frames(30);
+    }
+    ClickOn(window, game, "PlayButton");
+    frames(5);
+    EXPECT_FALSE(game.runtime().world().FindObjectsOfType<game::Level>().empty());
+    EXPECT_EQ(engine::Saves().GetInt(game::LevelIndexSaver::Level), 0);
+    EXPECT_EQ(SavedLevel(), 2);
+}
 
-    const auto second = Play(kPastTheFirstWin);  // starts where the first run saved
-    ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(SavedLevel(), 0);
-    const auto resumed = second.err.find("Level 2 of 2");
-    ASSERT_NE(resumed, std::string::npos) << second.err;
-    EXPECT_NE(second.err.find("Level 1 of 2", resumed), std::string::npos) << second.err;
+// A session script in the window: its player clicks through the real window's frames on the
+// fixed clock, so the picture of the last frame is the one the script leads to.
+TEST_F(PlayTest, ASessionScriptPlaysInTheWindowAndItsLastFrameIsSaved) {
+    const auto shot = folder_ / "won.png";
+    const auto won = Run("play --input '" + kFixtures + "session/won-then-lost.json' --frames 640 --screenshot '" +
+                         shot.string() + "'");
+    ASSERT_EQ(won.status, 0) << won.err;
+    // The award window's fixed log line: it opens with the won panel, 1.5 s after the win.
+    EXPECT_NE(won.err.find("Sao khong chay vay"), std::string::npos) << won.err;
+    EXPECT_GT(fs::file_size(shot), 1000u);
+
+    std::ofstream(folder_ / "bad.json") << R"({"actions": [{"at": 1, "slide": "MusicSlider"}]})";
+    const auto bad = Run("play --input '" + (folder_ / "bad.json").string() + "' --frames 1");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad.json: /actions/0/value"), std::string::npos) << bad.err;
 }
 
 TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {
@@ -100,63 +157,8 @@ TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {
     std::ofstream(folder_ / "levels" / "broken.json") << R"({ "levels": ["none.json", "index.json"] })";
     const auto broken = Run("play --frames 1 --levels '" + (folder_ / "levels" / "broken.json").string() + "'");
     EXPECT_EQ(broken.status, 2);
-    EXPECT_NE(broken.err.find("broken.json: /levels: no level of the index can be opened"), std::string::npos) << broken.err;
-    EXPECT_NE(broken.err.find("none.json"), std::string::npos) << broken.err;
-}
-
-// The player in-process, on scripted input, for what a binary run cannot show directly: the
-// second level is one that the crossing script loses.
-class IndexPlayerTest : public PlayTest {
-protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        session_.emplace(input_, nullptr);
-        player_.emplace(*session_, std::vector<std::string>{(folder_ / "levels" / "first.json").string(),
-                                                            kFixtures + "levels/crossing.json"});
-    }
-    void TearDown() override {
-        player_.reset();
-        session_.reset();
-        PlayTest::TearDown();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            session_->Frame(1.0f / 60.0f);
-            player_->Update();
-        }
-    }
-
-    platform::ScriptedInput input_;
-    std::optional<app::LevelSession> session_;
-    std::optional<app::IndexPlayer> player_;
-};
-
-TEST_F(IndexPlayerTest, TheSavedPositionIsClampedIntoTheIndex) {
-    game::LevelIndexSaver::SaveLevel(7);
-    player_->Start();
-    EXPECT_EQ(player_->position(), 1);
-    game::LevelIndexSaver::SaveLevel(-3);
-    player_->Start();
-    EXPECT_EQ(player_->position(), 0);
-}
-
-TEST_F(IndexPlayerTest, ALossBuildsTheSameLevelAgainAfterASecond) {
-    game::LevelIndexSaver::SaveLevel(1);
-    player_->Start();
-    game::DataError error;
-    session_->SetScript(*app::PointerScript::Load(kFixtures + "input/crossing.json", error));
-    for (int frame = 0; frame < 600 && session_->outcome() == app::LevelSession::Outcome::Undecided; ++frame) Frames(1);
-    ASSERT_EQ(session_->outcome(), app::LevelSession::Outcome::Fail);
-    const engine::Ref<game::Level> lost = session_->level();
-
-    Frames(54);  // 0.9 s
-    EXPECT_TRUE(lost);
-    Frames(9);
-    EXPECT_FALSE(lost);
-    EXPECT_EQ(session_->outcome(), app::LevelSession::Outcome::Undecided);
-    EXPECT_EQ(player_->position(), 1);
-    EXPECT_EQ(SavedLevel(), 1);
+    // The game reads every level of its index before it starts: the first that cannot be read is said.
+    EXPECT_NE(broken.err.find("none.json: (document): cannot be read"), std::string::npos) << broken.err;
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ TEST_P(SdlWindowPointer, HandsOutOnePressPerFrame) {
         const auto pointer = window_.Poll().pointer;
         EXPECT_FLOAT_EQ(pointer.position.x, step.position.x);
         EXPECT_FLOAT_EQ(pointer.position.y, step.position.y);
-        EXPECT_EQ(pointer.wentDown, step.wentDown);
-        EXPECT_EQ(pointer.wentUp, step.wentUp);
+        EXPECT_EQ(pointer.wentDown(), step.wentDown);
+        EXPECT_EQ(pointer.wentUp(), step.wentUp);
         EXPECT_EQ(pointer.held, step.held);
     }
 }
@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}, {0.5f, 0.5f}, false, false, true}}}),
     [](const auto& param) { return param.param.name; });
 
+TEST_F(SdlWindowTest, KeepsAReleaseAndTheNextPressInTheirOrder) {
+    using Kind = engine::PointerChange::Kind;
+    Push({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f)});
+    window_.Poll();
+    // A quick re-tap: the first finger lifts and the next one lands before the frame is read.
+    Push({Finger(SDL_FINGERUP, 1, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f)});
+    const auto pointer = window_.Poll().pointer;
+    ASSERT_EQ(pointer.changes.size(), 2u);
+    EXPECT_EQ(pointer.changes[0].kind, Kind::Up);
+    EXPECT_FLOAT_EQ(pointer.changes[0].position.x, 135.0f);
+    EXPECT_EQ(pointer.changes[1].kind, Kind::Down);
+    EXPECT_FLOAT_EQ(pointer.changes[1].position.x, 405.0f);
+    EXPECT_TRUE(pointer.held);
+}
+
 TEST_F(SdlWindowTest, ReportsFocusChangesInOrderOnce) {
     Push({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_APP_WILLENTERBACKGROUND),
           Plain(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
@@ -202,12 +217,12 @@ TEST_F(SdlWindowTest, LosingFocusReleasesAHeldPointer) {
     ASSERT_TRUE(window_.Poll().pointer.held);
     Push({Plain(SDL_APP_WILLENTERBACKGROUND)});
     const auto released = window_.Poll().pointer;
-    EXPECT_TRUE(released.wentUp);
+    EXPECT_TRUE(released.wentUp());
     EXPECT_FALSE(released.held);
     // The finger's release never came; a new touch must still be taken.
     Push({Plain(SDL_APP_DIDENTERFOREGROUND), Finger(SDL_FINGERDOWN, 5, 0.0f, 1.0f)});
     const auto pressed = window_.Poll().pointer;
-    EXPECT_TRUE(pressed.wentDown);
+    EXPECT_TRUE(pressed.wentDown());
     EXPECT_FLOAT_EQ(pressed.position.y, 0.0f);
 }
 

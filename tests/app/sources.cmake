@@ -2,6 +2,10 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SdlWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoolinesBinaryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimCommandTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointerOrderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SessionRunnerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SessionCommandTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolStoresTest.cpp
 )
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelSessionTest.cpp

@@ -49,28 +49,37 @@ void PlayFixture::Step(engine::PlatformFrame frame) {
 void PlayFixture::Press(engine::Vec2 at) {
     pointer_ = Screen(at);
     engine::PlatformFrame frame;
-    frame.pointer = {pointer_, true, false, true};
+    frame.pointer.Press(pointer_);
     Step(frame);
 }
 
 void PlayFixture::MoveTo(engine::Vec2 at) {
     pointer_ = Screen(at);
     engine::PlatformFrame frame;
-    frame.pointer = {pointer_, false, false, true};
+    frame.pointer.position = pointer_;
+    frame.pointer.held = true;
     Step(frame);
 }
 
 void PlayFixture::Release(engine::Vec2 at) {
     pointer_ = Screen(at);
     engine::PlatformFrame frame;
-    frame.pointer = {pointer_, false, true, false};
+    frame.pointer.Release(pointer_);
+    Step(frame);
+}
+
+void PlayFixture::ReleaseAndPress(engine::Vec2 released, engine::Vec2 pressed) {
+    pointer_ = Screen(pressed);
+    engine::PlatformFrame frame;
+    frame.pointer.Release(Screen(released));
+    frame.pointer.Press(pointer_);
     Step(frame);
 }
 
 void PlayFixture::Tap(engine::Vec2 at) {
     pointer_ = Screen(at);
     engine::PlatformFrame frame;
-    frame.pointer = {pointer_, true, true, false};
+    frame.pointer.Tap(pointer_);
     Step(frame);
 }
 

@@ -42,6 +42,8 @@ public:
     void Press(engine::Vec2 at);
     void MoveTo(engine::Vec2 at);
     void Release(engine::Vec2 at);
+    // A release and a new press in one frame, as a quick re-tap or a second finger gives.
+    void ReleaseAndPress(engine::Vec2 released, engine::Vec2 pressed);
     void Tap(engine::Vec2 at);
     // A drag through the points at the given speed, ending with a release on the last point.
     void Drag(const std::vector<engine::Vec2>& points, float speed = 10.0f);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's SVG pictures (assets/art) and animator controllers (assets/anim).
+"""Writes the game's SVG pictures (assets/art, the interface's in assets/art/ui) and animator
+controllers (assets/anim).
 
     python3 tools/artgen/artgen.py [--assets DIR]
 
@@ -13,10 +14,12 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ beside the committed sources
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+import adverts  # noqa: E402
 import blocks  # noqa: E402
 import characters  # noqa: E402
 import furniture  # noqa: E402
 import hazards  # noqa: E402
+import interface  # noqa: E402
 
 UNIT_SIZE = [1.1, 1.4]
 ENEMY_SIZE = [1.3, 1.3]
@@ -57,6 +60,10 @@ def pictures():
     art["gate.svg"] = blocks.gate_svg()
     art["ground.svg"] = blocks.ground_svg()
     return art
+
+
+def interface_pictures():
+    return {**interface.pictures(), **adverts.interface_pictures()}
 
 
 def state(name, frames, size, fps=None, loop=True):
@@ -127,9 +134,17 @@ def main():
     anim_folder.mkdir(parents=True, exist_ok=True)
     for name, text in pictures().items():
         (art_folder / name).write_text(text)
+    ui_folder = art_folder / "ui"
+    ui_folder.mkdir(exist_ok=True)
+    for name, text in interface_pictures().items():
+        (ui_folder / name).write_text(text)
+    feed_folder = args.assets / "ads"
+    feed_folder.mkdir(exist_ok=True)
+    for name, text in adverts.feed_pictures().items():
+        (feed_folder / name).write_text(text)
     for name, document in controllers().items():
         (anim_folder / name).write_text(json.dumps(document, indent=2) + "\n")
-    print(f"wrote {len(pictures())} pictures to {art_folder} and {len(controllers())} controllers to {anim_folder}")
+    print(f"wrote {len(pictures())} pictures to {art_folder}, {len(interface_pictures())} to {ui_folder} and {len(controllers())} controllers to {anim_folder}")
 
 
 if __name__ == "__main__":

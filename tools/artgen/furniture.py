@@ -48,6 +48,10 @@ def toilet_parts(ox, oy, seated):
 
 
 def toilet_svg():
+    return document(FURNITURE_W, FURNITURE_H, toilet_picture())
+
+
+def toilet_picture():
     ox, oy = FRAME_OFFSET
     back, front = toilet_parts(ox, oy, seated=False)
     floor = [el("ellipse", cx=65, cy=148, rx=56, ry=9, fill="#bfe3ff", stroke=OUTLINE, stroke_width=4)]
@@ -55,7 +59,7 @@ def toilet_svg():
             el("ellipse", cx=115, cy=97, rx=5, ry=2.5, fill="#c9d3e3"),
             el("path", d="M108,118 L108,128 Q115,131 122,128 L122,118", fill=WHITE, stroke=OUTLINE,
                stroke_width=3, stroke_linejoin="round")]
-    return document(FURNITURE_W, FURNITURE_H, floor + back + front + roll)
+    return floor + back + front + roll
 
 
 def crescent(cx, cy, r, fill):

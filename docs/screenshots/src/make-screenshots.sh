@@ -1,6 +1,7 @@
 #!/bin/sh
-# Makes the README's screenshots with `loolines try`, headless: each one is a level from this
-# folder, a pointer script, and the frame to stop at.
+# Makes the README's screenshots headless: with `loolines try`, a level from this folder, a
+# pointer script and the frame to stop at; with `loolines play --input`, a session script
+# (game-*.json: the whole game from launch, its world and its player) and the frame to stop at.
 #   docs/screenshots/src/make-screenshots.sh [path/to/loolines]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,9 +15,25 @@ shot() {  # NAME LEVEL FRAMES [SCRIPT]
     echo "$out/$1.png"
 }
 
+game() {  # NAME SCRIPT FRAMES
+    "$loolines" play --input "$here/$2" --frames "$3" --screenshot "$out/$1.png" >/dev/null 2>&1
+    echo "$out/$1.png"
+}
+
 shot 1-before-drawing puzzle.json 2
 shot 2-line-cut-by-a-wall puzzle.json 62 puzzle-into-wall.json
 shot 3-enemy-chasing chase.json 205 chase-walk.json
 shot 4-level-complete puzzle.json 300 puzzle-solve.json
 shot 5-level-lost crossing.json 215 crossing-walk.json
 shot 6-ring-and-road rules.json 2
+
+game 6-menu game-menu.json 300
+game 7-play game-play.json 360
+game 8-level-won game-won.json 780
+game 9-level-lost game-lost.json 600
+game 10-options game-options.json 400
+game 11-leaderboard game-leaderboard.json 320
+game 12-shop game-shop.json 330
+game 13-new-skin game-award.json 700
+game 14-update-dialog game-update.json 150
+game 15-app-open-advert game-advert.json 240

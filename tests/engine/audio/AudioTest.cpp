@@ -31,22 +31,22 @@ TEST(AudioMixer, GroupGainMultipliesDownTheTree) {
     engine::AudioMixer mixer;
     int changes = 0;
     mixer.levelsChanged.Add(&changes, [&changes] { ++changes; });
-    ASSERT_TRUE(mixer.SetFloat("MasterVolume", -6.0206f));
-    ASSERT_TRUE(mixer.SetFloat("EffectsVolume", -6.0206f));
+    ASSERT_TRUE(mixer.SetFloat("AllSounds", -6.0206f));
+    ASSERT_TRUE(mixer.SetFloat("Effects", -6.0206f));
     EXPECT_NEAR(mixer.GroupGain("Master"), 0.5f, 1e-5f);
     EXPECT_NEAR(mixer.GroupGain("Music"), 0.5f, 1e-5f);
     EXPECT_NEAR(mixer.GroupGain("Effects"), 0.25f, 1e-5f);
     EXPECT_NEAR(mixer.GroupGain("Voices"), 0.5f, 1e-5f);  // unknown groups follow Master
     EXPECT_EQ(changes, 2);
 
-    ASSERT_TRUE(mixer.SetFloat("MasterVolume", -200.0f));
+    ASSERT_TRUE(mixer.SetFloat("AllSounds", -200.0f));
     EXPECT_EQ(mixer.GroupGain("Music"), 0.0f);
     float level = 0.0f;
-    ASSERT_TRUE(mixer.GetFloat("MasterVolume", level));
+    ASSERT_TRUE(mixer.GetFloat("AllSounds", level));
     EXPECT_EQ(level, engine::AudioMixer::kSilentDecibels);
 
     EXPECT_FALSE(mixer.SetFloat("Master", 0.0f));  // a group name is not an exposed parameter
-    EXPECT_FALSE(mixer.SetFloat("MusicVolume", std::nanf("")));
+    EXPECT_FALSE(mixer.SetFloat("Music", std::nanf("")));
     EXPECT_FALSE(mixer.GetFloat("Loudness", level));
     EXPECT_EQ(changes, 3);
 }
@@ -123,15 +123,15 @@ TEST_F(Audio, GroupLevelsAndVolumeChangeWhatPlaysAtOnce) {
     music.Play();
     effect.Play();
     engine::AudioSystem& audio = runtime.audio();
-    ASSERT_TRUE(audio.mixer().SetFloat("EffectsVolume", -6.0206f));
+    ASSERT_TRUE(audio.mixer().SetFloat("Effects", -6.0206f));
     EXPECT_NEAR(audio.VoiceGain(effect.voice()), 0.25f, 1e-5f);  // before any frame
     EXPECT_NEAR(audio.VoiceGain(music.voice()), 1.0f, 1e-5f);
-    ASSERT_TRUE(audio.mixer().SetFloat("MasterVolume", -80.0f));
+    ASSERT_TRUE(audio.mixer().SetFloat("AllSounds", -80.0f));
     EXPECT_EQ(audio.VoiceGain(music.voice()), 0.0f);
     EXPECT_EQ(audio.VoiceGain(effect.voice()), 0.0f);
     EXPECT_TRUE(music.isPlaying());  // silent, not stopped
 
-    ASSERT_TRUE(audio.mixer().SetFloat("MasterVolume", 0.0f));
+    ASSERT_TRUE(audio.mixer().SetFloat("AllSounds", 0.0f));
     effect.volume = 1.0f;
     Run(1.0 / 60.0);
     EXPECT_NEAR(audio.VoiceGain(effect.voice()), 0.5f, 1e-5f);

@@ -124,7 +124,7 @@ TEST(SdlMixerBackend, ClipsLoadedBeforeTheSwapStillPlayThroughTheMixer) {
     runtime.audio().SetBackend(std::make_unique<SdlMixerBackend>());
     source.Play();
     ASSERT_TRUE(source.isPlaying());
-    ASSERT_TRUE(runtime.audio().mixer().SetFloat("MusicVolume", -6.0206f));
+    ASSERT_TRUE(runtime.audio().mixer().SetFloat("Music", -6.0206f));
     EXPECT_NEAR(runtime.audio().VoiceGain(source.voice()), 0.5f, 1.0f / 128);
     runtime.Frame(1.0f / 60.0f);
     EXPECT_TRUE(source.isPlaying());

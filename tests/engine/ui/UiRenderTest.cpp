@@ -133,6 +133,23 @@ TEST_F(UiRender, TextShowsItsColourInsideItsRectangleWhereItIsAligned) {
     EXPECT_GT(Count(bottomHalf, Greenish), lit * 3 / 4);
 }
 
+// The rim lies around the letters, in its own colour, and the letters keep theirs on top.
+TEST_F(UiRender, AnOutlinedTextHasARimOfItsOwnColourAroundTheLetters) {
+    const Rect box{100, 1400, 880, 300};
+    auto& label = Element(root(), box).gameObject().AddComponent<engine::Text>("HELLO", 100);
+    label.color = kGreen;
+    label.bold = true;
+    Frames();
+    const int plain = Count(box, Greenish);
+    auto blueish = [](const Color& c) { return c.b > 0.6f && c.r < 0.3f && c.g < 0.3f; };
+    EXPECT_EQ(Count(box, blueish), 0);
+    label.outlineWidth = 10.0f;  // two pixels here
+    label.outlineColor = kBlue;
+    Frames();
+    EXPECT_GT(Count(box, blueish), plain / 2);
+    EXPECT_GT(Count(box, Greenish), plain / 2);
+}
+
 TEST_F(UiRender, TextIsRasterisedAgainOnlyWhenItsTextSizeOrStyleChanges) {
     platform::SdlRenderDevice& device = target.sdlDevice();
     auto& rect = Element(root(), {100, 900, 880, 200});

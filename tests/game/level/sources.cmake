@@ -2,3 +2,5 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DrawnLineTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayControlTest.cpp
 )
+list(APPEND TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PlayGuardsTest.cpp)
+list(APPEND TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/LevelProgressionTest.cpp)

@@ -1,0 +1,7 @@
+#include "game/ads/AdvertisingInterstitial.h"
+
+namespace game {
+
+void AdvertisingInterstitial::ShowAD() {}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/content/GameBoot.h"
+
+#include <memory>
+
+#include "engine/log/Log.h"
+#include "engine/net/DesktopNetwork.h"
+#include "engine/runtime/Runtime.h"
+#include "game/ads/LaunchScene.h"
+#include "game/content/GameArt.h"
+#include "game/content/ScriptedOutside.h"
+#include "game/content/StartupScene.h"
+
+namespace game {
+
+std::optional<GameOutside> GameBoot::Desktop(engine::Runtime& runtime, const GameConfig& config, bool offline,
+                                             const GameSceneSettings& scene, DataError& error) {
+    engine::DesktopNetwork::Install(runtime.network(), runtime.mainThread(), config.limits, offline, config.version);
+    GameOutside outside = GameOutside::Create(runtime, config, GameOutside::DefaultActiveFile());
+    if (!Register(runtime, config, outside, scene, error)) return std::nullopt;
+    return outside;
+}
+
+std::optional<GameOutside> GameBoot::Scripted(engine::Runtime& runtime, GameConfig config, const ScriptedWorld& world,
+                                              const GameSceneSettings& scene, DataError& error) {
+    GameOutside outside = ScriptedOutside::Install(runtime, config, world, scene.assets);
+    if (!Register(runtime, config, outside, scene, error)) return std::nullopt;
+    return outside;
+}
+
+bool GameBoot::Register(engine::Runtime& runtime, const GameConfig& config, const GameOutside& outside,
+                        const GameSceneSettings& scene, DataError& error) {
+    auto startup = StartupScene::Load(scene.assets, error);
+    if (!startup) return false;
+    auto startupScene = std::make_shared<StartupScene>(std::move(*startup));
+    const std::shared_ptr<const GameSceneBuilder> gameScene = GameSceneBuilder::Load(scene, error);
+    if (!gameScene) return false;
+    runtime.world().RegisterScene(LaunchScene::kStartupScene, "Startup",
+                                  [startupScene, config, outside](engine::Runtime& live) {
+                                      startupScene->Build(live, config, outside);
+                                  });
+    runtime.world().RegisterScene(LaunchScene::kGameScene, "Game", [gameScene](engine::Runtime& live) {
+        if (const auto fault = gameScene->Build(live)) {
+            engine::Log::Error("the game scene cannot be built: {0}", fault->ToString());
+        }
+    });
+    return true;
+}
+
+}  // namespace game

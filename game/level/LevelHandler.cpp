@@ -1,0 +1,126 @@
+#include "game/level/LevelHandler.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Scheduler.h"
+#include "game/level/GameStateHandler.h"
+#include "game/level/Level.h"
+#include "game/level/LevelIndexSaver.h"
+#include "game/ui/LoseLevelPanel.h"
+#include "game/ui/UIHandler.h"
+
+namespace game {
+
+// Live levels become children of the handler's own node.
+void LevelHandler::Awake() {
+    _levelPool = &gameObject();
+    _currentLevelIndex = LevelIndexSaver::LoadLevel();
+}
+
+void LevelHandler::OnEnable() {
+    if (!_ui) return;
+    _ui->BackwardClicked.Add(this, &LevelHandler::DestroyLevel);
+    _ui->RestartClicked.Add(this, &LevelHandler::RestartLevel);
+    _ui->NextClicked.Add(this, &LevelHandler::RaiseLevel);
+}
+
+void LevelHandler::OnDisable() {
+    if (!_ui) return;
+    _ui->BackwardClicked.Remove(this, &LevelHandler::DestroyLevel);
+    _ui->RestartClicked.Remove(this, &LevelHandler::RestartLevel);
+    _ui->NextClicked.Remove(this, &LevelHandler::RaiseLevel);
+}
+
+SharedUnitList LevelHandler::Units() const { return _currentLevel ? _currentLevel->Units() : SharedUnitList{}; }
+
+// The saved index, with the wrap after the last level. A value the flows never leave there (a
+// damaged or hand-edited save) plays the first level instead of reaching past the list.
+int LevelHandler::PlayableIndex() {
+    int index = LevelIndexSaver::LoadLevel();
+    if (index == CountLevels()) {
+        LevelIndexSaver::SaveLevel(0);
+        index = 0;
+    } else if (index < 0 || index > CountLevels()) {
+        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", index, CountLevels() - 1);
+        LevelIndexSaver::SaveLevel(0);
+        index = 0;
+    }
+    return index;
+}
+
+void LevelHandler::SpawnCurrentLevel() {
+    if (_levels.empty()) {
+        engine::Log::Error("LevelHandler has no levels to play");
+        return;
+    }
+    const int index = PlayableIndex();
+    engine::GameObject& copy = runtime().world().Instantiate(_levels[static_cast<std::size_t>(index)], _levelPool.Get());
+    _currentLevel = copy.GetComponent<Level>();
+    _spawnedIndex = index;
+    if (!_currentLevel) {
+        engine::Log::Error("Level template {0} has no Level", index);
+        return;
+    }
+    _currentLevel->LevelComplete.Add(this, &LevelHandler::OnLevelComplete);
+    _currentLevel->LevelFail.Add(this, &LevelHandler::OnLevelFail);
+    if (_game) {
+        _game->SetUnitsList(_currentLevel->Units());
+        _game->SetEnemiesList(_currentLevel->Enemies());
+        _game->SetLevel(_currentLevel.Get());
+    }
+}
+
+void LevelHandler::DestroyLevel() {
+    if (_game) _game->DestroyAllLines();
+    Level* level = _currentLevel.Get();
+    if (level == nullptr) return;  // nothing live: back from a screen without a level
+    level->LevelComplete.Remove(this, &LevelHandler::OnLevelComplete);
+    level->LevelFail.Remove(this, &LevelHandler::OnLevelFail);
+    // Destruction waits for the end of the frame; switched off now, the old copy's characters and
+    // hazards cannot touch a new copy standing on the same spots meanwhile.
+    level->gameObject().SetActive(false);
+    runtime().world().Destroy(level->gameObject());
+}
+
+void LevelHandler::RestartLevel() {
+    DestroyLevel();
+    SpawnCurrentLevel();
+    if (!_ui) return;
+    _ui->ChangeCompletePanelState(false);
+    if (game::LoseLevelPanel* panel = _ui->LoseLevelPanel()) panel->Close();
+}
+
+void LevelHandler::RaiseLevel() {
+    if (_currentLevelIndex == CountLevels() + 1) LevelIndexSaver::SaveLevel(-1);
+    const int level = LevelIndexSaver::LoadLevel();
+    _currentLevelIndex = LevelIndexSaver::Next(level);
+    LevelIndexSaver::SaveLevel(_currentLevelIndex);
+    if (_ui) _ui->RaiseLevelCounter();
+    DestroyLevel();
+    SpawnCurrentLevel();
+    if (_ui) _ui->ChangeCompletePanelState(false);
+}
+
+const LevelData* LevelHandler::LiveLevelData() const {
+    if (!_currentLevel || _spawnedIndex < 0 || _spawnedIndex >= static_cast<int>(_levelData.size())) return nullptr;
+    return _levelData[static_cast<std::size_t>(_spawnedIndex)];
+}
+
+void LevelHandler::ShowGuides() {
+    if (_currentLevel) _currentLevel->ShowGuides();
+}
+
+void LevelHandler::OnLevelComplete() {
+    if (_ui) _ui->ChangeCompletePanelState(true);
+}
+
+// The delay is not cancelled by a restart or an advance: the lose panel opens all the same.
+void LevelHandler::OnLevelFail() {
+    runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
+        if (!_ui) return;
+        if (game::LoseLevelPanel* panel = _ui->LoseLevelPanel()) panel->Open();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "game/level/UnitLists.h"
+
+namespace game {
+
+class GameStateHandler;
+struct LevelData;
+class Level;
+class UIHandler;
+
+// The sequence of levels: builds the live level for the saved level index below itself, hands
+// its lists to the play controller, opens the result panels on its outcome, and answers the
+// interface's next, restart and back requests by advancing, rebuilding or removing the level.
+class LevelHandler : public engine::Behaviour {
+public:
+    // Set by the scene builder: the level templates in playing order, the play controller and the
+    // interface hub.
+    std::vector<engine::Prefab> _levels;
+    // What each template was made from, for tools that replay a level's stored solution; may be
+    // left empty.
+    std::vector<const LevelData*> _levelData;
+    engine::Ref<GameStateHandler> _game;
+    engine::Ref<UIHandler> _ui;
+
+    static constexpr float _delayBeforeOpenFailPanel = 0.4f;
+
+    void SpawnCurrentLevel();
+    void ShowGuides();
+    int CountLevels() const { return static_cast<int>(_levels.size()); }
+    SharedUnitList Units() const;
+    // The live level, or null when there is none (before play, after back).
+    Level* CurrentLevel() const { return _currentLevel.Get(); }
+    // The data of the live level's template, or null (no live level, or no data given).
+    const LevelData* LiveLevelData() const;
+
+    void RestartLevel();
+    void RaiseLevel();
+    void DestroyLevel();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLevelComplete();
+    void OnLevelFail();
+    int PlayableIndex();
+
+    engine::Ref<engine::GameObject> _levelPool;
+    engine::Ref<Level> _currentLevel;
+    int _currentLevelIndex = 0;
+    int _spawnedIndex = -1;  // the template of the live level
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/ui/CloseButton.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void CloseButton::Awake() { _closeButton = gameObject().GetComponent<engine::Button>(); }
+
+void CloseButton::OnEnable() {
+    if (_closeButton) _closeButton->onClick.Add(this, &CloseButton::OnButtonClick);
+}
+
+void CloseButton::OnDisable() {
+    if (_closeButton) _closeButton->onClick.Remove(this, &CloseButton::OnButtonClick);
+}
+
+void CloseButton::OnButtonClick() {
+    if (_disableWindow) _disableWindow->gameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/ui/FinalGameUI.h"
+
+#include "engine/core/GameObject.h"
+#include "game/level/LevelIndexSaver.h"
+#include "game/ui/PanelTweens.h"
+
+namespace game {
+
+void FinalGameUI::OnEnable() {
+    _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
+    if (_closeButton) _closeButton->onClick.Add(this, &FinalGameUI::ClosePanel);
+}
+
+void FinalGameUI::OnDisable() {
+    if (_closeButton) _closeButton->onClick.Remove(this, &FinalGameUI::ClosePanel);
+}
+
+void FinalGameUI::ShowPanel() {
+    PanelTweens::PopIn(runtime(), transform(), _canvasGroup.Get(), _offset, _duration);
+    // Only the stored index moves: the level on screen and the captions keep theirs until the
+    // next rebuild.
+    LevelIndexSaver::SaveLevel(LevelIndexSaver::Next(LevelIndexSaver::LoadLevel()));
+}
+
+void FinalGameUI::ClosePanel() { PanelTweens::Shrink(runtime(), transform(), _canvasGroup.Get(), _duration); }
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace game {
+
+// The final panel: pops in by scaling and, when shown, moves the saved level index on by one;
+// its close button shrinks it away. It stays active and is hidden by its scale alone.
+class FinalGameUI : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> _closeButton;
+
+    static constexpr float _duration = 0.3f;
+    static constexpr engine::Vec3 _offset{0.1f, 0.1f, 0.1f};
+
+    void ShowPanel();
+    void ClosePanel();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+};
+
+}  // namespace game

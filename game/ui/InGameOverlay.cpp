@@ -1,0 +1,30 @@
+#include "game/ui/InGameOverlay.h"
+
+#include <string>
+
+#include "game/level/LevelIndexSaver.h"
+#include "game/ui/UIHandler.h"
+
+namespace game {
+
+// The caption starts from the saved level, not from an empty count: a first level reads LEVEL 1.
+void InGameOverlay::Start() { SetLevelText(); }
+
+void InGameOverlay::OnEnable() {
+    if (_ui) _ui->NextClicked.Add(this, &InGameOverlay::SetLevelText);
+}
+
+void InGameOverlay::OnDisable() {
+    if (_ui) _ui->NextClicked.Remove(this, &InGameOverlay::SetLevelText);
+}
+
+void InGameOverlay::SetLevelText() {
+    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
+    ChangeLevelIndexText();
+}
+
+void InGameOverlay::ChangeLevelIndexText() {
+    if (_text) _text->text = "LEVEL " + std::to_string(_index);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace game {
+
+// The options window: pops in by scaling when the hub's options button asks, and shrinks away
+// on its cross button. It stays active; scale 0 and a non-interactable group hide it.
+class OptionsPanel : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> _crossButton;
+
+    static constexpr engine::Vec3 _offset{0.1f, 0.1f, 0.1f};
+    static constexpr float _duration = 0.3f;
+
+    void ShowPanel();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ClosePanel();
+
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+};
+
+}  // namespace game

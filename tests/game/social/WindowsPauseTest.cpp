@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/LogCapture.h"
+#include "game/social/AuthorizeWindow.h"
+#include "game/social/LeaderboardView.h"
+#include "game/social/PlayerInfoLeaderboard.h"
+#include "tests/game/ui/GameSceneFixture.h"
+
+namespace {
+
+using scene_test::GameSceneFixture;
+
+TEST(SocialWindows, TheLeaderboardPausesTheGameWhileItIsOpen) {
+    GameSceneFixture game;
+    game.Click("LeaderboardButton");
+    EXPECT_TRUE(game.Active("LeaderboardView"));
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    game.Focus(false);
+    game.Focus(true);
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    game.Click("LeaderboardView/CloseButton");
+    EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
+}
+
+struct SignInCase {
+    const char* name;
+    const char* button;
+};
+
+class SignInClose : public ::testing::TestWithParam<SignInCase> {};
+
+TEST_P(SignInClose, BothButtonsOnlyCloseTheWindowAndResumeTheGame) {
+    GameSceneFixture game;
+    game.Click("PlayButton");
+    game.Click("OptionsButton");
+    game.Seconds(0.6);
+    game.Click("SignInButton");
+    ASSERT_TRUE(game.Active("AuthorizeWindow"));
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    auto& window = *game.Object("AuthorizeWindow").GetComponent<game::AuthorizeWindow>();
+    int signedIn = 0;
+    window.AuthorizationWasSuccessful.Add(&window, [&] { ++signedIn; });
+    game.Click(std::string("AuthorizeWindow/") + GetParam().button);
+    EXPECT_FALSE(game.Active("AuthorizeWindow"));
+    EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
+    EXPECT_EQ(signedIn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SocialWindows, SignInClose,
+                         ::testing::Values(SignInCase{"SignIn", "AuthorizeButton"}, SignInCase{"Cross", "CloseButton"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Pausing is not counted: closing the leaderboard resumes the game under an open sign-in window.
+TEST(SocialWindows, ClosingOneWindowResumesTheGameWhateverElseIsOpen) {
+    GameSceneFixture game;
+    auto& signIn = *game.Object("AuthorizeWindow").GetComponent<game::AuthorizeWindow>();
+    auto& board = *game.Object("LeaderboardView").GetComponent<game::LeaderboardView>();
+    signIn.Open();
+    board.Open();
+    board.Close();
+    EXPECT_TRUE(game.Active("AuthorizeWindow"));
+    EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
+}
+
+TEST(SocialWindows, RecordsAndErrorsAreOnlyLogged) {
+    engine::LogCapture log;
+    game::PlayerInfoLeaderboard player;
+    EXPECT_EQ(player.Name, "Anonymous");
+    EXPECT_EQ(player.Score, 97);
+    player.Init("Ana", 12);
+    EXPECT_EQ(player.Name, "Ana");
+    GameSceneFixture game;
+    game.Object("AuthorizeWindow").GetComponent<game::AuthorizeWindow>()->OnErrorCallback("no network");
+    EXPECT_EQ(log.texts(engine::LogLevel::Info).front(), "Init name = Ana score = 12");
+    const auto errors = log.texts(engine::LogLevel::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "Authorize Error : no network"), errors.end());
+}
+
+}  // namespace
