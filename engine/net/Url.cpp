@@ -67,9 +67,12 @@ bool Normalise(std::string& path) {
         }
         begin = end + 1;
     }
-    path.clear();
-    for (const auto& segment : segments) path += "/" + segment;
-    if (path.empty()) path = "/";
+    std::string joined(1, '/');
+    for (const auto& segment : segments) {
+        if (joined.size() > 1) joined += '/';
+        joined += segment;
+    }
+    path = std::move(joined);
     return true;
 }
 
