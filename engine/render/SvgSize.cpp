@@ -1,9 +1,11 @@
 #include "engine/render/SvgSize.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,12 +23,47 @@ std::string RootTag(const std::filesystem::path& file) {
     return head.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-std::optional<float> Attribute(const std::string& tag, const char* name) {
-    const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*\"\\s*([0-9.]+)\\s*(px)?\\s*\"");
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-    const float value = std::strtof(match[1].str().c_str(), nullptr);
-    return value > 0.0f ? std::optional<float>(value) : std::nullopt;
+// The quoted value of attribute `name` in the tag (preceded by white space), if any.
+std::optional<std::string_view> AttributeText(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])) != 0) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])) != 0) ++i;
+        if (i >= tag.size() || tag[i] != '"') continue;
+        const std::size_t close = tag.find('"', i + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+}
+
+// The numbers of a value, separated by white space or commas; an optional "px" after each.
+// Nothing when anything else stands in it.
+std::optional<std::vector<float>> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    const std::string value(text);
+    const char* at = value.c_str();
+    for (;;) {
+        while (*at != '\0' && (std::isspace(static_cast<unsigned char>(*at)) != 0 || *at == ',')) ++at;
+        if (*at == '\0') return numbers;
+        char* end = nullptr;
+        const float number = std::strtof(at, &end);
+        if (end == at) return std::nullopt;
+        numbers.push_back(number);
+        at = end;
+        if (at[0] == 'p' && at[1] == 'x') at += 2;
+    }
+}
+
+std::optional<float> Attribute(std::string_view tag, std::string_view name) {
+    const auto text = AttributeText(tag, name);
+    if (!text) return std::nullopt;
+    const auto numbers = Numbers(*text);
+    if (!numbers || numbers->size() != 1 || !((*numbers)[0] > 0.0f)) return std::nullopt;
+    return (*numbers)[0];
 }
 
 }  // namespace
@@ -37,12 +74,12 @@ std::optional<Vec2> SvgSize(const std::filesystem::path& file) {
     const auto width = Attribute(tag, "width");
     const auto height = Attribute(tag, "height");
     if (width && height) return Vec2{*width, *height};
-    static const std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*\"");
-    std::smatch match;
-    if (!std::regex_search(tag, match, viewBox)) return std::nullopt;
-    const float w = std::strtof(match[1].str().c_str(), nullptr);
-    const float h = std::strtof(match[2].str().c_str(), nullptr);
-    if (w <= 0.0f || h <= 0.0f) return std::nullopt;
+    const auto viewBox = AttributeText(tag, "viewBox");
+    const auto box = viewBox ? Numbers(*viewBox) : std::nullopt;
+    if (!box || box->size() != 4) return std::nullopt;
+    const float w = (*box)[2];
+    const float h = (*box)[3];
+    if (!(w > 0.0f) || !(h > 0.0f)) return std::nullopt;
     return Vec2{w, h};
 }
 

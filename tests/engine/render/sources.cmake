@@ -6,5 +6,6 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RenderTestScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDeviceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRendererTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SvgSizeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrailRendererTest.cpp
 )
