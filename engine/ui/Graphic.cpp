@@ -2,11 +2,14 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
+Color Graphic::stateTint() const { return stateSource_ != nullptr ? stateSource_->StateTint() : Color::White(); }
+
 Color Graphic::PaintColor(float alpha) const {
-    Color tinted = color * stateTint_;
+    Color tinted = color * stateTint();
     tinted.a *= alpha;
     return tinted;
 }

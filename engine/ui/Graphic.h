@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawContext;
+class Selectable;
 
 // Something a Canvas draws over the rectangle of its object (its RectTransform's, or its
 // parent's when it has none), in the canvas's tree order. raycastTarget makes it catch the
@@ -17,10 +18,12 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    // Set by a Selectable that uses this graphic to show its state (pressed, not interactable);
-    // multiplies color.
-    const Color& stateTint() const { return stateTint_; }
-    void SetStateTint(const Color& tint) { stateTint_ = tint; }
+    // The state (pressed, not interactable) of the Selectable that shows it on this graphic, as a
+    // tint that multiplies color; white when none does. Worked out when asked (when painted), so
+    // no control pays for its look in frames that draw nothing.
+    Color stateTint() const;
+    void SetStateSource(const Selectable* source) { stateSource_ = source; }
+    const Selectable* stateSource() const { return stateSource_; }
 
     // screenRect is in pixels; pixelsPerUnit turns this element's canvas units into pixels
     // (canvas scale times the scale of the element and its parents); alpha is the product of the
@@ -33,7 +36,7 @@ protected:
     static void SubmitRect(DrawContext& context, TextureId texture, const Rect& screenRect, const Color& tint);
 
 private:
-    Color stateTint_ = Color::White();
+    const Selectable* stateSource_ = nullptr;
 };
 
 }  // namespace engine

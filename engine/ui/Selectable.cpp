@@ -23,33 +23,30 @@ Graphic* Selectable::Target() const {
     return gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::ShowState() {
-    Graphic* target = Target();
-    if (target == nullptr) return;
-    if (!IsInteractable()) {
-        target->SetStateTint(disabledTint);
-    } else {
-        target->SetStateTint(pressed_ ? pressedTint : Color::White());
-    }
+// Interactable can change through any group above, so the tint is worked out whenever the graphic
+// is painted rather than kept up to date every frame.
+Color Selectable::StateTint() const {
+    if (!IsInteractable()) return disabledTint;
+    return pressed_ ? pressedTint : Color::White();
 }
 
-// Interactable can change through any group above, so the look is brought up to date each frame.
-void Selectable::Update() { ShowState(); }
+void Selectable::OnEnable() {
+    if (Graphic* target = Target()) target->SetStateSource(this);
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    if (Graphic* target = Target()) target->SetStateTint(Color::White());
+    Graphic* target = Target();
+    if (target != nullptr && target->stateSource() == this) target->SetStateSource(nullptr);
 }
 
 void Selectable::BeginPress(const Vec2& screenPx) {
     pressed_ = true;
-    ShowState();
     OnPointerDown(screenPx);
 }
 
 void Selectable::EndPress(const Vec2& screenPx, bool releasedOver) {
     pressed_ = false;
-    ShowState();
     OnPointerUp(screenPx, releasedOver);
 }
 

@@ -24,8 +24,10 @@ public:
     // that says otherwise.
     bool IsInteractable() const;
     bool pressed() const { return pressed_; }
+    // How its graphic shows the state: disabledTint, pressedTint or white.
+    Color StateTint() const;
 
-    void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 protected:
@@ -41,7 +43,6 @@ private:
     void Drag(const Vec2& screenPx) { OnPointerDrag(screenPx); }
     void EndPress(const Vec2& screenPx, bool releasedOver);
     Graphic* Target() const;
-    void ShowState();
 
     bool pressed_ = false;
 };

@@ -28,10 +28,12 @@ void Slider::SetValueWithoutNotify(float value) {
     ShowValue();
 }
 
-void Slider::OnEnable() { SetValueWithoutNotify(value_); }
+void Slider::OnEnable() {
+    Selectable::OnEnable();
+    SetValueWithoutNotify(value_);
+}
 
 void Slider::Update() {
-    Selectable::Update();
     ShowValue();  // the range may have been changed directly
 }
 

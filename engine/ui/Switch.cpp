@@ -26,10 +26,12 @@ void Switch::ShowFill() {
     if (Graphic* fill = onGraphic.Get(); fill != nullptr && fill->enabled() != isOn_) fill->SetEnabled(isOn_);
 }
 
-void Switch::OnEnable() { SetIsOnWithoutNotify(isOn_); }
+void Switch::OnEnable() {
+    Selectable::OnEnable();
+    SetIsOnWithoutNotify(isOn_);
+}
 
 void Switch::Update() {
-    Selectable::Update();
     const float target = isOn_ ? 1.0f : 0.0f;
     const float step = slideSeconds > 0.0f ? runtime().time().unscaledDeltaTime / slideSeconds : 1.0f;
     knobAt_ = knobAt_ < target ? std::min(target, knobAt_ + step) : std::max(target, knobAt_ - step);
