@@ -1,6 +1,8 @@
 #include "game/content/GameConfig.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "engine/net/Url.h"
 #include "game/content/GameArt.h"
@@ -13,8 +15,14 @@ using Json = nlohmann::json;
 
 // publisher account part, a slash, a ten-digit unit number
 bool IsAdUnit(const std::string& text) {
-    static const std::regex kUnit("[A-Za-z0-9~._-]+/[0-9]{10}");
-    return std::regex_match(text, kUnit);
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos || slash == 0) return false;
+    const auto publisherChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::string_view("~._-").find(c) != std::string_view::npos; };
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const std::string_view publisher = std::string_view(text).substr(0, slash);
+    const std::string_view unit = std::string_view(text).substr(slash + 1);
+    return std::all_of(publisher.begin(), publisher.end(), publisherChar) && unit.size() == 10 &&
+           std::all_of(unit.begin(), unit.end(), digit);
 }
 
 class ConfigReader {

@@ -45,6 +45,9 @@ TEST(GameConfig, RefusesWhatItCannotUseNamingThePlace) {
     for (const Case& c : {Case{R"({"storePageUrl": "ftp://store/app"})", "/storePageUrl"},
                           Case{R"j({"remoteConfigUrl": "javascript:alert(1)"})j", "/remoteConfigUrl"},
                           Case{R"({"adUnits": {"banner": "pub-1/123"}})", "/adUnits/banner"},
+                          Case{R"({"adUnits": {"interstitial": "pub-1/12345678901"}})", "/adUnits/interstitial"},
+                          Case{R"({"adUnits": {"rewarded": "/1234567890"}})", "/adUnits/rewarded"},
+                          Case{R"({"adUnits": {"appOpen": "pub 1/1234567890"}})", "/adUnits/appOpen"},
                           Case{R"({"updateCheck": "sometimes"})", "/updateCheck"},
                           Case{R"({"net": {"maxBodyBytes": 0}})", "/net/maxBodyBytes"},
                           Case{R"({"adServer": "http://x"})", ""}}) {
