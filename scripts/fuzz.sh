@@ -20,6 +20,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/findings
 status=0
 passed=0
+failed=0
 for target in level:fuzz_level_file input:fuzz_pointer_script session:fuzz_session_script feed:fuzz_advert_feed; do
   corpus="${target%%:*}"
   fuzzer="${target#*:}"
@@ -33,10 +34,11 @@ for target in level:fuzz_level_file input:fuzz_pointer_script session:fuzz_sessi
     tail -n 60 "build-fuzz/$fuzzer.log"
     echo "fuzz: $fuzzer found a fault; the input is in build-fuzz/findings/"
     status=1
+    failed=$((failed + 1))
   else
     grep -E '^stat::number_of_executed_units' "build-fuzz/$fuzzer.log" || true
     passed=$((passed + 1))
   fi
 done
-echo "fuzz: $passed passed, $((3 - passed)) failed"
+echo "fuzz: $passed passed, $failed failed"
 exit "$status"
