@@ -118,7 +118,12 @@ SelfSignedCertificate SelfSignedCertificate::Make(const std::filesystem::path& f
 
 SignedCertificate SignedCertificate::Make(const std::filesystem::path& folder, const std::string& subjectAltName) {
     SignedCertificate made{folder / "ca.pem", folder / "server.pem", folder / "server-key.pem"};
-    const auto quoted = [](const std::filesystem::path& path) { return "'" + path.string() + "'"; };
+    const auto quoted = [](const std::filesystem::path& path) {
+        std::string text = "'";  // appended in steps: gcc 12 misreads `"'" + string` as an overlapping copy
+        text += path.string();
+        text += "'";
+        return text;
+    };
     const std::filesystem::path caKey = folder / "ca-key.pem";
     const std::filesystem::path request = folder / "server.csr";
     const std::filesystem::path extensions = folder / "server.ext";

@@ -18,6 +18,7 @@
 #include "game/content/SceneLayout.h"
 #include "game/content/ScriptedOutside.h"
 #include "game/content/StartupScene.h"
+#include "tests/support/Found.h"
 
 namespace testing_support {
 
@@ -90,7 +91,7 @@ protected:
         engine::GameObject* found = Find(path);
         ASSERT_NE(found, nullptr) << path;
         ASSERT_TRUE(found->activeInHierarchy()) << path;
-        found->GetComponent<engine::Button>()->onClick.Raise();
+        testing_support::Found(found->GetComponent<engine::Button>(), "button").onClick.Raise();
     }
 
     std::vector<std::string> Infos() const { return log_.texts(engine::LogLevel::Info); }

@@ -11,6 +11,7 @@
 #include "game/audio/Gamestopper.h"
 #include "game/audio/SwitcherSound.h"
 #include "tests/game/ui/GameSceneFixture.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ float Decibels(GameSceneFixture& game, const char* parameter) {
     return db;
 }
 
-engine::Switch& SwitchOf(GameSceneFixture& game, const std::string& name) { return *game.Object(name).GetComponent<engine::Switch>(); }
-engine::Slider& SliderOf(GameSceneFixture& game, const std::string& name) { return *game.Object(name).GetComponent<engine::Slider>(); }
+engine::Switch& SwitchOf(GameSceneFixture& game, const std::string& name) { return testing_support::Found(game.Object(name).GetComponent<engine::Switch>(), "switch"); }
+engine::Slider& SliderOf(GameSceneFixture& game, const std::string& name) { return testing_support::Found(game.Object(name).GetComponent<engine::Slider>(), "slider"); }
 game::Gamestopper& Stopper(GameSceneFixture& game) {
     return *game.runtime().world().FindObjectsOfType<game::Gamestopper>().front();
 }

@@ -15,8 +15,14 @@
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
 #include "game/content/SceneLayout.h"
+#include "tests/support/Found.h"
 
 namespace {
+
+// The object at path under root; a missing one fails the test plainly.
+engine::GameObject& Part(engine::GameObject& root, const char* path) {
+    return testing_support::Found(game::SceneLayout::Find(root, path), path);
+}
 
 // An art folder in a temporary place with one picture.
 class LayoutArt : public ::testing::Test {
@@ -136,40 +142,42 @@ TEST_F(LayoutArt, BuildsTheObjectsWithTheirPartsAndWiredControls) {
         layout->Build(made);
     }), nullptr);
     EXPECT_EQ(root.name(), "Options");
-    EXPECT_EQ(root.GetComponent<engine::Canvas>()->sortingOrder, 3);
-    EXPECT_EQ(root.GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
-    EXPECT_FALSE(root.GetComponent<engine::CanvasGroup>()->interactable);
+    EXPECT_EQ(testing_support::Found(root.GetComponent<engine::Canvas>(), "canvas").sortingOrder, 3);
+    const auto& group = testing_support::Found(root.GetComponent<engine::CanvasGroup>(), "canvas group");
+    EXPECT_EQ(group.alpha, 0.0f);
+    EXPECT_FALSE(group.interactable);
 
     const engine::GameObject* title = game::SceneLayout::Find(root, "Options/Title");
     ASSERT_NE(title, nullptr);
-    const auto* text = title->GetComponent<engine::Text>();
-    EXPECT_EQ(text->text, "OPTIONS");
-    EXPECT_EQ(text->fontSize, 80.0f);
-    EXPECT_EQ(text->font, engine::FontFace::Rounded);
-    EXPECT_EQ(text->alignment, engine::HorizontalAlignment::Left);
-    EXPECT_NEAR(text->color.a, 128.0f / 255.0f, 1e-6);
-    EXPECT_EQ(text->outlineWidth, 6.0f);
-    EXPECT_EQ(text->outlineColor.g, 1.0f);
-    const auto* titleRect = title->GetComponent<engine::RectTransform>();
-    EXPECT_EQ(titleRect->pivot.y, 1.0f);  // "anchor" sets the pivot too
-    EXPECT_EQ(titleRect->anchoredPosition().y, -40.0f);
+    const auto& text = testing_support::Found(title->GetComponent<engine::Text>(), "title text");
+    EXPECT_EQ(text.text, "OPTIONS");
+    EXPECT_EQ(text.fontSize, 80.0f);
+    EXPECT_EQ(text.font, engine::FontFace::Rounded);
+    EXPECT_EQ(text.alignment, engine::HorizontalAlignment::Left);
+    EXPECT_NEAR(text.color.a, 128.0f / 255.0f, 1e-6);
+    EXPECT_EQ(text.outlineWidth, 6.0f);
+    EXPECT_EQ(text.outlineColor.g, 1.0f);
+    const auto& titleRect = testing_support::Found(title->GetComponent<engine::RectTransform>(), "title rect");
+    EXPECT_EQ(titleRect.pivot.y, 1.0f);  // "anchor" sets the pivot too
+    EXPECT_EQ(titleRect.anchoredPosition().y, -40.0f);
 
-    const engine::GameObject* play = game::SceneLayout::Find(root, "Play");
-    EXPECT_FALSE(play->GetComponent<engine::Button>()->interactable);
-    EXPECT_TRUE(play->GetComponent<engine::Image>()->preserveAspect);
-    EXPECT_EQ(play->GetComponent<engine::Image>()->sprite.path, (folder / "icon-play.svg").string());
-    EXPECT_EQ(play->GetComponent<engine::RectTransform>()->localScale().x, 0.0f);
+    const engine::GameObject& play = Part(root, "Play");
+    EXPECT_FALSE(testing_support::Found(play.GetComponent<engine::Button>(), "Play button").interactable);
+    const auto& playImage = testing_support::Found(play.GetComponent<engine::Image>(), "Play image");
+    EXPECT_TRUE(playImage.preserveAspect);
+    EXPECT_EQ(playImage.sprite.path, (folder / "icon-play.svg").string());
+    EXPECT_EQ(testing_support::Found(play.GetComponent<engine::RectTransform>(), "Play rect").localScale().x, 0.0f);
 
-    const auto* music = game::SceneLayout::Find(root, "Music")->GetComponent<engine::Switch>();
-    EXPECT_TRUE(music->isOn());
-    EXPECT_EQ(music->knob.Get(), game::SceneLayout::Find(root, "Music/Knob")->GetComponent<engine::RectTransform>());
-    EXPECT_EQ(music->onGraphic.Get(), game::SceneLayout::Find(root, "Music/On")->GetComponent<engine::Graphic>());
+    const auto& music = testing_support::Found(Part(root, "Music").GetComponent<engine::Switch>(), "Music switch");
+    EXPECT_TRUE(music.isOn());
+    EXPECT_EQ(music.knob.Get(), Part(root, "Music/Knob").GetComponent<engine::RectTransform>());
+    EXPECT_EQ(music.onGraphic.Get(), Part(root, "Music/On").GetComponent<engine::Graphic>());
 
-    const engine::GameObject* volumeObject = game::SceneLayout::Find(root, "Volume");
-    EXPECT_FALSE(volumeObject->activeSelf());  // found although inactive
-    const auto* volume = volumeObject->GetComponent<engine::Slider>();
-    EXPECT_EQ(volume->value(), 0.25f);
-    EXPECT_NE(volume->handleRect.Get(), nullptr);
+    const engine::GameObject& volumeObject = Part(root, "Volume");
+    EXPECT_FALSE(volumeObject.activeSelf());  // found although inactive
+    const auto& volume = testing_support::Found(volumeObject.GetComponent<engine::Slider>(), "Volume slider");
+    EXPECT_EQ(volume.value(), 0.25f);
+    EXPECT_NE(volume.handleRect.Get(), nullptr);
     EXPECT_EQ(game::SceneLayout::Find(root, "Options/Missing"), nullptr);
     EXPECT_EQ(game::SceneLayout::Find(root, "Title/Options"), nullptr);  // a path goes down only
 }

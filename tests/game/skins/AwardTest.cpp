@@ -9,6 +9,7 @@
 #include "game/skins/SkinPanel.h"
 #include "game/skins/SkinType.h"
 #include "tests/game/skins/SkinWorld.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const std::vector<int> kAwardOrder{2, 3, 4, 5, 6, 7};  // assets/skins.json
 
 class Award : public SkinWorld {
 protected:
-    int OfferedIndex() const { return windows->newSkinPanel->Offered()->SkinType().Index(); }
+    int OfferedIndex() const { return testing_support::Found(windows->newSkinPanel->Offered(), "offered skin").SkinType().Index(); }
     void Skip() { Click("NewSkinPanel/bttSkip"); }
 };
 

@@ -9,6 +9,7 @@
 #include "game/skins/SkinSaver.h"
 #include "game/skins/SkinType.h"
 #include "tests/game/skins/SkinWorld.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -183,10 +184,10 @@ TEST_F(Shop, MenuPicturesShowTheChosenSkinsAndFollowANewChoice) {
     game::SkinScene::ShowChosenSkin(male, game::Gender::Male, *windows->shopPanel, game::AssetsRoot());
     Frames(1);
     const auto art = game::GameArt::Standard(game::AssetsRoot());
-    EXPECT_EQ(male.GetComponent<engine::Image>()->sprite.path, art.unitSkins[0].path);
+    EXPECT_EQ(testing_support::Found(male.GetComponent<engine::Image>(), "picture").sprite.path, art.unitSkins[0].path);
     OpenShop();
     Click(Panel(6) + "/Button");
-    EXPECT_EQ(male.GetComponent<engine::Image>()->sprite.path, art.unitSkins[6].path);
+    EXPECT_EQ(testing_support::Found(male.GetComponent<engine::Image>(), "picture").sprite.path, art.unitSkins[6].path);
 }
 
 TEST_F(Shop, GrowingFromTheCatalogueAddsACopyPerOfferedSkinThatChoosesLikeAShopPanel) {
@@ -210,7 +211,8 @@ TEST_F(Shop, EachPanelShowsItsOwnSkinPicture) {
     OpenShop();
     const auto art = game::GameArt::Standard(game::AssetsRoot());
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(Get(Panel(i) + "/Character").GetComponent<engine::Image>()->sprite.path, art.unitSkins[i].path) << i;
+        const auto& picture = testing_support::Found(Get(Panel(i) + "/Character").GetComponent<engine::Image>(), "picture");
+        EXPECT_EQ(picture.sprite.path, art.unitSkins[i].path) << i;
     }
 }
 

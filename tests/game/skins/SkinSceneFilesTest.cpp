@@ -16,6 +16,7 @@
 #include "game/skins/SkinScene.h"
 #include "game/ui/CompleteLevelPanel.h"
 #include "game/ui/UIHandler.h"
+#include "tests/support/LoolinesBinary.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ public:
     const fs::path& root() const { return root_; }
     // Replaces the first `from` in the file by `to`.
     void Edit(const std::string& file, const std::string& from, const std::string& to) const {
-        std::ifstream in(root_ / file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = testing_support::ReadAll(root_ / file);
         const auto at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);

@@ -29,6 +29,7 @@
 #include "game/ui/UIHandler.h"
 #include "platform/headless/ScriptedInput.h"
 #include "tests/engine/storage/TempDataFolder.h"
+#include "tests/support/Found.h"
 
 namespace skins_test {
 
@@ -90,9 +91,11 @@ protected:
     }
     static engine::Vec3 ToVec3(const engine::Vec2& p) { return {p.x, p.y, 0.0f}; }
 
-    std::string Label(const std::string& panel) const { return Get(panel + "/Label").GetComponent<engine::Text>()->text; }
+    std::string Label(const std::string& panel) const {
+        return testing_support::Found(Get(panel + "/Label").GetComponent<engine::Text>(), "label").text;
+    }
     engine::Color CardColour(const std::string& panel) const {
-        return Get(panel + "/Color").GetComponent<engine::Image>()->color;
+        return testing_support::Found(Get(panel + "/Color").GetComponent<engine::Image>(), "colour").color;
     }
     bool Active(const std::string& path) const {
         const engine::GameObject* found = Find(path);

@@ -27,6 +27,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelHandler.h"
 #include "platform/headless/ScriptedInput.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ protected:
         input.Tap({at.x, at.y, 0.0f});
         Seconds(0.1f);
     }
-    std::string Label(const std::string& path) { return Find(path + "/Label")->GetComponent<engine::Text>()->text; }
+    std::string Label(const std::string& path) {
+        return testing_support::Found(testing_support::Found(Find(path + "/Label"), "label object").GetComponent<engine::Text>(), "label").text;
+    }
     // The picture of every character of the live level.
     std::vector<std::string> CharacterPictures() {
         std::vector<std::string> pictures;

@@ -21,6 +21,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelHandler.h"
 #include "game/ui/UIHandler.h"
+#include "tests/support/Found.h"
 
 namespace scene_test {
 
@@ -56,9 +57,11 @@ engine::GameObject* FindActive(engine::GameObject& object, std::string_view path
 LevelSet::LevelSet(int count) : folder_(FreshFolder()) {
     nlohmann::json index{{"levels", nlohmann::json::array()}};
     for (int i = 0; i < count; ++i) {
-        const std::string file = "L" + std::to_string(i) + ".json";
+        std::string name = "L";  // appended in steps: gcc 12 misreads `"L" + string` as an overlapping copy
+        name += std::to_string(i);
+        const std::string file = name + ".json";
         nlohmann::json level{{"format", 1},
-                             {"name", "L" + std::to_string(i)},
+                             {"name", name},
                              {"units", {{{"at", {-2, -5}}, {"gender", "Male"}}, {{"at", {2, -5}}, {"gender", "Female"}}}},
                              {"toilets", {{{"at", {-2, 5}}, {"gender", "Universal"}, {"type", "Toilet"}},
                                           {{"at", {2, 5}}, {"gender", "Universal"}, {"type", "Toilet"}}}},
@@ -85,9 +88,9 @@ GameSceneFixture::GameSceneFixture(SceneOptions options)
         root.AddComponent<game::ShowBannerOpen>().SetEnabled(false);
         root.AddComponent<game::Admod>().SetEnabled(false);
     }), nullptr);
-    auto* banner = services.GetComponent<game::ShowBannerOpen>();
-    banner->solanhienxenke = options.frequency;
-    game::ShowBannerOpen::reff.Set(banner);
+    auto& banner = testing_support::Found(services.GetComponent<game::ShowBannerOpen>(), "banner service");
+    banner.solanhienxenke = options.frequency;
+    game::ShowBannerOpen::reff.Set(&banner);
     game::Admod::instance.Set(services.GetComponent<game::Admod>());
 
     const game::GameSceneSettings settings{game::AssetsRoot(), levels_.index(), "https://store.example/loolines"};
@@ -122,9 +125,12 @@ game::UIHandler& GameSceneFixture::ui() { return *runtime_->world().FindObjectsO
 
 game::Level* GameSceneFixture::level() { return levelHandler().CurrentLevel(); }
 
-std::string GameSceneFixture::LiveLevelName() { return level() != nullptr ? level()->gameObject().name() : "none"; }
+std::string GameSceneFixture::LiveLevelName() {
+    const game::Level* live = level();
+    return live != nullptr ? live->gameObject().name() : "none";
+}
 
-std::string GameSceneFixture::TextOf(const std::string& path) { return Object(path).GetComponent<engine::Text>()->text; }
+std::string GameSceneFixture::TextOf(const std::string& path) { return testing_support::Found(Object(path).GetComponent<engine::Text>(), "text").text; }
 
 bool GameSceneFixture::Active(const std::string& path) { return Object(path).activeInHierarchy(); }
 

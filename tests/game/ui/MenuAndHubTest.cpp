@@ -14,6 +14,7 @@
 #include "game/ui/OverlayButton.h"
 #include "game/ui/UIHandler.h"
 #include "tests/game/ui/GameSceneFixture.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST(SmallControls, ACloseButtonDeactivatesItsWindowAndAClosedOneStaysClosed) {
     ASSERT_TRUE(game.Active("LeaderboardView"));
     game.Click("LeaderboardView/CloseButton");
     EXPECT_FALSE(game.Active("LeaderboardView"));
-    game.Object("LeaderboardView/CloseButton").GetComponent<engine::Button>()->onClick.Raise();
+    testing_support::Found(game.Object("LeaderboardView/CloseButton").GetComponent<engine::Button>(), "close button").onClick.Raise();
     EXPECT_FALSE(game.Active("LeaderboardView"));
 }
 
