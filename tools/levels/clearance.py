@@ -13,13 +13,6 @@ import sys
 import levelkit
 
 
-def level_files(operands):
-    files = []
-    for operand in operands or [levelkit.DEFAULT_INDEX]:
-        files += levelkit.level_paths(operand) if str(operand).endswith("index.json") else [operand]
-    return files
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("levels", nargs="*")
@@ -27,7 +20,7 @@ def main():
     parser.add_argument("--all", action="store_true", help="print every pair, not only the tight ones")
     args = parser.parse_args()
     tight_levels = 0
-    for path in level_files(args.levels):
+    for path in levelkit.level_files(args.levels):
         level = levelkit.load_level(path)
         lines = {entry["unit"]: entry["line"] for entry in level.get("solution", [])}
         room = levelkit.clearances(level, lines)

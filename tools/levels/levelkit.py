@@ -49,6 +49,14 @@ def level_paths(index_path):
     return [index_path.parent / name for name in names]
 
 
+def level_files(operands):
+    """The level files named: index files stand for their levels; none named, the shipped index."""
+    files = []
+    for operand in operands or [DEFAULT_INDEX]:
+        files += level_paths(operand) if str(operand).endswith("index.json") else [operand]
+    return files
+
+
 def load_level(path):
     return json.loads(Path(path).read_text())
 

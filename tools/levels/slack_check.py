@@ -36,9 +36,7 @@ def main():
     parser.add_argument("--delay", type=float, default=0.1)
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
-    files = []
-    for operand in args.levels or [levelkit.DEFAULT_INDEX]:
-        files += levelkit.level_paths(operand) if str(operand).endswith("index.json") else [operand]
+    files = levelkit.level_files(args.levels)
     fragile = 0
     for path in files:
         level = levelkit.load_level(path)

@@ -58,9 +58,7 @@ def main():
     parser.add_argument("--least", type=float, default=0.25)
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
-    files = []
-    for operand in args.levels or [levelkit.DEFAULT_INDEX]:
-        files += levelkit.level_paths(operand) if str(operand).endswith("index.json") else [operand]
+    files = levelkit.level_files(args.levels)
     unfair = 0
     for path in files:
         level = levelkit.load_level(path)
