@@ -6,7 +6,12 @@
 
 namespace engine {
 
-Color Graphic::stateTint() const { return stateSource_ != nullptr ? stateSource_->StateTint() : Color::White(); }
+Color Graphic::stateTint() const {
+    const Selectable* source = stateSource_.Get();
+    return source != nullptr ? source->StateTint() : Color::White();
+}
+
+void Graphic::SetStateSource(const Selectable* source) { stateSource_ = Ref<const Selectable>(source); }
 
 Color Graphic::PaintColor(float alpha) const {
     Color tinted = color * stateTint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Rect.h"
@@ -22,8 +23,8 @@ public:
     // tint that multiplies color; white when none does. Worked out when asked (when painted), so
     // no control pays for its look in frames that draw nothing.
     Color stateTint() const;
-    void SetStateSource(const Selectable* source) { stateSource_ = source; }
-    const Selectable* stateSource() const { return stateSource_; }
+    void SetStateSource(const Selectable* source);
+    const Selectable* stateSource() const { return stateSource_.Get(); }
 
     // screenRect is in pixels; pixelsPerUnit turns this element's canvas units into pixels
     // (canvas scale times the scale of the element and its parents); alpha is the product of the
@@ -36,7 +37,8 @@ protected:
     static void SubmitRect(DrawContext& context, TextureId texture, const Rect& screenRect, const Color& tint);
 
 private:
-    const Selectable* stateSource_ = nullptr;
+    // Weak: a control that goes without telling leaves the plain look, never a dangling pointer.
+    Ref<const Selectable> stateSource_;
 };
 
 }  // namespace engine
