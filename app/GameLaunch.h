@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/content/GameConfig.h"
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameSceneBuilder.h"
 
 namespace app {
 

@@ -14,9 +14,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameArt.h"
-#include "game/content/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/content/LevelFile.h"
-#include "game/content/LevelTemplate.h"
+#include "game/scenes/LevelTemplate.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
 namespace app {

@@ -11,7 +11,8 @@
 #include "engine/net/ScriptedReachability.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Stores.h"
-#include "game/content/GameBoot.h"
+#include "game/scenes/GameBoot.h"
+#include "platform/desktop/DesktopNetwork.h"
 #include "platform/sdl/SdlMixerBackend.h"
 
 namespace app {
@@ -50,7 +51,12 @@ WholeGame::WholeGame(GameWindow& window, const Start& start)
 WholeGame::~WholeGame() = default;
 
 std::optional<game::GameOutside> WholeGame::Boot(const Start& start, game::DataError& error) {
-    if (!start.script) return game::GameBoot::Desktop(runtime_, start.config, start.offline, start.scene, error);
+    if (!start.script) {
+        const game::GameConfig& config = start.config;
+        platform::DesktopNetwork::Install(runtime_.network(), runtime_.mainThread(), config.limits, start.offline,
+                                          config.version);
+        return game::GameBoot::Live(runtime_, config, start.scene, error);
+    }
     // A script plays on stores of its own, as a session does: it never changes a player's data.
     const SessionScript::World& world = start.script->world;
     engine::UseStoresInMemory(world.save, world.prefs);

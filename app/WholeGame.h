@@ -6,8 +6,8 @@
 #include "app/session/SessionScript.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameConfig.h"
-#include "game/content/GameOutside.h"
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameOutside.h"
+#include "game/scenes/GameSceneBuilder.h"
 
 namespace engine {
 class ScriptedReachability;

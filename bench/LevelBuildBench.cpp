@@ -8,10 +8,10 @@
 #include "bench/BusyWalk.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameArt.h"
-#include "game/content/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/content/JsonReader.h"
 #include "game/content/LevelFile.h"
-#include "game/content/LevelTemplate.h"
+#include "game/scenes/LevelTemplate.h"
 
 namespace {
 

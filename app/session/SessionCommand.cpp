@@ -9,7 +9,7 @@
 #include "app/session/SessionScript.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "game/content/GameBoot.h"
+#include "game/scenes/GameBoot.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include "app/Command.h"
 #include "app/session/SessionRunner.h"
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameSceneBuilder.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include "app/session/SessionTrace.h"
 #include "app/sim/TraceWriter.h"
 #include "engine/runtime/Runtime.h"
-#include "game/content/GameOutside.h"
+#include "game/scenes/GameOutside.h"
 #include "platform/headless/NullRenderDevice.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <queue>
 
-#include "game/content/LevelLayout.h"
+#include "game/scenes/LevelLayout.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/content/LevelLayout.h"
+#include "game/scenes/LevelLayout.h"
 
 namespace app {
 

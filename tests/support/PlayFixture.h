@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Runtime.h"
-#include "game/content/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/content/LevelData.h"
-#include "game/content/LevelTemplate.h"
+#include "game/scenes/LevelTemplate.h"
 #include "platform/headless/ScriptedInput.h"
 
 namespace game {

@@ -1,5 +1,3 @@
 list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NetworkTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WebClientTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../../support/LoopbackServer.cpp
 )

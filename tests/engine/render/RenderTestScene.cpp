@@ -7,7 +7,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/content/ParticlePresets.h"
+#include "game/scenes/ParticlePresets.h"
 #include "platform/sdl/Screenshot.h"
 #include "tests/engine/render/OffscreenScene.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/net/CurlWebClient.h"
+#include "platform/desktop/CurlWebClient.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/HouseAdFeed.h"
 #include "game/ads/HouseAdService.h"
@@ -56,7 +56,7 @@ TEST(HouseAdFeed, RefusesAFeedWithOneBadCreative) {
 class HouseAdsOverHttp : public ::testing::Test {
 protected:
     HouseAdsOverHttp() {
-        runtime_.network().SetWebClient(std::make_unique<engine::CurlWebClient>(runtime_.mainThread()));
+        runtime_.network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_.mainThread()));
         service_ = std::make_shared<game::HouseAdService>(runtime_.network(), runtime_.mainThread(), server_.Url("/ads/feed.json"));
     }
     struct Answer {

@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdTypes.h"
 #include "game/content/GameArt.h"
-#include "game/content/GameOutside.h"
+#include "game/scenes/GameOutside.h"
 #include "game/content/SceneLayout.h"
-#include "game/content/ScriptedOutside.h"
-#include "game/content/StartupScene.h"
+#include "game/scenes/ScriptedOutside.h"
+#include "game/scenes/StartupScene.h"
 #include "tests/support/Found.h"
 
 namespace testing_support {

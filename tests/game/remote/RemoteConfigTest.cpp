@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/log/LogCapture.h"
-#include "engine/net/CurlWebClient.h"
+#include "platform/desktop/CurlWebClient.h"
 #include "engine/net/ScriptedReachability.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/ShowBannerOpen.h"
@@ -50,7 +50,7 @@ protected:
     void Start(engine::WebLimits limits = {2.0, 2.0, 4096}) {
         runtime_.reset();
         runtime_ = std::make_unique<engine::Runtime>();
-        runtime_->network().SetWebClient(std::make_unique<engine::CurlWebClient>(runtime_->mainThread(), limits));
+        runtime_->network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_->mainThread(), limits));
         runtime_->network().SetReachability(std::make_unique<engine::ScriptedReachability>(true));
         service_ = std::make_shared<game::RemoteConfigService>(runtime_->network(), runtime_->mainThread(),
                                                                server_.Url("/config"), folder_.path() / "remote.json");
@@ -154,7 +154,7 @@ TEST_F(RemoteConfigOverHttp, AServerThatNeverAnswersDoesNotHoldUpTheGame) {
     service_->SeedActive({{"Hien_xen_ke", "4"}});
     runtime_.reset();
     runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->network().SetWebClient(std::make_unique<engine::CurlWebClient>(runtime_->mainThread(), engine::WebLimits{2.0, 2.0, 4096}));
+    runtime_->network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_->mainThread(), engine::WebLimits{2.0, 2.0, 4096}));
     runtime_->network().SetReachability(std::make_unique<engine::ScriptedReachability>(true));
     service_ = std::make_shared<game::RemoteConfigService>(runtime_->network(), runtime_->mainThread(),
                                                            silent.Url("/config"), folder_.path() / "remote.json");

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/log/LogCapture.h"
-#include "engine/net/CurlWebClient.h"
+#include "platform/desktop/CurlWebClient.h"
 #include "engine/runtime/Runtime.h"
 #include "game/remote/GooglePlayUpdateChecker.h"
 #include "tests/game/ads/OutsideFixture.h"
@@ -39,7 +39,7 @@ TEST(StorePageVersion, IsCutOutOneCharacterPastTheMarker) {
 class StorePageCheck : public ::testing::Test {
 protected:
     void Check(const std::string& path) {
-        runtime_.network().SetWebClient(std::make_unique<engine::CurlWebClient>(runtime_.mainThread()));
+        runtime_.network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_.mainThread()));
         runtime_.network().SetVersion("1.4");
         runtime_.world().RegisterScene(1, "Game", [](engine::Runtime& live) { live.world().CreateObject("GameScene"); });
         cover_ = &runtime_.world().CreateObject("lopPhu");

@@ -17,7 +17,7 @@
 #include "game/ads/Admod.h"
 #include "game/ads/ShowBannerOpen.h"
 #include "game/content/GameArt.h"
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameSceneBuilder.h"
 #include "game/level/Level.h"
 #include "game/level/LevelHandler.h"
 #include "game/ui/UIHandler.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/net/CurlWebClient.h"
+#include "platform/desktop/CurlWebClient.h"
 #include "engine/net/Url.h"
 #include "engine/time/MainThreadQueue.h"
 #include "tests/engine/storage/TempDataFolder.h"
@@ -23,7 +23,7 @@ struct Fetch {
     engine::WebLimits limits{2.0, 3.0, 64 * 1024};
 
     std::optional<engine::WebResponse> Get(const std::string& url) {
-        engine::CurlWebClient client(queue, limits);
+        platform::CurlWebClient client(queue, limits);
         std::optional<engine::WebResponse> answer;
         client.Get(url, [&](const engine::WebResponse& response) { answer = response; });
         // The answer never arrives inside Get.
@@ -97,7 +97,7 @@ TEST(WebClient, AHangingServerHoldsUpNoOtherRequest) {
     LoopbackServer server;
     server.Serve("/ok", Route::Body("quick"));
     engine::MainThreadQueue queue;
-    engine::CurlWebClient client(queue, {5.0, 5.0, 1024});
+    platform::CurlWebClient client(queue, {5.0, 5.0, 1024});
     std::optional<engine::WebResponse> hung, quick;
     client.Get(silent.Url("/hang"), [&](const engine::WebResponse& r) { hung = r; });
     client.Get(server.Url("/ok"), [&](const engine::WebResponse& r) { quick = r; });
@@ -155,7 +155,7 @@ TEST(WebClient, HttpsChecksTheHostNameAgainstTheCertificate) {
         engine::MainThreadQueue queue;
         std::optional<engine::WebResponse> answer;
         {
-            engine::CurlWebClient client(queue, {2.0, 3.0, 1024}, signed_.authority.string());
+            platform::CurlWebClient client(queue, {2.0, 3.0, 1024}, signed_.authority.string());
             client.Get(server.Url("/secret"), [&](const engine::WebResponse& r) { answer = r; });
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!answer && std::chrono::steady_clock::now() < giveUp) {

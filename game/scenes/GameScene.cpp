@@ -1,10 +1,10 @@
-#include "game/content/GameScene.h"
+#include "game/scenes/GameScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Runtime.h"
-#include "game/content/LevelTemplate.h"
-#include "game/content/LineTemplate.h"
+#include "game/scenes/LevelTemplate.h"
+#include "game/scenes/LineTemplate.h"
 #include "game/level/GameStateHandler.h"
 #include "game/level/Level.h"
 #include "game/level/MouseInput.h"

@@ -1,4 +1,4 @@
-#include "game/content/ContentParts.h"
+#include "game/scenes/LevelParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,8 +10,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Runtime.h"
-#include "game/content/LevelLayout.h"
-#include "game/content/ParticlePresets.h"
+#include "game/scenes/LevelLayout.h"
+#include "game/scenes/ParticlePresets.h"
 #include "game/hazards/Bang.h"
 #include "game/hazards/Bee.h"
 #include "game/hazards/BeeEnemy.h"

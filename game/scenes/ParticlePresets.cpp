@@ -1,4 +1,4 @@
-#include "game/content/ParticlePresets.h"
+#include "game/scenes/ParticlePresets.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "engine/net/SystemUrlOpener.h"
+#include "platform/desktop/SystemUrlOpener.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,11 +14,11 @@
 
 extern char** environ;
 
-namespace engine {
+namespace platform {
 
 bool SystemUrlOpener::Open(const std::string& url) {
-    if (!url::IsWeb(url)) {
-        Log::Error("not opening \"{0}\": only http and https addresses are opened", url);
+    if (!engine::url::IsWeb(url)) {
+        engine::Log::Error("not opening \"{0}\": only http and https addresses are opened", url);
         return false;
     }
     posix_spawn_file_actions_t actions;
@@ -31,7 +31,7 @@ bool SystemUrlOpener::Open(const std::string& url) {
     const int result = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
-        Log::Error("cannot open {0}: {1} could not be started ({2})", url, program_, std::strerror(result));
+        engine::Log::Error("cannot open {0}: {1} could not be started ({2})", url, program_, std::strerror(result));
         return false;
     }
     std::thread([child] {
@@ -42,4 +42,4 @@ bool SystemUrlOpener::Open(const std::string& url) {
     return true;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "game/content/LineTemplate.h"
+#include "game/scenes/LineTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/LineRenderer.h"
-#include "game/content/LevelLayout.h"
+#include "game/scenes/LevelLayout.h"
 #include "game/level/BeyondBarrierDrawMode.h"
 #include "game/level/DefaultDrawMode.h"
 #include "game/level/GameLayers.h"

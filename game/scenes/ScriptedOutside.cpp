@@ -1,4 +1,4 @@
-#include "game/content/ScriptedOutside.h"
+#include "game/scenes/ScriptedOutside.h"
 
 #include <fstream>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/net/SystemReachability.h"
+#include "platform/desktop/SystemReachability.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool SystemReachability::HasRoutedInterface() const {
     return HasIpv4Route(procNet_ / "route", interfaces) || HasIpv6Route(procNet_ / "ipv6_route", interfaces);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -4,12 +4,12 @@
 
 #include "engine/net/UrlOpener.h"
 
-namespace engine {
+namespace platform {
 
 // Opens an http or https address in the desktop's browser: runs `xdg-open` (or the given
 // program) directly, with the address as its one argument, never through a shell, and reaps the
 // child on a thread of its own so nothing waits for the browser.
-class SystemUrlOpener final : public UrlOpener {
+class SystemUrlOpener final : public engine::UrlOpener {
 public:
     explicit SystemUrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
     bool Open(const std::string& url) override;
@@ -18,4 +18,4 @@ private:
     std::string program_;
 };
 
-}  // namespace engine
+}  // namespace platform

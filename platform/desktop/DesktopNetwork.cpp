@@ -1,14 +1,14 @@
-#include "engine/net/DesktopNetwork.h"
+#include "platform/desktop/DesktopNetwork.h"
 
 #include <memory>
 
-#include "engine/net/CurlWebClient.h"
-#include "engine/net/SystemReachability.h"
-#include "engine/net/SystemUrlOpener.h"
+#include "platform/desktop/CurlWebClient.h"
+#include "platform/desktop/SystemReachability.h"
+#include "platform/desktop/SystemUrlOpener.h"
 
-namespace engine {
+namespace platform {
 
-void DesktopNetwork::Install(Network& network, MainThreadQueue& mainThread, const WebLimits& limits, bool offline,
+void DesktopNetwork::Install(engine::Network& network, engine::MainThreadQueue& mainThread, const engine::WebLimits& limits, bool offline,
                              const std::string& version) {
     network.SetWebClient(std::make_unique<CurlWebClient>(mainThread, limits));
     auto reachability = std::make_unique<SystemReachability>();
@@ -18,4 +18,4 @@ void DesktopNetwork::Install(Network& network, MainThreadQueue& mainThread, cons
     network.SetVersion(version);
 }
 
-}  // namespace engine
+}  // namespace platform

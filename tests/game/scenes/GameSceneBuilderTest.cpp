@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "game/content/GameArt.h"
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameSceneBuilder.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "engine/net/Reachability.h"
 
-namespace engine {
+namespace platform {
 
 // The desktop's answer: reachable when an interface other than loopback is up and running and
 // the kernel has a route through it (IPv4 or IPv6). The answer is kept for a second, since
 // callers ask every frame. SetForcedOffline (the play command's --offline) makes it unreachable.
-class SystemReachability final : public Reachability {
+class SystemReachability final : public engine::Reachability {
 public:
     // procNet: where the kernel's route tables are read (tests point it at a folder of their own).
     explicit SystemReachability(std::filesystem::path procNet = "/proc/net");
@@ -30,4 +30,4 @@ private:
     bool lastAnswer_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/content/GameConfig.h"
-#include "game/content/GameOutside.h"
+#include "game/scenes/GameOutside.h"
 #include "game/content/JsonReader.h"
 #include "game/content/SceneLayout.h"
 

@@ -1,4 +1,4 @@
-#include "game/content/GameOutside.h"
+#include "game/scenes/GameOutside.h"
 
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/DataFolder.h"

@@ -1,20 +1,19 @@
-#include "game/content/GameBoot.h"
+#include "game/scenes/GameBoot.h"
 
 #include <memory>
 
 #include "engine/log/Log.h"
-#include "engine/net/DesktopNetwork.h"
+#include "platform/desktop/DesktopNetwork.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/LaunchScene.h"
 #include "game/content/GameArt.h"
-#include "game/content/ScriptedOutside.h"
-#include "game/content/StartupScene.h"
+#include "game/scenes/ScriptedOutside.h"
+#include "game/scenes/StartupScene.h"
 
 namespace game {
 
-std::optional<GameOutside> GameBoot::Desktop(engine::Runtime& runtime, const GameConfig& config, bool offline,
-                                             const GameSceneSettings& scene, DataError& error) {
-    engine::DesktopNetwork::Install(runtime.network(), runtime.mainThread(), config.limits, offline, config.version);
+std::optional<GameOutside> GameBoot::Live(engine::Runtime& runtime, const GameConfig& config,
+                                          const GameSceneSettings& scene, DataError& error) {
     GameOutside outside = GameOutside::Create(runtime, config, GameOutside::DefaultActiveFile());
     if (!Register(runtime, config, outside, scene, error)) return std::nullopt;
     return outside;

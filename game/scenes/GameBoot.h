@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/content/GameConfig.h"
-#include "game/content/GameOutside.h"
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameOutside.h"
+#include "game/scenes/GameSceneBuilder.h"
 #include "game/content/JsonReader.h"
 #include "game/content/ScriptedWorld.h"
 
@@ -16,15 +16,16 @@ class Runtime;
 namespace game {
 
 // The one place that registers the game's two scenes with the runtime: the start-up scene
-// (build index 0) and the game scene (build index 1). `play` (window, desktop back ends) and
+// (build index 0) and the game scene (build index 1). `play` (window, live back ends) and
 // `session` (headless, scripted back ends) both come through here, so the same code runs in
 // both; the caller then loads scene 0. Content faults (a bad layout file) come back as the
 // error and nothing is registered.
 class GameBoot {
 public:
-    // Desktop back ends (libcurl, the system's reachability, forced off by `offline`, the browser).
-    static std::optional<GameOutside> Desktop(engine::Runtime& runtime, const GameConfig& config, bool offline,
-                                              const GameSceneSettings& scene, DataError& error);
+    // Over the network back ends the app installed (the desktop's or the browser's), keeping the
+    // remote values in the data folder.
+    static std::optional<GameOutside> Live(engine::Runtime& runtime, const GameConfig& config,
+                                           const GameSceneSettings& scene, DataError& error);
     // Scripted back ends from a session's world; the session installs the reachability.
     static std::optional<GameOutside> Scripted(engine::Runtime& runtime, GameConfig config, const ScriptedWorld& world,
                                                const GameSceneSettings& scene, DataError& error);

@@ -1,4 +1,4 @@
-#include "game/content/LevelTemplate.h"
+#include "game/scenes/LevelTemplate.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -14,9 +14,9 @@
 #include "game/characters/UnitEditor.h"
 #include "game/characters/UnitMovement.h"
 #include "game/characters/UnitSound.h"
-#include "game/content/ContentParts.h"
-#include "game/content/LevelLayout.h"
-#include "game/content/ParticlePresets.h"
+#include "game/scenes/LevelParts.h"
+#include "game/scenes/LevelLayout.h"
+#include "game/scenes/ParticlePresets.h"
 #include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
 #include "game/level/Level.h"

@@ -6,7 +6,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/time/MainThreadQueue.h"
 
-namespace engine {
+namespace platform {
 
 // The desktop web client: libcurl on one worker thread running every transfer at once (so a
 // server that never answers holds up nobody else), answers posted to the main thread.
@@ -15,10 +15,10 @@ namespace engine {
 // files only, under the same cap).
 //
 // Destroying it stops the worker: transfers still running are dropped without a completion.
-class CurlWebClient final : public WebClient {
+class CurlWebClient final : public engine::WebClient {
 public:
     // caBundle: a file of trusted certificates instead of the system's (tests, private servers).
-    CurlWebClient(MainThreadQueue& mainThread, WebLimits limits = {}, std::string caBundle = {});
+    CurlWebClient(engine::MainThreadQueue& mainThread, engine::WebLimits limits = {}, std::string caBundle = {});
     ~CurlWebClient() override;
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;
@@ -30,4 +30,4 @@ private:
     std::unique_ptr<Worker> worker_;
 };
 
-}  // namespace engine
+}  // namespace platform

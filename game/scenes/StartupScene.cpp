@@ -1,4 +1,4 @@
-#include "game/content/StartupScene.h"
+#include "game/scenes/StartupScene.h"
 
 #include <string>
 

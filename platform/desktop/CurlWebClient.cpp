@@ -1,4 +1,4 @@
-#include "engine/net/CurlWebClient.h"
+#include "platform/desktop/CurlWebClient.h"
 
 #include <curl/curl.h>
 
@@ -13,7 +13,7 @@
 #include "engine/net/FileAddress.h"
 #include "engine/net/Url.h"
 
-namespace engine {
+namespace platform {
 
 namespace {
 
@@ -26,7 +26,7 @@ void InitialiseCurlOnce() {
 
 class CurlWebClient::Worker {
 public:
-    Worker(MainThreadQueue& mainThread, WebLimits limits, std::string caBundle)
+    Worker(engine::MainThreadQueue& mainThread, engine::WebLimits limits, std::string caBundle)
         : mainThread_(mainThread), limits_(limits), caBundle_(std::move(caBundle)) {
         InitialiseCurlOnce();
         multi_ = curl_multi_init();
@@ -50,7 +50,7 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    void Add(const std::string& address, Completion done) {
+    void Add(const std::string& address, engine::WebClient::Completion done) {
         {
             std::lock_guard lock(mutex_);
             incoming_.push_back(Job{address, std::move(done)});
@@ -61,10 +61,10 @@ public:
 private:
     struct Job {
         std::string url;
-        Completion done;
+        engine::WebClient::Completion done;
     };
     struct Transfer {
-        Completion done;
+        engine::WebClient::Completion done;
         std::string body;
         std::size_t cap = 0;
         bool oversized = false;
@@ -99,9 +99,9 @@ private:
     }
 
     void Start(Job job) {
-        if (url::IsFile(job.url)) return Deliver(job.done, ReadFileAddress(job.url, limits_.maxBodyBytes));
-        if (!url::IsWeb(job.url)) {
-            WebResponse refused;
+        if (engine::url::IsFile(job.url)) return Deliver(job.done, engine::ReadFileAddress(job.url, limits_.maxBodyBytes));
+        if (!engine::url::IsWeb(job.url)) {
+            engine::WebResponse refused;
             refused.error = "only http, https and file addresses are fetched: " + job.url;
             return Deliver(job.done, std::move(refused));
         }
@@ -152,15 +152,15 @@ private:
         }
     }
 
-    static WebResponse Response(CURL* easy, CURLcode result, Transfer& transfer) {
-        WebResponse response;
+    static engine::WebResponse Response(CURL* easy, CURLcode result, Transfer& transfer) {
+        engine::WebResponse response;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (transfer.oversized || result == CURLE_FILESIZE_EXCEEDED) {
-            response.error = TooLargeError(transfer.cap);
+            response.error = engine::TooLargeError(transfer.cap);
         } else if (result != CURLE_OK) {
             response.error = transfer.error[0] != '\0' ? std::string(transfer.error.data()) : curl_easy_strerror(result);
         } else if (response.status < 200 || response.status > 299) {
-            response.error = Format("HTTP {0}", response.status);
+            response.error = engine::Format("HTTP {0}", response.status);
         } else {
             response.ok = true;
             response.body = std::move(transfer.body);
@@ -168,12 +168,12 @@ private:
         return response;
     }
 
-    void Deliver(const Completion& done, WebResponse response) {
+    void Deliver(const engine::WebClient::Completion& done, engine::WebResponse response) {
         mainThread_.Post([done, response = std::move(response)] { done(response); });
     }
 
-    MainThreadQueue& mainThread_;
-    const WebLimits limits_;
+    engine::MainThreadQueue& mainThread_;
+    const engine::WebLimits limits_;
     const std::string caBundle_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
@@ -183,11 +183,11 @@ private:
     std::thread thread_;
 };
 
-CurlWebClient::CurlWebClient(MainThreadQueue& mainThread, WebLimits limits, std::string caBundle)
+CurlWebClient::CurlWebClient(engine::MainThreadQueue& mainThread, engine::WebLimits limits, std::string caBundle)
     : worker_(std::make_unique<Worker>(mainThread, limits, std::move(caBundle))) {}
 
 CurlWebClient::~CurlWebClient() = default;
 
-void CurlWebClient::Get(const std::string& url, Completion done) { worker_->Add(url, std::move(done)); }
+void CurlWebClient::Get(const std::string& url, engine::WebClient::Completion done) { worker_->Add(url, std::move(done)); }
 
-}  // namespace engine
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "game/content/GameSceneBuilder.h"
+#include "game/scenes/GameSceneBuilder.h"
 
 #include <functional>
 
@@ -22,9 +22,9 @@
 #include "game/audio/SwitcherSoundSlider.h"
 #include "game/characters/Gender.h"
 #include "game/content/GameArt.h"
-#include "game/content/GameScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/content/LevelFile.h"
-#include "game/content/LevelTemplate.h"
+#include "game/scenes/LevelTemplate.h"
 #include "game/level/GameStateHandler.h"
 #include "game/level/LevelHandler.h"
 #include "game/skins/ShopPanel.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/content/GameConfig.h"
-#include "game/content/GameOutside.h"
+#include "game/scenes/GameOutside.h"
 #include "game/content/ScriptedWorld.h"
 
 namespace engine {
