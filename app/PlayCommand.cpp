@@ -6,6 +6,8 @@
 #include "app/UsageError.h"
 #include "app/WholeGame.h"
 #include "engine/storage/Stores.h"
+#include "platform/desktop/DesktopNetwork.h"
+#include "platform/sdl/SdlMixerBackend.h"
 
 namespace app {
 
@@ -22,10 +24,17 @@ int PlayCommand::Run(CommandLine& arguments) {
     GameWindow::Options options;
     const WholeGame::Start start = Prepare(arguments, options);
     GameWindow window;
-    WholeGame game(window, start);
+    WholeGame game(BackEnds(window), start);
     window.Loop(options, start.script.has_value(), game.runtime(), [&game](float seconds) { game.Frame(seconds); },
                 [&game] { return game.QuitAsked(); });
     return 0;
+}
+
+WholeGame::BackEnds PlayCommand::BackEnds(GameWindow& window) {
+    return {window.window(), window.device(), std::make_unique<platform::SdlMixerBackend>(),
+            [](engine::Network& network, engine::MainThreadQueue& mainThread, const game::GameConfig& config, bool offline) {
+                platform::DesktopNetwork::Install(network, mainThread, config.limits, offline, config.version);
+            }};
 }
 
 WholeGame::Start PlayCommand::Prepare(CommandLine& arguments, GameWindow::Options& options) {

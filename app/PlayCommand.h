@@ -31,6 +31,9 @@ public:
     // Reads the arguments into what the game starts with and the window's options, and picks the
     // stores: the player's own, unless another level set or a script is played.
     static WholeGame::Start Prepare(CommandLine& arguments, GameWindow::Options& options);
+    // The desktop's: the window's input, picture and SDL_mixer sound, libcurl and the system's
+    // network back ends.
+    static WholeGame::BackEnds BackEnds(GameWindow& window);
 };
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/GameWindow.h"
 #include "app/UsageError.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
@@ -12,14 +11,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Stores.h"
 #include "game/scenes/GameBoot.h"
-#include "platform/desktop/DesktopNetwork.h"
-#include "platform/sdl/SdlMixerBackend.h"
 
 namespace app {
 
 namespace {
 
-// The window's fixed clock: GameWindow::kFixedFrameSeconds.
+// The window's fixed clock (GameWindow::kFixedFrameSeconds, and the browser's).
 constexpr int kScriptFramesPerSecond = 60;
 
 ScriptedPlayer::Hooks LoggingHooks(engine::ScriptedReachability*& reachability) {
@@ -36,26 +33,24 @@ std::optional<PointerScript> ScriptOf(const WholeGame::Start& start) {
 
 }  // namespace
 
-WholeGame::WholeGame(GameWindow& window, const Start& start)
-    : input_(runtime_, ScriptOf(start), kScriptFramesPerSecond, LoggingHooks(reachability_),
-             &window.window()) {
+WholeGame::WholeGame(BackEnds backEnds, const Start& start)
+    : input_(runtime_, ScriptOf(start), kScriptFramesPerSecond, LoggingHooks(reachability_), &backEnds.input) {
     runtime_.SetInputSource(&input_);
-    runtime_.renderer().SetDevice(&window.device());
-    runtime_.audio().SetBackend(std::make_unique<platform::SdlMixerBackend>());
+    runtime_.renderer().SetDevice(&backEnds.device);
+    runtime_.audio().SetBackend(std::move(backEnds.audio));
     game::DataError error;
-    outside_ = Boot(start, error);
+    outside_ = Boot(start, backEnds.installNetwork, error);
     if (!outside_) throw UsageError(error.ToString());
     runtime_.world().LoadSceneNow(0);
 }
 
 WholeGame::~WholeGame() = default;
 
-std::optional<game::GameOutside> WholeGame::Boot(const Start& start, game::DataError& error) {
+std::optional<game::GameOutside> WholeGame::Boot(const Start& start, const BackEnds::NetworkInstaller& installNetwork,
+                                                 game::DataError& error) {
     if (!start.script) {
-        const game::GameConfig& config = start.config;
-        platform::DesktopNetwork::Install(runtime_.network(), runtime_.mainThread(), config.limits, start.offline,
-                                          config.version);
-        return game::GameBoot::Live(runtime_, config, start.scene, error);
+        installNetwork(runtime_.network(), runtime_.mainThread(), start.config, start.offline);
+        return game::GameBoot::Live(runtime_, start.config, start.scene, error);
     }
     // A script plays on stores of its own, as a session does: it never changes a player's data.
     const SessionScript::World& world = start.script->world;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/session/ScriptedPlayer.h"
@@ -10,18 +12,33 @@
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace engine {
+class AudioBackend;
+class InputSource;
+class MainThreadQueue;
+class Network;
+class RenderDevice;
 class ScriptedReachability;
-}
+}  // namespace engine
 
 namespace app {
 
-class GameWindow;
-
-// The whole game in the window, from the start-up scene, for `loolines play`: real sound and
-// picture, and either the desktop's back ends and the player's own data, or, with a session
-// script, the script's world and player on stores of the script's own.
+// The whole game in a window, from the start-up scene, for `loolines play` and the browser: real
+// sound and picture, and either the platform's live back ends and the player's own data, or,
+// with a session script, the script's world and player on stores of the script's own.
 class WholeGame {
 public:
+    // What the game is played through: the window's input and picture, its sound, and the
+    // platform's way of installing the live network back ends (the desktop's or the browser's),
+    // which a script's world replaces.
+    struct BackEnds {
+        using NetworkInstaller =
+            std::function<void(engine::Network&, engine::MainThreadQueue&, const game::GameConfig&, bool offline)>;
+        engine::InputSource& input;
+        engine::RenderDevice& device;
+        std::unique_ptr<engine::AudioBackend> audio;
+        NetworkInstaller installNetwork;
+    };
+
     struct Start {
         game::GameConfig config;
         game::GameSceneSettings scene;
@@ -30,7 +47,7 @@ public:
     };
 
     // Throws UsageError when the game's content cannot be used.
-    WholeGame(GameWindow& window, const Start& start);
+    WholeGame(BackEnds backEnds, const Start& start);
     ~WholeGame();
     WholeGame(const WholeGame&) = delete;
     WholeGame& operator=(const WholeGame&) = delete;
@@ -40,7 +57,8 @@ public:
     bool QuitAsked() const;
 
 private:
-    std::optional<game::GameOutside> Boot(const Start& start, game::DataError& error);
+    std::optional<game::GameOutside> Boot(const Start& start, const BackEnds::NetworkInstaller& installNetwork,
+                                          game::DataError& error);
 
     // Before the runtime, so the services outlive the objects that use them.
     std::optional<game::GameOutside> outside_;

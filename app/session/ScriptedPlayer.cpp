@@ -73,15 +73,20 @@ engine::PlatformFrame ScriptedPlayer::Poll() {
     return frame;
 }
 
-engine::Vec3 ScriptedPlayer::ToScreen(const engine::Vec2& world) const {
+std::optional<engine::Vec3> ScriptedPlayer::WorldToScreen(const engine::World& world, const engine::Vec2& point) {
     // The game scene's camera frames the live level; without one, the first camera there is.
     const engine::Camera* camera = nullptr;
-    if (const engine::GameObject* main = NamedObjects::Find(runtime_.world(), "Main Camera")) camera = main->GetComponent<engine::Camera>();
+    if (const engine::GameObject* main = NamedObjects::Find(world, "Main Camera")) camera = main->GetComponent<engine::Camera>();
     if (camera == nullptr) {
-        const auto cameras = runtime_.world().FindObjectsOfType<engine::Camera>();
+        const auto cameras = world.FindObjectsOfType<engine::Camera>();
         if (!cameras.empty()) camera = cameras.front();
     }
-    if (camera != nullptr) return camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    if (camera == nullptr) return std::nullopt;
+    return camera->WorldToScreenPoint({point.x, point.y, 0.0f});
+}
+
+engine::Vec3 ScriptedPlayer::ToScreen(const engine::Vec2& world) const {
+    if (const auto onScreen = WorldToScreen(runtime_.world(), world)) return *onScreen;
     engine::Log::Error("Session: no camera to aim at ({0}, {1})", world.x, world.y);
     return pointer_.position;
 }

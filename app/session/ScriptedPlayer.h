@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/sim/PointerScript.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 class Runtime;
-}
+class World;
+}  // namespace engine
 
 namespace app {
 
@@ -37,6 +39,10 @@ public:
     const std::vector<engine::Key>& keysPressed() const { return keys_; }
 
     static constexpr double kSlideSeconds = 0.2;
+
+    // Where a point of the live level is on screen (pixels, origin at the bottom left), through
+    // the game scene's camera; nothing without a camera.
+    static std::optional<engine::Vec3> WorldToScreen(const engine::World& world, const engine::Vec2& point);
 
 private:
     std::vector<PointerScript::Action> Expand(const PointerScript::Action& action, double now);

@@ -13,10 +13,10 @@
 
 namespace app {
 
-namespace {
 
 // A level index the script names that cannot be used is the script's fault, said at its place.
-game::GameSceneSettings LevelsOf(const std::string& script, const game::GameConfig& config, const std::optional<std::string>& levels) {
+game::GameSceneSettings SessionCommand::LevelsOf(const std::string& script, const game::GameConfig& config,
+                                                 const std::optional<std::string>& levels) {
     try {
         return GameLaunch::SceneSettings(config, levels);
     } catch (const UsageError& error) {
@@ -24,8 +24,6 @@ game::GameSceneSettings LevelsOf(const std::string& script, const game::GameConf
         throw UsageError(script + ": /world/levels: " + error.what());
     }
 }
-
-}  // namespace
 
 SessionRunner::Boot SessionCommand::GameFromStart(const game::GameConfig& config, const game::GameSceneSettings& scene,
                                                   std::optional<game::DataError>& fault) {

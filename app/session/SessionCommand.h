@@ -30,6 +30,10 @@ public:
     // game's content is kept in `fault`.
     static SessionRunner::Boot GameFromStart(const game::GameConfig& config, const game::GameSceneSettings& scene,
                                              std::optional<game::DataError>& fault);
+    // The scene settings for the script's own level index (or the shipped one); an index that
+    // cannot be used is a UsageError naming the script and /world/levels.
+    static game::GameSceneSettings LevelsOf(const std::string& script, const game::GameConfig& config,
+                                            const std::optional<std::string>& levels);
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/session/SessionRunner.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/net/Network.h"
 #include "engine/net/ScriptedReachability.h"
 #include "engine/render/Renderer.h"
@@ -23,7 +24,8 @@ SessionRunner::SessionRunner(const SessionScript& script, const Settings& settin
     engine::UseStoresInMemory(script.world.save, script.world.prefs);
     writer_.SetClock(0, 0.0);
     runtime_ = std::make_unique<engine::Runtime>();
-    if (settings_.drawing) runtime_->renderer().SetDevice(&device_);
+    if (settings_.drawing) runtime_->renderer().SetDevice(settings_.device != nullptr ? settings_.device : &device_);
+    if (settings_.sound) runtime_->audio().SetBackend(settings_.sound());
     auto reachability = std::make_unique<engine::ScriptedReachability>(script.world.outside.network);
     reachability_ = reachability.get();
     runtime_->network().SetReachability(std::move(reachability));

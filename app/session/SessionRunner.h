@@ -13,8 +13,10 @@
 #include "platform/headless/NullRenderDevice.h"
 
 namespace engine {
+class AudioBackend;
+class RenderDevice;
 class ScriptedReachability;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -33,6 +35,10 @@ public:
         // Frames are drawn into a null device, so that every render path runs as in the window;
         // a benchmark of the logic alone turns it off.
         bool drawing = true;
+        // Where someone watches (the browser's canvas): frames are drawn here instead, at its
+        // size, and sound comes from the back end this makes; by default there is none.
+        engine::RenderDevice* device = nullptr;
+        std::function<std::unique_ptr<engine::AudioBackend>()> sound;
     };
 
     // Sets up the game in a runtime whose network already has the world's reachability (which

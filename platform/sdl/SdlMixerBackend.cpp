@@ -4,17 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+
+#include "platform/sdl/WorkerDeviceOpening.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kChunkSamples = 1024;
-constexpr int kMixerChannels = 16;
 
 int MixerVolume(float gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -27,24 +23,6 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0.0;
     const int bytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond > 0 ? static_cast<double>(chunk.alen) / bytesPerSecond : 0.0;
-}
-
-SdlMixerBackend::OpenResult TryOpening() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, SDL_GetError(), 0};
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
-        std::string error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return {false, std::move(error), 0};
-    }
-    return {true, {}, Mix_AllocateChannels(kMixerChannels)};
-}
-
-// Runs on the worker: touches nothing but SDL's audio. The thread is not one of SDL's, so SDL's
-// data kept for it (its error text) is let go here.
-SdlMixerBackend::OpenResult OpenDevice() {
-    SdlMixerBackend::OpenResult result = TryOpening();
-    SDL_TLSCleanup();
-    return result;
 }
 
 }  // namespace
@@ -86,10 +64,12 @@ private:
     Mix_Chunk* chunk_ = nullptr;
 };
 
-SdlMixerBackend::SdlMixerBackend() = default;
+SdlMixerBackend::SdlMixerBackend() : SdlMixerBackend(std::make_unique<WorkerDeviceOpening>()) {}
+
+SdlMixerBackend::SdlMixerBackend(std::unique_ptr<MixerDeviceOpening> opening) : opening_(std::move(opening)) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-    if (state_ == DeviceState::Opening && opening_.get().open) {
+    if (state_ == DeviceState::Opening && opening_->Wait().open) {
         device_ = std::make_shared<SdlMixerDevice>();  // opened too late to be used: closed here
     }
     if (state_ == DeviceState::Open) Mix_HaltChannel(-1);
@@ -98,15 +78,18 @@ SdlMixerBackend::~SdlMixerBackend() {
 void SdlMixerBackend::StartOpening() {
     if (state_ != DeviceState::NotOpened) return;
     state_ = DeviceState::Opening;
-    opening_ = std::async(std::launch::async, OpenDevice);
+    opening_->Start();
 }
 
 void SdlMixerBackend::WaitForDevice() { Settle(true); }
 
 void SdlMixerBackend::Settle(bool wait) {
     if (state_ != DeviceState::Opening) return;
-    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    OpenResult result = opening_.get();
+    if (wait) return Settled(opening_->Wait());
+    if (auto result = opening_->Poll()) Settled(std::move(*result));
+}
+
+void SdlMixerBackend::Settled(MixerOpenResult result) {
     if (!result.open) {
         state_ = DeviceState::Unavailable;
         deviceError_ = std::move(result.error);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "platform/sdl/MixerDeviceOpening.h"
 
 namespace platform {
 
@@ -15,17 +15,17 @@ struct SdlMixerDevice;
 class SdlMixerClip;
 
 // Sound through SDL_mixer. The device opens on first use, not at construction, so that a run
-// that never makes a sound never touches the sound card; and it opens on a worker thread, since
-// finding out that there is no sound card takes SDL about a tenth of a second, which the first
-// frame should not wait for. Until the device is open, and for good when it cannot open (no
-// sound card, no audio driver), calls go to a null back end that keeps the same state; once it
-// opens, clips loaded meanwhile get their samples and looping voices (the music) move over to
-// it, while short sounds started meanwhile run out silently.
+// that never makes a sound never touches the sound card; how it opens is the opening's business
+// (on a worker thread by default, see MixerDeviceOpening). Until the device is open, and for good
+// when it cannot open (no sound card, no audio driver), calls go to a null back end that keeps
+// the same state; once it opens, clips loaded meanwhile get their samples and looping voices (the
+// music) move over to it, while short sounds started meanwhile run out silently.
 class SdlMixerBackend : public engine::AudioBackend {
 public:
     enum class DeviceState { NotOpened, Opening, Open, Unavailable };
 
     SdlMixerBackend();
+    explicit SdlMixerBackend(std::unique_ptr<MixerDeviceOpening> opening);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -48,12 +48,6 @@ public:
     // Whether the voice sounds on the device rather than being kept by the null back end.
     bool OnDevice(int voice) const { return ChannelOf(voice) != kFreeChannel; }
 
-    struct OpenResult {
-        bool open = false;
-        std::string error;
-        int channels = 0;
-    };
-
 private:
     struct WaitingVoice {
         int fallbackVoice;
@@ -63,6 +57,7 @@ private:
 
     void StartOpening();
     void Settle(bool wait);
+    void Settled(MixerOpenResult result);
     void TakeDeviceIntoUse(int channels);
     int PlayOnDevice(const SdlMixerClip& clip, bool loop, float gain);
     int PlayOnFallback(const engine::AudioClip& clip, bool loop, float gain);
@@ -72,7 +67,7 @@ private:
 
     DeviceState state_ = DeviceState::NotOpened;
     std::string deviceError_;
-    std::future<OpenResult> opening_;
+    std::unique_ptr<MixerDeviceOpening> opening_;
     // Shared with every loaded clip: the device closes only after the last chunk is freed.
     std::shared_ptr<SdlMixerDevice> device_;
     engine::NullAudioBackend fallback_;

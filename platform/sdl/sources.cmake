@@ -2,6 +2,8 @@ list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SdlPointer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlMixerBackend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MixerDeviceOpening.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorkerDeviceOpening.cpp
 )
 list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OffscreenRenderer.cpp
@@ -10,6 +12,9 @@ list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SvgRasterizer.cpp
 )
 list(APPEND PLATFORM_SDL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/FontLocator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlTextRasterizer.cpp
 )
+# The browser has no system fonts: platform/web has its own FontLocator.
+if(NOT EMSCRIPTEN)
+  list(APPEND PLATFORM_SDL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontLocator.cpp)
+endif()

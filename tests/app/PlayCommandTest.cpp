@@ -105,7 +105,7 @@ TEST_F(PlayTest, AnotherLevelSetNeverWritesTheShippedProgress) {
     app::GameWindow::Options options;
     const app::WholeGame::Start start = app::PlayCommand::Prepare(arguments, options);
     app::GameWindow window;
-    app::WholeGame game(window, start);
+    app::WholeGame game(app::PlayCommand::BackEnds(window), start);
     // The desktop's web client answers on a worker thread: frames keep some real pace so that its
     // answers come in the launch they belong to, however busy the machine.
     const auto frames = [&game](int count) {

@@ -1,0 +1,5 @@
+list(APPEND APP_WEB_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PageInspection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebGame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebMain.cpp
+)

@@ -1,0 +1,238 @@
+// Plays the web build in Debian's headless Chromium as a phone would: by real touch events, in a
+// phone's viewport at its pixel density, across reloads; and checks that session scripts played
+// in the page trace the same events as `loolines session`. scripts/web-test.sh serves the site
+// and sets the environment:
+//   LOOLINES_WEB_URL      the site's index.html, served with the project's tests/fixtures/ at
+//                         ../fixtures/ beside it
+//   LOOLINES_BINARY       the desktop binary, for the traces to compare with
+//   LOOLINES_FIXTURES     the project's tests/fixtures folder
+//   LOOLINES_SCREENSHOTS  where the phone screenshots go (optional)
+//   CHROMIUM              the browser (default /usr/bin/chromium)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const site = process.env.LOOLINES_WEB_URL;
+const binary = process.env.LOOLINES_BINARY;
+const fixtures = process.env.LOOLINES_FIXTURES;
+const screenshots = process.env.LOOLINES_SCREENSHOTS;
+const assets = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'assets');
+
+// The flags a closed network needs (no background connections, no updates, no sign-in).
+const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+
+// Two phones: a small one at density 2 and a tall one at density 3.
+const phones = [
+  { name: 'phone-360x640', width: 360, height: 640, density: 2 },
+  { name: 'phone-390x844', width: 390, height: 844, density: 3 },
+];
+
+let browser;
+before(async () => {
+  assert.ok(site && binary && fixtures, 'run through scripts/web-test.sh');
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: chromiumFlags });
+});
+after(async () => browser && browser.close());
+
+async function phonePage(phone, url = site) {
+  const context = await browser.newContext({
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.density, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error(`[${phone.name}] page error: ${error.message}`));
+  await page.goto(url);
+  await waitForGame(page);
+  return { context, page };
+}
+
+async function waitForGame(page) {
+  await page.waitForFunction(() => {
+    const loading = document.getElementById('loading');
+    return loading.style.display === 'none' || loading.classList.contains('failed');
+  }, null, { timeout: 60000 });
+  const failed = await page.evaluate(() => document.getElementById('loading').classList.contains('failed')
+    && document.getElementById('status').textContent);
+  assert.equal(failed, false, `the page says: ${failed}`);
+}
+
+// The first active object of that name or path, as the game describes it (PageInspection).
+const look = (page, name) => page.evaluate((n) => Module.loolinesDescribe(n), name);
+
+async function waitFor(page, name, seconds = 20) {
+  await page.waitForFunction((n) => {
+    const seen = Module.loolinesDescribe(n);
+    return seen && seen.rect && seen.rect.width > 0;
+  }, name, { timeout: seconds * 1000, polling: 50 });
+  return look(page, name);
+}
+
+async function waitUntilGone(page, name, seconds = 10) {
+  await page.waitForFunction((n) => Module.loolinesDescribe(n) === null, name, { timeout: seconds * 1000, polling: 50 });
+}
+
+// One finger down and up at the centre of the named object.
+async function tap(page, name) {
+  const { rect } = await waitFor(page, name);
+  await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+// One finger through the points (CSS pixels), a few steps a frame, as a person draws.
+async function touchDrag(page, points) {
+  const session = await page.context().newCDPSession(page);
+  const touch = (type, point) => session.send('Input.dispatchTouchEvent', {
+    type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [],
+  });
+  await touch('touchStart', points[0]);
+  for (let i = 1; i < points.length; ++i) {
+    const from = points[i - 1];
+    const to = points[i];
+    const steps = Math.max(2, Math.ceil(Math.hypot(to.x - from.x, to.y - from.y) / 8));
+    for (let step = 1; step <= steps; ++step) {
+      await touch('touchMove', { x: from.x + ((to.x - from.x) * step) / steps, y: from.y + ((to.y - from.y) * step) / steps });
+      await page.waitForTimeout(16);
+    }
+  }
+  await page.waitForTimeout(50);
+  await touch('touchEnd', null);
+  await session.detach();
+}
+
+// The app-open advert comes up at the start; a tap on its close button ends it.
+async function closeAdvert(page) {
+  await tap(page, 'AdView/AdCloseButton');
+  await waitUntilGone(page, 'AdView');
+}
+
+const levelNumber = async (page) => {
+  const counter = await waitFor(page, 'MainMenu/LevelCounter');
+  const number = /(\d+)/.exec(counter.text || '');
+  assert.ok(number, `the level counter reads "${counter.text}"`);
+  return Number(number[1]);
+};
+
+async function screenshot(page, name) {
+  if (!screenshots) return;
+  mkdirSync(screenshots, { recursive: true });
+  await page.screenshot({ path: path.join(screenshots, `${name}.png`) });
+}
+
+for (const phone of phones) {
+  describe(`${phone.name} at density ${phone.density}`, () => {
+    test('the canvas fills the screen at the real pixel density and follows a turn', async () => {
+      const { context, page } = await phonePage(phone);
+      const size = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      await page.waitForFunction(([w, h]) => Module.canvas.width === w && Module.canvas.height === h,
+        [Math.floor(phone.width * phone.density), Math.floor(phone.height * phone.density)], { timeout: 5000 });
+      await page.setViewportSize({ width: phone.height, height: phone.width });
+      await page.waitForFunction(([w, h]) => Module.canvas.width === w && Module.canvas.height === h,
+        [Math.floor(phone.height * phone.density), Math.floor(phone.width * phone.density)], { timeout: 5000 });
+      assert.deepEqual(await size(), [Math.floor(phone.height * phone.density), Math.floor(phone.width * phone.density)]);
+      const scrolled = await page.evaluate(() => [scrollX, scrollY, document.body.scrollHeight <= innerHeight]);
+      assert.deepEqual(scrolled, [0, 0, true]);
+      await context.close();
+    });
+
+    test('touch plays level 1 to a win, and a reload keeps the progress and the music switched off', async () => {
+      const { context, page } = await phonePage(phone);
+      await closeAdvert(page);
+      const before = await levelNumber(page);
+      await screenshot(page, `${phone.name}-menu`);
+      await tap(page, 'PlayButton');
+      await waitFor(page, 'InGameOverlay/OptionsButton');
+
+      // The stored solution of the first level, drawn by a finger through the camera's view.
+      const level = JSON.parse(readFileSync(path.join(assets, 'levels', '001.json'), 'utf8'));
+      for (const { line } of level.solution) {
+        const points = [];
+        for (const [x, y] of line) points.push(await page.evaluate(([a, b]) => Module.loolinesWorldToScreen(a, b), [x, y]));
+        assert.ok(points.every(Boolean), 'the level has a camera');
+        await touchDrag(page, points);
+      }
+      await screenshot(page, `${phone.name}-walking`);
+      await waitFor(page, 'CompleteLevelPanel/NextButton', 15);
+      await screenshot(page, `${phone.name}-won`);
+
+      // Closed right after the win: the progress is there after a reload.
+      await page.reload();
+      await waitForGame(page);
+      await closeAdvert(page);
+      assert.equal(await levelNumber(page), before + 1);
+
+      // The music switch: one tap is one press, so it turns off, and stays off after a reload.
+      await tap(page, 'PlayButton');
+      await tap(page, 'InGameOverlay/OptionsButton');
+      assert.equal((await waitFor(page, 'OptionsPanel/MusicSwitch')).on, true);
+      await tap(page, 'OptionsPanel/MusicSwitch');
+      await page.waitForFunction(() => Module.loolinesDescribe('OptionsPanel/MusicSwitch').on === false, null, { timeout: 5000 });
+      await screenshot(page, `${phone.name}-options`);
+      await page.reload();
+      await waitForGame(page);
+      await closeAdvert(page);
+      await tap(page, 'PlayButton');
+      await tap(page, 'InGameOverlay/OptionsButton');
+      assert.equal((await waitFor(page, 'OptionsPanel/MusicSwitch')).on, false);
+      await context.close();
+    });
+  });
+}
+
+// What a trace says, without the clock and the figures that rounding may change: each line's
+// event with the names and keys that identify it.
+function eventsOf(lines) {
+  return lines.filter((line) => line.event !== 'summary').map((line) => {
+    const { t, frame, ...rest } = line;
+    const kept = {};
+    for (const [key, value] of Object.entries(rest)) {
+      if (typeof value === 'string' || typeof value === 'boolean' || Number.isInteger(value)) kept[key] = value;
+    }
+    return JSON.stringify(kept);
+  });
+}
+
+// The summary's state of the game, without what depends on the screen's shape.
+function stateOf(lines) {
+  const summary = lines.at(-1);
+  assert.equal(summary.event, 'summary', 'the summary comes last');
+  const active = Object.fromEntries(Object.entries(summary.windows).map(([name, window]) => [name, window && window.active]));
+  return { scene: summary.scene, save: summary.save, prefs: summary.prefs, texts: summary.texts, active, level: summary.level && summary.level.outcome };
+}
+
+describe('session scripts in the page trace what `loolines session` traces', () => {
+  const scripts = [
+    { name: 'offline', seconds: 6 },
+    { name: 'options', seconds: 10 },
+    { name: 'won-then-lost', seconds: 16 },
+  ];
+  for (const { name, seconds } of scripts) {
+    test(name, async () => {
+      const script = path.join(fixtures, 'session', `${name}.json`);
+      const desktop = execFileSync(binary, ['session', '--input', script, '--seconds', String(seconds)], { encoding: 'utf8' })
+        .trim().split('\n').map((line) => JSON.parse(line));
+
+      const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      const page = await context.newPage();
+      const lines = [];
+      let summary;
+      const finished = new Promise((resolve) => { summary = resolve; });
+      page.on('console', (message) => {
+        if (message.type() !== 'log') return;
+        const line = JSON.parse(message.text());
+        lines.push(line);
+        if (line.event === 'summary') summary();
+      });
+      const url = new URL(site);
+      url.search = `?input=../fixtures/session/${name}.json&trace&seconds=${seconds}`;
+      await page.goto(url.href);
+      await finished;
+      await context.close();
+
+      assert.deepEqual(eventsOf(lines), eventsOf(desktop));
+      assert.deepEqual(stateOf(lines), stateOf(desktop));
+    });
+  }
+});
