@@ -6,13 +6,13 @@
 
 #include "app/session/ScriptedPlayer.h"
 #include "app/session/SessionScript.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameConfig.h"
 #include "game/scenes/GameOutside.h"
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace engine {
-class AudioBackend;
 class InputSource;
 class MainThreadQueue;
 class Network;

@@ -2,13 +2,13 @@
 # The web build's tests: builds the site (scripts/web.sh), serves a copy of it on 127.0.0.1 from
 # a folder of its own with the project's test fixtures beside it, and plays it in Debian's
 # headless Chromium through playwright-core (tests/web/). The session traces are compared with
-# the desktop binary's: LOOLINES_BINARY, by default build-release/loolines. Screenshots of the
+# the desktop binary's: LOOLINES_BINARY, by default build-release/app/loolines. Screenshots of the
 # phone page go to build-web/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-binary=${LOOLINES_BINARY:-$root/build-release/loolines}
+binary=${LOOLINES_BINARY:-$root/build-release/app/loolines}
 [[ -x $binary ]] || {
   echo "web-test: no desktop binary at $binary (set LOOLINES_BINARY)" >&2
   exit 1

@@ -8,12 +8,12 @@
 #include "app/session/SessionScript.h"
 #include "app/session/SessionTrace.h"
 #include "app/sim/TraceWriter.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "game/scenes/GameOutside.h"
 #include "platform/headless/NullRenderDevice.h"
 
 namespace engine {
-class AudioBackend;
 class RenderDevice;
 class ScriptedReachability;
 }  // namespace engine

@@ -88,6 +88,14 @@ void WebGame::StartSession(const Options& options) {
 
 WebGame::~WebGame() { PageInspection::Inspect(nullptr); }
 
+void WebGame::PageShown(bool shown) {
+    if (!game_ || fixedClock_) return;
+    platform::SdlWindow::AnnounceBackground(!shown);
+    if (shown) return;
+    game_->Frame(0.0f);
+    platform::BrowserStorage::Persist();
+}
+
 bool WebGame::Frame() {
     bool more = true;
     if (session_) {

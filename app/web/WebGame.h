@@ -38,6 +38,11 @@ public:
 
     // One frame; false once there will be no more (a traced script has written its summary).
     bool Frame();
+    // The page was hidden (another tab, the phone's home screen, a reload or close on its way) or
+    // shown again: to the game, going to the background and coming back, as on a phone. Hidden,
+    // a frame runs at once, so the game keeps its state (preferences flush on losing focus) and
+    // the page writes it while it still can. A script's world has focus changes of its own.
+    void PageShown(bool shown);
 
 private:
     void StartSession(const Options& options);

@@ -17,6 +17,8 @@ void loolines_page_failed(const char* message);
 
 namespace {
 
+app::WebGame* running = nullptr;
+
 void Fail(const std::string& message) {
     engine::Log::Error("{0}", message);
     loolines_page_failed(message.c_str());
@@ -35,14 +37,24 @@ void Frame(void* game) {
 
 }  // namespace
 
+// Called by the page when it is hidden or shown again (LooLinesPre.js).
+extern "C" __attribute__((used, visibility("default"))) void loolines_page_visibility(int visible) {
+    if (running == nullptr) return;
+    try {
+        running->PageShown(visible != 0);
+    } catch (const std::exception& error) {
+        Fail(std::string("LooLines stopped: ") + error.what());
+    }
+}
+
 // main returns at once and the browser drives the frames, so the game lives on the heap: nothing
 // it owns may be a local of main. It is never deleted; closing the page ends it.
 int main(int argc, char** argv) {
     game::UseGameDataFolder();
     try {
         app::CommandLine arguments(std::vector<std::string>(argv + 1, argv + argc));
-        auto* game = new app::WebGame(app::WebGame::Options::Take(arguments));
-        emscripten_set_main_loop_arg(Frame, game, 0, false);
+        running = new app::WebGame(app::WebGame::Options::Take(arguments));
+        emscripten_set_main_loop_arg(Frame, running, 0, false);
     } catch (const std::exception& error) {
         Fail(error.what());
         return 2;

@@ -77,6 +77,12 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindow::AnnounceBackground(bool background) {
+    SDL_Event event{};
+    event.type = background ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&event);
+}
+
 engine::PlatformFrame SdlWindow::Poll() {
     engine::PlatformFrame frame;
     pointer_.BeginFrame();

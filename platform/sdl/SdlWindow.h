@@ -35,6 +35,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     engine::PlatformFrame Poll() override;
+    // The system says the application goes to the background or comes back (a browser page
+    // hidden or shown): the next Poll reports it as the app events of a phone's system would.
+    static void AnnounceBackground(bool background);
 
     // For a render device to draw on; owned by the window.
     SDL_Renderer* renderer() const { return renderer_; }

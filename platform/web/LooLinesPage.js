@@ -81,7 +81,10 @@ addToLibrary({
     return 1;
   },
 
-  // A page may make sound once the player has touched, clicked or typed on it.
+  // A page may make sound once the player has touched, clicked or typed on it. The sound device
+  // opens after this says so; SDL's audio then calls these two, which emscripten's own SDL port
+  // would have asked for.
+  loolines_page_may_sound__deps: ['$autoResumeAudioContext', '$dynCall'],
   loolines_page_may_sound: () =>
     (navigator.userActivation && navigator.userActivation.hasBeenActive) || Module['loolinesTouched'] ? 1 : 0,
 

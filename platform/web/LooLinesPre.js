@@ -42,61 +42,82 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   FS.syncfs(true, (error) => {
     if (error) console.error('LooLines: the saved game cannot be read from the browser:', error);
     loolinesKeepData(dataFolder);
+    loolinesWatchVisibility();
     removeRunDependency('loolines-data');
   });
 });
 
-// After every frame the game asks for its data to be kept: only when a file changed (a write
-// always makes a new file and renames it over the old one, so a changed folder has a new node),
-// one IndexedDB write at a time, and once more if something changed meanwhile. A page being
-// hidden or closed writes too, since a phone may end it without another frame.
+// After every frame the game asks for its data to be kept. The files are kept in IndexedDB the
+// way emscripten's IDBFS keeps them (it loads them at the next start), but written at once: the
+// changed and removed files go into one transaction opened before the frame ends, which a page
+// closed right after still completes. (IDBFS's own syncfs first reads the whole store back, and a
+// page closed meanwhile loses the write.) A write always makes a new file and renames it over the
+// old one, so a changed file has a new node.
 function loolinesKeepData(folder) {
-  let kept = loolinesSignature(folder);
-  let writing = false;
-  let again = false;
-  const persist = () => {
-    const now = loolinesSignature(folder);
-    if (now === kept) return;
-    if (writing) {
-      again = true;
+  let kept = loolinesEntries(folder);
+  Module['loolinesPersist'] = () => {
+    const now = loolinesEntries(folder);
+    const changed = [...now].filter(([path, signature]) => kept.get(path) !== signature).map(([path]) => path);
+    const removed = [...kept.keys()].filter((path) => !now.has(path));
+    const db = IDBFS.dbs[folder];
+    if ((!changed.length && !removed.length) || !db) return;
+    let transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (error) {
+      console.error('LooLines: the game cannot be saved in the browser:', error);
       return;
     }
-    writing = true;
-    FS.syncfs(false, (error) => {
-      writing = false;
-      if (error) {
-        console.error('LooLines: the game cannot be saved in the browser:', error);
-      } else {
-        kept = now;
-      }
-      if (again) {
-        again = false;
-        persist();
-      }
-    });
+    const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    for (const path of changed) IDBFS.loadLocalEntry(path, (error, entry) => error || store.put(entry, path));
+    for (const path of removed) store.delete(path);
+    // Nothing more will be asked of it: committed now, it is through before a closing page goes.
+    if (transaction.commit) transaction.commit();
+    transaction.onerror = (event) => {
+      console.error('LooLines: the game cannot be saved in the browser:', transaction.error);
+      event.preventDefault();
+    };
+    // Written unless the transaction fails: then everything is written again next time.
+    kept = now;
+    transaction.onabort = () => {
+      kept = new Map();
+    };
   };
-  Module['loolinesPersist'] = persist;
-  const onHide = () => persist();
-  addEventListener('pagehide', onHide);
-  document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && onHide());
 }
 
-function loolinesSignature(folder) {
-  const parts = [];
+// Every file and folder below `folder`, with what tells a changed file from the one kept.
+function loolinesEntries(folder) {
+  const entries = new Map();
   const walk = (path) => {
     for (const name of FS.readdir(path)) {
       if (name === '.' || name === '..') continue;
       const child = path + '/' + name;
       const stat = FS.stat(child);
       if (FS.isDir(stat.mode)) {
+        entries.set(child, 'folder');
         walk(child);
       } else {
-        parts.push(child + ':' + stat.ino + ':' + stat.size + ':' + Number(stat.mtime));
+        entries.set(child, stat.ino + ':' + stat.size + ':' + Number(stat.mtime));
       }
     }
   };
   walk(folder);
-  return parts.sort().join('|');
+  return entries;
+}
+
+// A page being hidden is the game going to the background, as on a phone: it loses focus (and
+// keeps its preferences), and what it wrote is kept before a phone may end it without another
+// frame. Reloading or closing the page hides it first.
+function loolinesWatchVisibility() {
+  let shown = true;
+  const show = (visible) => {
+    if (visible === shown || !Module['_loolines_page_visibility']) return;
+    shown = visible;
+    Module['_loolines_page_visibility'](visible ? 1 : 0);
+  };
+  document.addEventListener('visibilitychange', () => show(document.visibilityState === 'visible'));
+  addEventListener('pagehide', () => show(false));
+  addEventListener('pageshow', () => show(document.visibilityState === 'visible'));
 }
 
 // The script, then the level index it names and each level that index lists, each at its place.

@@ -137,7 +137,7 @@ for (const phone of phones) {
       await context.close();
     });
 
-    test('touch plays level 1 to a win, and a reload keeps the progress and the music switched off', async () => {
+    test('touch plays level 1 to a win and on, and a reload keeps the progress and the music switched off', async () => {
       const { context, page } = await phonePage(phone);
       await closeAdvert(page);
       const before = await levelNumber(page);
@@ -157,7 +157,12 @@ for (const phone of phones) {
       await waitFor(page, 'CompleteLevelPanel/NextButton', 15);
       await screenshot(page, `${phone.name}-won`);
 
-      // Closed right after the win: the progress is there after a reload.
+      // The first win brings the new-skin award; declined, Next moves the saved level on. The
+      // page is closed right after: the progress is there after a reload.
+      await tap(page, 'NewSkinPanel/bttSkip');
+      await waitUntilGone(page, 'NewSkinPanel');
+      await tap(page, 'CompleteLevelPanel/NextButton');
+      await waitUntilGone(page, 'CompleteLevelPanel');
       await page.reload();
       await waitForGame(page);
       await closeAdvert(page);
@@ -182,13 +187,16 @@ for (const phone of phones) {
 }
 
 // What a trace says, without the clock and the figures that rounding may change: each line's
-// event with the names and keys that identify it.
+// event with the names and keys that identify it. Log texts name the assets' folder, which is
+// wherever the game is installed on the desktop and /assets in the page.
 function eventsOf(lines) {
+  const sameAssets = (text) => text.replace(/file:\/\/\S*?\/assets\//g, 'file:///assets/');
   return lines.filter((line) => line.event !== 'summary').map((line) => {
     const { t, frame, ...rest } = line;
     const kept = {};
     for (const [key, value] of Object.entries(rest)) {
-      if (typeof value === 'string' || typeof value === 'boolean' || Number.isInteger(value)) kept[key] = value;
+      if (typeof value === 'string') kept[key] = sameAssets(value);
+      if (typeof value === 'boolean' || Number.isInteger(value)) kept[key] = value;
     }
     return JSON.stringify(kept);
   });

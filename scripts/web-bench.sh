@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The web build's figures (README, "The web build"): the bytes a phone is sent, compressed as a
+# server with gzip sends them; from the page's request to its first drawn frame on loopback in
+# headless Chromium; and a busy level's frames at 1080x1920 there. Builds the site first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/web.sh >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+
+echo "files sent (bytes, raw and gzip -9):"
+total=0
+for file in build-web/site/*; do
+  raw=$(stat -c %s "$file")
+  packed=$(gzip -9 -c "$file" | wc -c)
+  total=$((total + packed))
+  printf '  %-16s %9d %9d\n' "$(basename "$file")" "$raw" "$packed"
+done
+printf '  %-16s %9s %9d (%.2f MB)\n' all "" "$total" "$(echo "$total / 1000000" | bc -l)"
+
+served=$(mktemp -d)
+server=
+cleanup() {
+  [[ -n $server ]] && kill "$server" 2>/dev/null
+  rm -rf "$served"
+}
+trap cleanup EXIT
+cp -r build-web/site "$served/game"
+cp -r bench/web "$served/bench"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$served" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/game/index.html')" 2>/dev/null && break
+  sleep 0.1
+done
+
+LOOLINES_WEB_URL=http://127.0.0.1:$port/game/index.html LOOLINES_BUSY_SCRIPT=../bench/busy-level.json \
+  node "$root/tests/web/bench.mjs"

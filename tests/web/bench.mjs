@@ -1,0 +1,77 @@
+// The web build's figures in headless Chromium on loopback (scripts/web-bench.sh serves the site
+// and passes its address): request to first drawn frame, cold, over several loads; and the frames
+// of a busy level (the last one: enemies, cars, bees, gates, all walking) at 1080x1920.
+import { chromium } from 'playwright-core';
+
+const site = process.env.LOOLINES_WEB_URL;
+const busyScript = process.env.LOOLINES_BUSY_SCRIPT;  // relative to the site
+const loads = Number(process.env.LOADS || 7);
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
+};
+
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args: flags });
+
+// A fresh context each time: nothing cached, as a phone's first visit.
+const firstFrames = [];
+for (let i = 0; i < loads; ++i) {
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  await page.goto(site);
+  await page.waitForFunction(() => performance.getEntriesByName('loolines-first-frame').length > 0, null, { timeout: 60000 });
+  // The mark's time is counted from the navigation's start, the page's request.
+  firstFrames.push(await page.evaluate(() => performance.getEntriesByName('loolines-first-frame')[0].startTime));
+  await context.close();
+}
+
+// The busy level at 1080x1920: the browser's frame intervals and the game's own time a frame.
+const context = await browser.newContext({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
+const page = await context.newPage();
+await page.addInitScript(() => {
+  window.loolinesFrames = { intervals: [], work: [], last: 0, started: 0, measuring: false };
+  const frames = window.loolinesFrames;
+  const tick = (now) => {
+    if (frames.measuring && frames.last) frames.intervals.push(now - frames.last);
+    frames.last = now;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+  window.Module = window.Module || {};
+});
+const url = new URL(site);
+url.search = `?input=${encodeURIComponent(busyScript)}`;
+await page.goto(url.href);
+await page.waitForFunction(() => performance.getEntriesByName('loolines-first-frame').length > 0, null, { timeout: 60000 });
+await page.evaluate(() => {
+  const frames = window.loolinesFrames;
+  Module.preMainLoop = () => { frames.started = performance.now(); };
+  Module.postMainLoop = () => { if (frames.measuring) frames.work.push(performance.now() - frames.started); };
+});
+// Seconds 4 to 14 of the script: the level is solved at 3.5 s and everyone walks, cars drive.
+await page.waitForTimeout(4000);
+await page.evaluate(() => { window.loolinesFrames.measuring = true; });
+await page.waitForTimeout(10000);
+const { intervals, work } = await page.evaluate(() => window.loolinesFrames);
+await browser.close();
+
+const seconds = intervals.reduce((a, b) => a + b, 0) / 1000;
+const figures = {
+  firstFrameMs: { median: Math.round(median(firstFrames)), all: firstFrames.map(Math.round) },
+  busyLevel: {
+    size: '1080x1920',
+    framesPerSecond: Number((intervals.length / seconds).toFixed(1)),
+    frameIntervalMs: { median: Number(median(intervals).toFixed(1)), p95: Number(percentile(intervals, 95).toFixed(1)) },
+    gameFrameMs: { median: Number(median(work).toFixed(2)), p95: Number(percentile(work, 95).toFixed(2)) },
+    framesOver20ms: intervals.filter((interval) => interval > 20).length,
+    frames: intervals.length,
+  },
+};
+console.log(JSON.stringify(figures, null, 2));
