@@ -69,14 +69,17 @@ SessionTrace::SessionTrace(TraceWriter& trace, engine::Runtime& runtime) : trace
     Hear(world.activeInHierarchyChanged.Subscribe(this, &SessionTrace::OnActiveChanged));
     Hear(world.sceneLoaded.Subscribe([this](int index) { trace_.Event("SceneLoaded", {{"index", index}}); }));
     Hear(engine::Button::AnyClicked().Subscribe(this, &SessionTrace::OnClicked));
-    Hear(runtime_.time().timeScale.changed.Subscribe([this](float scale) { trace_.Event("TimeScale", {{"value", TraceWriter::Rounded(scale)}}); }));
+    Hear(runtime_.time().timeScale.changed.Subscribe(
+        [this](float scale) { trace_.Event("TimeScale", {{"value", TraceWriter::Rounded(scale)}}); }));
     Hear(runtime_.audio().pausedChanged.Subscribe([this](bool paused) { trace_.Event("AudioPaused", {{"value", paused}}); }));
     Hear(runtime_.audio().mixer().parameterSet.Subscribe([this](const std::string& name, float decibels) {
         if (std::ranges::find(kMixerNames, name) == kMixerNames.end()) return;
         trace_.Event("Mixer", {{"name", name}, {"db", TraceWriter::Rounded(decibels)}});
     }));
-    Hear(engine::Saves().written.Subscribe([this](const std::string& key, int value) { trace_.Event("Saved", {{"key", key}, {"value", value}}); }));
-    Hear(engine::Preferences().written.Subscribe([this](const std::string& key, int value) { trace_.Event("Pref", {{"key", key}, {"value", value}}); }));
+    Hear(engine::Saves().written.Subscribe(
+        [this](const std::string& key, int value) { trace_.Event("Saved", {{"key", key}, {"value", value}}); }));
+    Hear(engine::Preferences().written.Subscribe(
+        [this](const std::string& key, int value) { trace_.Event("Pref", {{"key", key}, {"value", value}}); }));
     Hear(runtime_.network().urlOpened.Subscribe([this](const std::string& url) { trace_.Event("OpenURL", {{"url", url}}); }));
 }
 

@@ -15,7 +15,7 @@ void EnemyMovement::Start() {
 void EnemyMovement::Init(Unit& target) {
     if (_roarSound) _roarSound->Play();
     _target = target;
-    if (target.UnitMovement() != nullptr) _targetReached = target.UnitMovement()->IsReached.Subscribe(this, &EnemyMovement::StopMove);
+    if (UnitMovement* walk = target.UnitMovement()) _targetReached = walk->IsReached.Subscribe(this, &EnemyMovement::StopMove);
 }
 
 void EnemyMovement::StartMove() {
