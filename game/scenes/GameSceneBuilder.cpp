@@ -15,6 +15,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RewardAdvertising.h"
 #include "game/audio/Gamestopper.h"
+#include "game/audio/WindowPause.h"
 #include "game/audio/LoaderSoundVolumeValue.h"
 #include "game/audio/MixerConstants.h"
 #include "game/audio/SavedControlState.h"
@@ -245,12 +246,14 @@ struct Wiring {
     FinalGameUI& Final() const {
         auto& finalPanel = At("FinalGameUI").root().AddComponent<FinalGameUI>();
         finalPanel._closeButton = At("FinalGameUI").Get<engine::Button>("CloseButton");
+        finalPanel._gameStopper = stopper;
         return finalPanel;
     }
 
     OptionsPanel& Options() const {
         auto& optionsPanel = At("OptionsPanel").root().AddComponent<OptionsPanel>();
         optionsPanel._crossButton = At("OptionsPanel").Get<engine::Button>("CrossButton");
+        optionsPanel._gameStopper = stopper;
         return optionsPanel;
     }
 
@@ -360,6 +363,8 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     wiring.Social();
     wiring.Adverts(settings_.storePageUrl);
     wiring.Hub(mainMenu, gameOverlay, finalPanel, optionsPanel);
+    // The shop covers the level as the sign-in and leaderboard windows do.
+    if (skins) skins->shopPanel->gameObject().AddComponent<WindowPause>(&stopper);
 }
 
 }  // namespace game
