@@ -72,6 +72,8 @@ void LevelHandler::SpawnCurrentLevel() {
 }
 
 void LevelHandler::DestroyLevel() {
+    // A lose panel still waiting belongs to the level going away, not to the next one.
+    runtime().scheduler().Cancel(_pendingFailPanel);
     if (_game) _game->DestroyAllLines();
     Level* level = _currentLevel.Get();
     if (level == nullptr) return;  // nothing live: back from a screen without a level
@@ -115,9 +117,8 @@ void LevelHandler::OnLevelComplete() {
     if (_ui) _ui->ChangeCompletePanelState(true);
 }
 
-// The delay is not cancelled by a restart or an advance: the lose panel opens all the same.
 void LevelHandler::OnLevelFail() {
-    runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
+    _pendingFailPanel = runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
         if (!_ui) return;
         if (game::LoseLevelPanel* panel = _ui->LoseLevelPanel()) panel->Open();
     });

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Scheduler.h"
 #include "game/level/UnitLists.h"
 
 namespace game {
@@ -57,6 +58,7 @@ private:
     engine::Ref<Level> _currentLevel;
     int _currentLevelIndex = 0;
     int _spawnedIndex = -1;  // the template of the live level
+    engine::Scheduler::Id _pendingFailPanel = 0;  // the lose panel waiting out its delay, if any
 };
 
 }  // namespace game

@@ -50,13 +50,17 @@ void UIHandler::SetCompletePanelActive(bool active) {
     if (_completePanel) _completePanel->gameObject().SetActive(active);
 }
 
-// Each show waits on its own: a later hide does not cancel it.
+// A hide also cancels the shows still waiting: the level they were for is being replaced or
+// left (restart, next, a granted skip, back), and a panel arriving later would report it over
+// the next one, count its advert there and offer its award.
 void UIHandler::ChangeCompletePanelState(bool state) {
     if (!state) {
+        for (const engine::Scheduler::Id pending : _pendingShows) runtime().scheduler().Cancel(pending);
+        _pendingShows.clear();
         SetCompletePanelActive(false);
         return;
     }
-    runtime().scheduler().Invoke(*this, _delay, [this] { SetCompletePanelActive(true); });
+    _pendingShows.push_back(runtime().scheduler().Invoke(*this, _delay, [this] { SetCompletePanelActive(true); }));
 }
 
 void UIHandler::RaiseLevelCounter() {
@@ -105,7 +109,7 @@ void UIHandler::OnSkipLevelButton() {
 void UIHandler::OnRewardSkipLevel() { OnNextButtonClick(); }
 
 void UIHandler::ClosePanelAndOpenMainMenu() {
-    SetCompletePanelActive(false);
+    ChangeCompletePanelState(false);
     if (_loseLevelPanel) _loseLevelPanel->Close();
     if (_mainMenu) _mainMenu->Show();
     BackwardClicked.Raise();

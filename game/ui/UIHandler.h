@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -76,6 +77,9 @@ private:
     void SetCompletePanelActive(bool active);
     template <class Change>
     void EachHandler(Change change);
+
+    // The shows still waiting out the delay.
+    std::vector<engine::Scheduler::Id> _pendingShows;
 };
 
 }  // namespace game
