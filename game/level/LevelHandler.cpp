@@ -34,18 +34,28 @@ void LevelHandler::OnDisable() {
 
 SharedUnitList LevelHandler::Units() const { return _currentLevel ? _currentLevel->Units() : SharedUnitList{}; }
 
+int LevelHandler::IndexToPlay() const {
+    const int saved = LevelIndexSaver::LoadLevel();
+    return InList(saved) ? saved : 0;
+}
+
+int LevelNumberToShow(const LevelHandler* handler) {
+    return LevelIndexSaver::Next(handler != nullptr ? handler->IndexToPlay() : LevelIndexSaver::LoadLevel());
+}
+
 // The saved index, with the wrap after the last level. A value the flows never leave there (a
-// damaged or hand-edited save) plays the first level instead of reaching past the list.
+// damaged or hand-edited save) plays the first level instead of reaching past the list. Either
+// correction is stored, and the handler's own copy follows it, so the next advance starts from
+// the level actually played.
 int LevelHandler::PlayableIndex() {
-    int index = LevelIndexSaver::LoadLevel();
-    if (index == CountLevels()) {
-        LevelIndexSaver::SaveLevel(0);
-        index = 0;
-    } else if (index < 0 || index > CountLevels()) {
-        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", index, CountLevels() - 1);
-        LevelIndexSaver::SaveLevel(0);
-        index = 0;
+    const int saved = LevelIndexSaver::LoadLevel();
+    const int index = IndexToPlay();
+    if (index == saved) return index;
+    if (saved != CountLevels()) {
+        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", saved, CountLevels() - 1);
     }
+    LevelIndexSaver::SaveLevel(index);
+    _currentLevelIndex = index;
     return index;
 }
 
@@ -96,7 +106,8 @@ void LevelHandler::RestartLevel() {
 void LevelHandler::RaiseLevel() {
     if (_currentLevelIndex == CountLevels() + 1) LevelIndexSaver::SaveLevel(-1);
     const int level = LevelIndexSaver::LoadLevel();
-    _currentLevelIndex = LevelIndexSaver::Next(level);
+    // Already past the last level (the final panel moved it there): the spawn wraps it.
+    _currentLevelIndex = level == CountLevels() ? level : LevelIndexSaver::Next(level);
     LevelIndexSaver::SaveLevel(_currentLevelIndex);
     if (_ui) _ui->RaiseLevelCounter();
     DestroyLevel();

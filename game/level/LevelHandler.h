@@ -35,6 +35,9 @@ public:
     void SpawnCurrentLevel();
     void ShowGuides();
     int CountLevels() const { return static_cast<int>(_levels.size()); }
+    // The template SpawnCurrentLevel plays for the saved index as it stands: that one, or the
+    // first after the last level and for a value outside the list. The captions show its number.
+    int IndexToPlay() const;
     SharedUnitList Units() const;
     // The live level, or null when there is none (before play, after back).
     Level* CurrentLevel() const { return _currentLevel.Get(); }
@@ -53,6 +56,7 @@ private:
     void OnLevelComplete();
     void OnLevelFail();
     int PlayableIndex();
+    bool InList(int index) const { return index >= 0 && index < CountLevels(); }
 
     engine::Ref<engine::GameObject> _levelPool;
     engine::Ref<Level> _currentLevel;
@@ -60,5 +64,9 @@ private:
     int _spawnedIndex = -1;  // the template of the live level
     engine::Scheduler::Id _pendingFailPanel = 0;  // the lose panel waiting out its delay, if any
 };
+
+// The level number the captions show: that of the level played for the saved index (the saved
+// index itself when there is no handler to ask).
+int LevelNumberToShow(const LevelHandler* handler);
 
 }  // namespace game

@@ -94,15 +94,21 @@ void UIHandler::OnShopButtonClick() {
 
 void UIHandler::OnRestartButtonClick() { RestartClicked.Raise(); }
 
+bool UIHandler::OnLastLevel() const {
+    return _levelHandler && LevelIndexSaver::Next(LevelIndexSaver::LoadLevel()) == _levelHandler->CountLevels();
+}
+
+// Leaving the last level, the final panel is offered once, over the first level that follows:
+// its step of the saved index is the advance past the last level, which the spawn then wraps.
 void UIHandler::OnNextButtonClick() {
+    if (OnLastLevel()) ShowFinalPanel();
     NextClicked.Raise();
     if (_loseLevelPanel) _loseLevelPanel->Close();
 }
 
 void UIHandler::OnSkipLevelButton() {
-    const int level = LevelIndexSaver::LoadLevel();
     // Skipping the last template: the advance that follows lands on the first one.
-    if (_levelHandler && LevelIndexSaver::Next(level) == _levelHandler->CountLevels()) LevelIndexSaver::SaveLevel(-1);
+    if (OnLastLevel()) LevelIndexSaver::SaveLevel(-1);
     if (_reward) _reward->TryShowAD([this] { OnRewardSkipLevel(); });
 }
 

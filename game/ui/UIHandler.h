@@ -74,6 +74,7 @@ private:
     void OnSkipLevelButton();
     void OnRewardSkipLevel();
     void ClosePanelAndOpenMainMenu();
+    bool OnLastLevel() const;
     void SetCompletePanelActive(bool active);
     template <class Change>
     void EachHandler(Change change);

@@ -209,4 +209,25 @@ TEST(ResultPanels, TheFinalPanelPopsInMovesTheSavedLevelOnAndShrinksOnClose) {
     EXPECT_EQ(game.TextOf("InGameOverlay/LevelCaption"), "LEVEL 3");  // nothing else is refreshed
 }
 
+// After the last level the final panel comes over the first level, which it holds still until it
+// is closed; the rounds after that start from the first level without it.
+TEST(ResultPanels, TheFinalPanelComesAfterTheLastLevelAndHoldsTheFirstUntilClosed) {
+    GameSceneFixture game(SceneOptions().Save("Level", 4));
+    game.Click("PlayButton");
+    game.WinToPanel();
+    game.Click("CompleteLevelPanel/NextButton");
+    EXPECT_EQ(game.LiveLevelName(), "L0");
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    game.Seconds(0.6);
+    EXPECT_FLOAT_EQ(game.Object("FinalGameUI").transform().localScale().x, 1.0f);
+    game.Click("FinalGameUI/CloseButton");
+    EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
+    game.Seconds(0.4);
+    game.WinToPanel();
+    game.Click("CompleteLevelPanel/NextButton");
+    game.Seconds(0.6);
+    EXPECT_EQ(game.LiveLevelName(), "L1");
+    EXPECT_FLOAT_EQ(game.Object("FinalGameUI").transform().localScale().x, 0.0f);
+}
+
 }  // namespace
