@@ -23,11 +23,9 @@ ShopPanel::ShopPanel(const Parts& parts)
 }
 
 void ShopPanel::OnEnable() {
+    ShowPanelsFromSaveFile();
     for (const auto& panel : _panels) {
-        if (!panel) continue;
-        panel->SetStatesBySaveFile();
-        panel->CheckPanelState();
-        panel->OnClick.Add(this, &ShopPanel::SaveSkin);
+        if (panel) panel->OnClick.Add(this, &ShopPanel::SaveSkin);
     }
     if (_exitButton) _exitButton->onClick.Add(this, &ShopPanel::OnExitClick);
 }
@@ -37,6 +35,14 @@ void ShopPanel::OnDisable() {
         if (panel) panel->OnClick.Remove(this, &ShopPanel::SaveSkin);
     }
     if (_exitButton) _exitButton->onClick.Remove(this, &ShopPanel::OnExitClick);
+}
+
+void ShopPanel::ShowPanelsFromSaveFile() {
+    for (const auto& panel : _panels) {
+        if (!panel) continue;
+        panel->SetStatesBySaveFile();
+        panel->CheckPanelState();
+    }
 }
 
 void ShopPanel::Start() { LoadChoice(); }
@@ -78,6 +84,8 @@ void ShopPanel::SaveSkin(const SkinType& skinType) {
         engine::Saves().SetInt(Male, _currentMale);
         SkinSaver::SaveMaleSkinIndex(_currentMale);
     }
+    // A choice made elsewhere (the award) while the shop is open shows in it at once.
+    if (gameObject().activeInHierarchy()) ShowPanelsFromSaveFile();
     ChoiceSaved.Raise();
 }
 
