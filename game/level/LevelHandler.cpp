@@ -124,6 +124,10 @@ void LevelHandler::ShowGuides() {
     if (_currentLevel) _currentLevel->ShowGuides();
 }
 
+void LevelHandler::ShowChosenSkins() {
+    if (_currentLevel) _currentLevel->ShowChosenSkins();
+}
+
 void LevelHandler::OnLevelComplete() {
     if (_ui) _ui->ChangeCompletePanelState(true);
 }
@@ -131,7 +135,10 @@ void LevelHandler::OnLevelComplete() {
 void LevelHandler::OnLevelFail() {
     _pendingFailPanel = runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
         if (!_ui) return;
-        if (game::LoseLevelPanel* panel = _ui->LoseLevelPanel()) panel->Open();
+        game::LoseLevelPanel* panel = _ui->LoseLevelPanel();
+        if (panel == nullptr) return;
+        if (const auto cause = _currentLevel ? _currentLevel->LossCause() : std::nullopt) panel->ShowCause(*cause);
+        panel->Open();
     });
 }
 

@@ -34,6 +34,9 @@ public:
 
     void SpawnCurrentLevel();
     void ShowGuides();
+    // The live level's characters put on the skins now chosen (the shop or the award stored a
+    // choice while the level is on screen).
+    void ShowChosenSkins();
     int CountLevels() const { return static_cast<int>(_levels.size()); }
     // The template SpawnCurrentLevel plays for the saved index as it stands: that one, or the
     // first after the last level and for a value outside the list. The captions show its number.

@@ -292,7 +292,9 @@ struct Wiring {
         ui._levelHandler = levelHandler;
         ui._mainMenu = mainMenu;
         ui._completePanel = completePanel;
-        ui._loseLevelPanel = lost.root().AddComponent<LoseLevelPanel>();
+        auto& losePanel = lost.root().AddComponent<LoseLevelPanel>();
+        losePanel._tip = lost.Maybe<engine::Text>("Tip");
+        ui._loseLevelPanel = losePanel;
         ui._nextButton = won.Get<engine::Button>("NextButton");
         ui._restartCompleteButton = won.Get<engine::Button>("RestartCompleteButton");
         ui._restartFailedButton = lost.Get<engine::Button>("RestartFailedButton");
@@ -363,8 +365,15 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     wiring.Social();
     wiring.Adverts(settings_.storePageUrl);
     wiring.Hub(mainMenu, gameOverlay, finalPanel, optionsPanel);
-    // The shop covers the level as the sign-in and leaderboard windows do.
-    if (skins) skins->shopPanel->gameObject().AddComponent<WindowPause>(&stopper);
+    if (skins) {
+        ShopPanel& shop = *skins->shopPanel;
+        // The shop covers the level as the sign-in and leaderboard windows do.
+        shop.gameObject().AddComponent<WindowPause>(&stopper);
+        // A skin chosen during play shows on the live level at once.
+        shop.ChoiceSaved.Add(&levelHandler, [handler = engine::Ref<LevelHandler>(levelHandler)] {
+            if (handler) handler->ShowChosenSkins();
+        });
+    }
 }
 
 }  // namespace game

@@ -116,6 +116,17 @@ TEST(ResultPanels, TheLosePanelOpensFourTenthsOfASecondAfterTheLoss) {
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
 }
 
+// The lose panel's tip names what the character ran into (here, two walkers meeting).
+TEST(ResultPanels, TheLosePanelsTipNamesTheCauseOfTheLoss) {
+    GameSceneFixture game;
+    game.Click("PlayButton");
+    game.Lose();
+    ASSERT_TRUE(PlayUntil(game, game.level()->LevelFail));
+    game.Seconds(0.5);
+    ASSERT_TRUE(game.Active("LoseLevelPanel"));
+    EXPECT_EQ(game.TextOf("LoseLevelPanel/Tip"), game::LoseLevelPanel::TipFor(game::HitCause::Walker));
+}
+
 struct LeavingCase {
     const char* name;
     bool won;            // the level was won (else lost) just before the button
