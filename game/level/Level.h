@@ -35,7 +35,6 @@ public:
     void ShowChosenSkins();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void AddReachedUnit();

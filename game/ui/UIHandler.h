@@ -62,7 +62,6 @@ public:
     void SkipLevelTest();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnClickHelpButton();
@@ -76,8 +75,8 @@ private:
     void ClosePanelAndOpenMainMenu();
     bool OnLastLevel() const;
     void SetCompletePanelActive(bool active);
-    template <class Change>
-    void EachHandler(Change change);
+    using Handler = void (UIHandler::*)();
+    void Wire(engine::Ref<engine::Button>& button, Handler handler);
 
     // The shows still waiting out the delay.
     std::vector<engine::Scheduler::Id> _pendingShows;
