@@ -18,3 +18,4 @@ ctest --test-dir build-release --output-on-failure -j"$(nproc)"
 bash tests/install/check-install.sh build-release . --deb
 
 bash scripts/fuzz.sh
+bash scripts/web-test.sh

@@ -303,7 +303,7 @@ game() {
     rm -f "$out/game/CMakeCache.txt"
     echo "$built" >"$out/game.stamp"
   fi
-  cmake_web -S "$root" -B "$out/game" -DLOOLINES_WEB_SITE="$out/site" -DLOOLINES_TESTS=OFF
+  cmake_web -S "$root" -B "$out/game" -DLOOLINES_WEB_SITE="$out/site" -DLOOLINES_TESTS=OFF -DLOOLINES_UNITY=ON
   cmake --build "$out/game" -j"$jobs" --target loolines_site
 }
 

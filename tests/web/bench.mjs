@@ -35,26 +35,28 @@ for (let i = 0; i < loads; ++i) {
 // The busy level at 1080x1920: the browser's frame intervals and the game's own time a frame.
 const context = await browser.newContext({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
 const page = await context.newPage();
+// Every animation-frame callback is timed (the game's frame is one; the counter's own is next
+// to nothing), and the intervals between frames are counted.
 await page.addInitScript(() => {
-  window.loolinesFrames = { intervals: [], work: [], last: 0, started: 0, measuring: false };
+  window.loolinesFrames = { intervals: [], work: [], last: 0, measuring: false };
   const frames = window.loolinesFrames;
+  const original = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => original((now) => {
+    const started = performance.now();
+    callback(now);
+    if (frames.measuring) frames.work.push(performance.now() - started);
+  });
   const tick = (now) => {
     if (frames.measuring && frames.last) frames.intervals.push(now - frames.last);
     frames.last = now;
-    requestAnimationFrame(tick);
+    original(tick);
   };
-  requestAnimationFrame(tick);
-  window.Module = window.Module || {};
+  original(tick);
 });
 const url = new URL(site);
 url.search = `?input=${encodeURIComponent(busyScript)}`;
 await page.goto(url.href);
 await page.waitForFunction(() => performance.getEntriesByName('loolines-first-frame').length > 0, null, { timeout: 60000 });
-await page.evaluate(() => {
-  const frames = window.loolinesFrames;
-  Module.preMainLoop = () => { frames.started = performance.now(); };
-  Module.postMainLoop = () => { if (frames.measuring) frames.work.push(performance.now() - frames.started); };
-});
 // Seconds 4 to 14 of the script: the level is solved at 3.5 s and everyone walks, cars drive.
 await page.waitForTimeout(4000);
 await page.evaluate(() => { window.loolinesFrames.measuring = true; });
