@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -r build-web/site "$served/game"
-cp -r bench/web "$served/bench"
+cp -r bench "$served/bench"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$served" >/dev/null 2>&1 &
 server=$!
@@ -36,5 +36,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-LOOLINES_WEB_URL=http://127.0.0.1:$port/game/index.html LOOLINES_BUSY_SCRIPT=../bench/busy-level.json \
+LOOLINES_WEB_URL=http://127.0.0.1:$port/game/index.html LOOLINES_BUSY_SCRIPT=../bench/web/busy-level.json \
   node "$root/tests/web/bench.mjs"

@@ -25,7 +25,7 @@ elif [[ $# -gt 0 ]]; then
   exit 2
 fi
 
-log() { echo "web: $*"; }
+log() { echo "web: [${SECONDS}s] $*"; }
 
 # The emscripten release the game is built with, and the recipe of the libraries: a change to
 # either rebuilds what depends on it.

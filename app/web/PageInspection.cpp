@@ -7,6 +7,7 @@
 
 #include "app/session/NamedObjects.h"
 #include "app/session/ScriptedPlayer.h"
+#include "engine/net/Network.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +52,23 @@ extern "C" __attribute__((used, visibility("default"))) char* loolines_page_desc
     const engine::GameObject* object =
         app::inspected != nullptr && path != nullptr ? app::NamedObjects::Find(app::inspected->world(), path) : nullptr;
     return app::Handed(object != nullptr ? app::Describe(*object).dump() : "null");
+}
+
+extern "C" {
+// platform/web/LooLinesPage.js
+void loolines_page_got(int id, const char* answer);
+}
+
+// GETs the address through the game's own web client, as the game would; the answer, as JSON
+// ("ok", "status", "body", "error"), reaches the page when the game's completion runs.
+extern "C" __attribute__((used, visibility("default"))) int loolines_page_get(int id, const char* url) {
+    if (app::inspected == nullptr || url == nullptr) return 0;
+    app::inspected->network().web().Get(url, [id](const engine::WebResponse& response) {
+        const nlohmann::json answer = {
+            {"ok", response.ok}, {"status", response.status}, {"body", response.body}, {"error", response.error}};
+        loolines_page_got(id, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    });
+    return 1;
 }
 
 // Where the live level's point (x, y) is on screen: 1 and x, y in `point`; 0 without a camera.

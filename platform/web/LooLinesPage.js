@@ -98,6 +98,11 @@ addToLibrary({
     if (page && page.fail) page.fail(UTF8ToString(messagePointer));
   },
 
+  // The game's web client answered a GET the page asked for (app/web/PageInspection).
+  loolines_page_got: (id, answerPointer) => {
+    if (Module['loolinesGot']) Module['loolinesGot'](id, JSON.parse(UTF8ToString(answerPointer)));
+  },
+
   // The first frame is on the canvas: the loading screen goes.
   loolines_page_started: () => {
     if (Module['loolinesStarted']) Module['loolinesStarted']();

@@ -182,3 +182,19 @@ Module['loolinesWorldToScreen'] = (x, y) => {
     _free(out);
   }
 };
+
+const loolinesAsked = new Map();
+let loolinesNextAsk = 1;
+Module['loolinesGot'] = (id, answer) => {
+  const resolve = loolinesAsked.get(id);
+  loolinesAsked.delete(id);
+  if (resolve) resolve(answer);
+};
+Module['loolinesGet'] = (url) => new Promise((resolve, reject) => {
+  const id = loolinesNextAsk++;
+  const address = stringToNewUTF8(url);
+  const asked = Module['_loolines_page_get'](id, address);
+  _free(address);
+  if (!asked) return reject(new Error('the game is not running'));
+  loolinesAsked.set(id, resolve);
+});

@@ -32,35 +32,31 @@ for (let i = 0; i < loads; ++i) {
   await context.close();
 }
 
-// The busy level at 1080x1920: the browser's frame intervals and the game's own time a frame.
+// The busy level at 1080x1920 (bench/levels/busy.json through bench/web/busy-level.json, on the
+// script's fixed 1/60 s clock): the frames of its walk, game frames 1000 to 1110, when all 8
+// characters walk and all 6 enemies chase while cars and bees drive. Each animation-frame callback
+// of the game (one a frame) is timed, and the intervals between them are counted.
+const walk = { from: 1000, to: 1110 };
 const context = await browser.newContext({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
 const page = await context.newPage();
-// Every animation-frame callback is timed (the game's frame is one; the counter's own is next
-// to nothing), and the intervals between frames are counted.
-await page.addInitScript(() => {
-  window.loolinesFrames = { intervals: [], work: [], last: 0, measuring: false };
-  const frames = window.loolinesFrames;
+await page.addInitScript((window_) => {
+  const frames = { count: 0, intervals: [], work: [], last: 0 };
+  window.loolinesFrames = frames;
   const original = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => original((now) => {
     const started = performance.now();
     callback(now);
-    if (frames.measuring) frames.work.push(performance.now() - started);
-  });
-  const tick = (now) => {
-    if (frames.measuring && frames.last) frames.intervals.push(now - frames.last);
+    frames.count += 1;
+    if (frames.count < window_.from || frames.count > window_.to) return;
+    frames.work.push(performance.now() - started);
+    if (frames.last) frames.intervals.push(now - frames.last);
     frames.last = now;
-    original(tick);
-  };
-  original(tick);
-});
+  });
+}, walk);
 const url = new URL(site);
 url.search = `?input=${encodeURIComponent(busyScript)}`;
 await page.goto(url.href);
-await page.waitForFunction(() => performance.getEntriesByName('loolines-first-frame').length > 0, null, { timeout: 60000 });
-// Seconds 4 to 14 of the script: the level is solved at 3.5 s and everyone walks, cars drive.
-await page.waitForTimeout(4000);
-await page.evaluate(() => { window.loolinesFrames.measuring = true; });
-await page.waitForTimeout(10000);
+await page.waitForFunction((last) => window.loolinesFrames.count > last, walk.to, { timeout: 600000, polling: 500 });
 const { intervals, work } = await page.evaluate(() => window.loolinesFrames);
 await browser.close();
 
