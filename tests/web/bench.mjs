@@ -58,6 +58,28 @@ url.search = `?input=${encodeURIComponent(busyScript)}`;
 await page.goto(url.href);
 await page.waitForFunction((last) => window.loolinesFrames.count > last, walk.to, { timeout: 600000, polling: 500 });
 const { intervals, work } = await page.evaluate(() => window.loolinesFrames);
+
+// What this browser manages at this size with nothing to draw: a full-canvas WebGL clear a frame.
+const bare = await browser.newContext({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
+const clearPage = await bare.newPage();
+await clearPage.setContent('<body style="margin:0"><canvas style="width:100vw;height:100vh;display:block"></canvas></body>');
+const clearFramesPerSecond = await clearPage.evaluate(() => new Promise((resolve) => {
+  const canvas = document.querySelector('canvas');
+  canvas.width = innerWidth;
+  canvas.height = innerHeight;
+  const gl = canvas.getContext('webgl2');
+  let count = 0;
+  let started = 0;
+  const frame = (now) => {
+    gl.clearColor((count % 60) / 60, 0.4, 0.6, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    if (count === 10) started = now;
+    if (count === 130) return resolve((120 * 1000) / (now - started));
+    count += 1;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}));
 await browser.close();
 
 const seconds = intervals.reduce((a, b) => a + b, 0) / 1000;
@@ -70,6 +92,7 @@ const figures = {
     gameFrameMs: { median: Number(median(work).toFixed(2)), p95: Number(percentile(work, 95).toFixed(2)) },
     framesOver20ms: intervals.filter((interval) => interval > 20).length,
     frames: intervals.length,
+    bareWebGlClearFramesPerSecond: Number(clearFramesPerSecond.toFixed(1)),
   },
 };
 console.log(JSON.stringify(figures, null, 2));
