@@ -255,6 +255,7 @@ json_headers() {
   local version
   version=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
   version=${version%%-*}
+  stamp_matches "$out/libs/json.stamp" "$version" && return
   rm -rf "$prefix/include/nlohmann"
   cp -r /usr/include/nlohmann "$prefix/include/"
   mkdir -p "$prefix/lib/cmake/nlohmann_json"
@@ -270,6 +271,7 @@ else()
   set(PACKAGE_VERSION_COMPATIBLE TRUE)
 endif()
 EOF
+  echo "$version" >"$out/libs/json.stamp"
 }
 
 libraries() {
@@ -303,7 +305,9 @@ game() {
     rm -f "$out/game/CMakeCache.txt"
     echo "$built" >"$out/game.stamp"
   fi
-  cmake_web -S "$root" -B "$out/game" -DLOOLINES_WEB_SITE="$out/site" -DLOOLINES_TESTS=OFF -DLOOLINES_UNITY=ON
+  # Configured once; the build itself configures again when a CMake file changes.
+  [[ -f $out/game/CMakeCache.txt ]] ||
+    cmake_web -S "$root" -B "$out/game" -DLOOLINES_WEB_SITE="$out/site" -DLOOLINES_TESTS=OFF -DLOOLINES_UNITY=ON
   cmake --build "$out/game" -j"$jobs" --target loolines_site
 }
 
