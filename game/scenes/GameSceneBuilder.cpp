@@ -331,7 +331,8 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     levelHandler._ui = ui;
 
     engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
-    canvasObject.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.0f;  // portrait phones: laid out for the width
+    // The windows are made within 1080 x 1920 units: fitted whole, they show whole on every shape.
+    canvasObject.AddComponent<engine::Canvas>().screenMatch = engine::Canvas::ScreenMatch::Expand;
     canvasObject.AddComponent<PlayAreaInsets>();
     std::map<std::string, Window> windows;
     auto build = [&](const std::string& name) {
