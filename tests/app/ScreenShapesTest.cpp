@@ -20,6 +20,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -27,9 +28,11 @@
 
 // Every window of the game, shown the way a player reaches it, on phones from 9:21 to 9:16, a
 // tablet and two landscape screens: each control, text and picture lies in the part of the
-// screen the game is shown in, and no two controls or texts of one screen overlap (a control's
-// own label is part of it). Windows themselves cover what is below them by design, so each
-// screen is judged on its own; the game screen and the banner below it are one screen.
+// screen the game is shown in, and within one screen no two controls overlap, and no text
+// overlaps a control, another text or a picture it is not drawn on (a control's own label is part
+// of it; pictures may overlap each other and controls, as decorations do). Windows cover what
+// is below them by design, so each screen is judged on its own; the game screen and the banner
+// below it are one screen.
 namespace {
 
 struct Shape {
@@ -47,10 +50,28 @@ struct Look {
 };
 
 struct Piece {
+    enum Kind { Control, Text, Picture };
     std::string path;
     engine::Rect rect;  // screen pixels, y up
-    bool control;
+    Kind kind;
 };
+
+// Which pairs must keep apart.
+bool MustKeepApart(Piece::Kind a, Piece::Kind b) {
+    if (a == Piece::Picture && b == Piece::Picture) return false;
+    if (a == Piece::Picture || b == Piece::Picture) return a == Piece::Text || b == Piece::Text;
+    return true;
+}
+
+// A picture with no graphic below it: a decoration rather than the panel something sits on.
+bool LeafPicture(const engine::GameObject& object) {
+    const auto* image = object.GetComponent<engine::Image>();
+    if (image == nullptr || !image->enabled() || image->sprite.empty()) return false;
+    for (const engine::Transform* child : object.transform().children()) {
+        if (child->gameObject().activeSelf() && child->gameObject().GetComponent<engine::Graphic>() != nullptr) return false;
+    }
+    return true;
+}
 
 std::string Path(const engine::GameObject& object) {
     std::string path = object.name();
@@ -64,8 +85,8 @@ std::string Describe(const engine::Rect& r) {
     return out.str();
 }
 
-// Controls, and texts that are not a control's own label, below one window; and every graphic,
-// for the check that all of it is on screen. Fully transparent subtrees show nothing.
+// Controls, and the texts and leaf pictures that are not part of a control, below one window; and
+// every graphic, for the check that all of it is on screen. Fully transparent subtrees show nothing.
 void Gather(const engine::GameObject& object, float alpha, bool inControl, std::vector<Piece>& pieces,
             std::vector<Piece>& graphics) {
     if (!object.activeSelf()) return;
@@ -78,11 +99,15 @@ void Gather(const engine::GameObject& object, float alpha, bool inControl, std::
     const auto* control = object.GetComponent<engine::Selectable>();
     const bool isControl = control != nullptr && control->enabled();
     const auto* text = object.GetComponent<engine::Text>();
-    if (isControl || (!inControl && text != nullptr && text->enabled() && !text->text.empty())) {
-        pieces.push_back({Path(object), *rect, isControl});
+    if (isControl) {
+        pieces.push_back({Path(object), *rect, Piece::Control});
+    } else if (!inControl && text != nullptr && text->enabled() && !text->text.empty()) {
+        pieces.push_back({Path(object), *rect, Piece::Text});
+    } else if (!inControl && LeafPicture(object)) {
+        pieces.push_back({Path(object), *rect, Piece::Picture});
     }
     for (const auto* graphic : object.GetComponents<engine::Graphic>()) {
-        if (graphic->enabled()) graphics.push_back({Path(object), *rect, false});
+        if (graphic->enabled()) graphics.push_back({Path(object), *rect, Piece::Picture});
     }
     for (const engine::Transform* child : object.transform().children()) {
         Gather(child->gameObject(), alpha, inControl || isControl, pieces, graphics);
@@ -149,6 +174,7 @@ protected:
         }
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                if (!MustKeepApart(pieces[i].kind, pieces[j].kind)) continue;
                 EXPECT_FALSE(Overlap(pieces[i].rect, pieces[j].rect))
                     << pieces[i].path << " " << Describe(pieces[i].rect) << " overlaps " << pieces[j].path << " "
                     << Describe(pieces[j].rect) << when;
