@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "platform/headless/NullRenderDevice.h"
+#include "tests/support/Found.h"
 #include "game/ui/UIHandler.h"
 
 // Every window of the game, shown the way a player reaches it, on phones from 9:21 to 9:16, a
@@ -128,12 +130,12 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
            inner.yMax() <= outer.yMax() + kSlack;
 }
 
-class ScreenShapes : public ::testing::TestWithParam<Shape> {
+class ScreenTour : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetStandardErrorEnabled(false); }
     void TearDown() override { engine::Log::SetStandardErrorEnabled(true); }
 
-    void Tour(const std::string& scriptName, const std::vector<Look>& looks) {
+    void Tour(const std::string& scriptName, const Shape& shape, const std::vector<Look>& looks) {
         game::DataError error;
         const auto script = app::SessionScript::Load(std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/session/" + scriptName, error);
         ASSERT_TRUE(script) << error.ToString();
@@ -142,8 +144,8 @@ protected:
         std::optional<game::DataError> fault;
         app::SessionRunner::Settings settings;
         settings.seconds = looks.back().at + 1.0;
-        settings.screenWidth = GetParam().width;
-        settings.screenHeight = GetParam().height;
+        settings.screenWidth = shape.width;
+        settings.screenHeight = shape.height;
         app::TraceWriter trace(nullptr);
         app::SessionRunner run(*script, settings, app::SessionCommand::GameFromStart(config, scene, fault), trace);
         ASSERT_TRUE(run.booted()) << (fault ? fault->ToString() : "");
@@ -159,7 +161,8 @@ protected:
     }
 
     void Judge(engine::Runtime& runtime, const std::vector<std::string>& windows, double at) {
-        const engine::Rect column = runtime.renderer().column().Within(GetParam().width, GetParam().height);
+        const engine::RenderDevice& screen = testing_support::Found(runtime.renderer().device(), "the session's screen");
+        const engine::Rect column = runtime.renderer().column().Within(screen.width(), screen.height());
         std::vector<Piece> pieces;
         std::vector<Piece> graphics;
         for (const std::string& name : windows) {
@@ -183,12 +186,14 @@ protected:
         // Whatever else is live must lie on the screen too, as `session` reports it.
         for (const auto& control : app::ScreenRects::Controls(runtime.world())) {
             const engine::Rect& r = control.rect;
-            EXPECT_TRUE(r.x >= -kSlack && r.y >= -kSlack && r.xMax() <= GetParam().width + kSlack &&
-                        r.yMax() <= GetParam().height + kSlack)
+            EXPECT_TRUE(r.x >= -kSlack && r.y >= -kSlack && r.xMax() <= screen.width() + kSlack &&
+                        r.yMax() <= screen.height() + kSlack)
                 << control.key << " " << Describe(r) << " leaves the screen" << when;
         }
     }
 };
+
+class ScreenShapes : public ScreenTour, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(ScreenShapes, EveryWindowOfAGameFitsTheScreenAndKeepsItsControlsApart) {
     auto showFinalPanel = [](engine::Runtime& runtime) {
@@ -196,7 +201,7 @@ TEST_P(ScreenShapes, EveryWindowOfAGameFitsTheScreenAndKeepsItsControlsApart) {
         ASSERT_FALSE(hubs.empty());
         hubs.front()->ShowFinalPanel();
     };
-    Tour("every-window.json", {{3.9, {{"AdView"}}},
+    Tour("every-window.json", GetParam(), {{3.9, {{"AdView"}}},
                                {5.0, {{"MainMenu", "BannerView"}}},
                                {5.6, {{"LeaderboardView"}}},
                                {6.8, {{"InGameOverlay", "BannerView"}}},
@@ -210,11 +215,28 @@ TEST_P(ScreenShapes, EveryWindowOfAGameFitsTheScreenAndKeepsItsControlsApart) {
 }
 
 TEST_P(ScreenShapes, TheUpdateDialogsFitTheScreen) {
-    Tour("update-dialogs.json", {{1.0, {{"lopPhu"}, {"popUpUpdate"}}}, {3.0, {{"LopPhu"}, {"hopthoaiUpdate"}, {"popUpUpdate"}}}});
+    Tour("update-dialogs.json", GetParam(), {{1.0, {{"lopPhu"}, {"popUpUpdate"}}}, {3.0, {{"LopPhu"}, {"hopthoaiUpdate"}, {"popUpUpdate"}}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, ::testing::Values(Shape{720, 1600}, Shape{1080, 1920}, Shape{1080, 2520}));
 INSTANTIATE_TEST_SUITE_P(Tablets, ScreenShapes, ::testing::Values(Shape{1080, 1440}));
 INSTANTIATE_TEST_SUITE_P(Landscape, ScreenShapes, ::testing::Values(Shape{1600, 900}, Shape{1920, 1080}));
+
+// A desktop window resized while the game runs: the next frame lays everything out for the new
+// screen, and the controls answer where they now are (the tour's clicks land on the moved buttons).
+TEST_F(ScreenTour, AResizedWindowLaysTheGameOutAgainAtOnce) {
+    auto resize = [](int width, int height) {
+        return [width, height](engine::Runtime& runtime) {
+            auto* screen = dynamic_cast<platform::NullRenderDevice*>(runtime.renderer().device());
+            ASSERT_NE(screen, nullptr);
+            screen->SetSize(width, height);
+        };
+    };
+    Tour("every-window.json", {540, 960},
+         {{6.8, {{"InGameOverlay", "BannerView"}}, resize(1600, 900)},
+          {7.6, {{"OptionsPanel"}}, resize(720, 1600)},
+          {8.2, {{"AuthorizeWindow"}}, resize(1920, 1080)},
+          {9.8, {{"ShopPanel"}}, resize(1080, 1440)}});
+}
 
 }  // namespace
