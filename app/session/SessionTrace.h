@@ -5,6 +5,7 @@
 
 #include "app/sim/TraceWriter.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/log/LogCapture.h"
 
 namespace engine {
@@ -30,7 +31,6 @@ class SessionTrace {
 public:
     // The screen is the one the game lays itself out for, as the summary reports it.
     SessionTrace(TraceWriter& trace, engine::Runtime& runtime, int screenWidth, int screenHeight);
-    ~SessionTrace();
     SessionTrace(const SessionTrace&) = delete;
     SessionTrace& operator=(const SessionTrace&) = delete;
 
@@ -48,7 +48,7 @@ public:
 private:
     void OnActiveChanged(engine::GameObject& object, bool active);
     void OnClicked(engine::Button& button);
-    void Unsubscribe();
+    void Hear(engine::Subscription subscription);
     nlohmann::ordered_json Windows() const;
     nlohmann::ordered_json Texts() const;
     nlohmann::ordered_json Mixer() const;
@@ -58,9 +58,9 @@ private:
     engine::Runtime& runtime_;
     engine::LogCapture log_;
     engine::Ref<LevelTracer> live_;
-    game::AdService* ads_ = nullptr;
     int screenWidth_;
     int screenHeight_;
+    engine::Subscriptions subscriptions_;  // released first: nothing is heard once the trace goes
 };
 
 }  // namespace app
