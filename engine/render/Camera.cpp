@@ -53,12 +53,9 @@ Ray Camera::ScreenPointToRay(const Vec3& screenPx) const {
     return Ray{origin, {0, 0, 1}};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    const Vec3 eye = transform().position();
-    const float pixelsPerUnit = 1.0f / unitsPerPixel();
-    const Vec3 centre = ViewCentrePx();
-    return {(world.x - eye.x) * pixelsPerUnit + centre.x, (world.y - eye.y) * pixelsPerUnit + centre.y, world.z - eye.z};
-}
+Camera::ScreenMap Camera::Mapping() const { return {1.0f / unitsPerPixel(), transform().position(), ViewCentrePx()}; }
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return Mapping()(world); }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screenPx) const {
     const Vec3 eye = transform().position();

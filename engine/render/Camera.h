@@ -44,6 +44,19 @@ public:
     float visibleWidth() const;
     float unitsPerPixel() const;
 
+    // World to screen as one scale and offset, worked out once for drawing many points through
+    // the same view.
+    struct ScreenMap {
+        float pixelsPerUnit = 1.0f;
+        Vec3 eye;
+        Vec3 centrePx;
+        Vec3 operator()(const Vec3& world) const {
+            return {(world.x - eye.x) * pixelsPerUnit + centrePx.x, (world.y - eye.y) * pixelsPerUnit + centrePx.y,
+                    world.z - eye.z};
+        }
+    };
+    ScreenMap Mapping() const;
+
     Ray ScreenPointToRay(const Vec3& screenPx) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ScreenToWorldPoint(const Vec3& screenPx) const;

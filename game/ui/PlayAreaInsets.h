@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace game {
 
@@ -24,11 +29,18 @@ public:
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 
-    // In canvas units, at the canvas's current screen.
-    float TopBar() const;
-
 private:
-    void Apply() const;
+    void Apply();
+    // In canvas units. Measured again only when the canvas's size or the set of pieces showing
+    // changes: laying the pieces out every frame would cost the game frame a tenth of its time.
+    float TopBar(const engine::Canvas& canvas);
+
+    struct Measured {
+        engine::Vec2 canvasSize{-1.0f, -1.0f};
+        std::uint64_t showing = 0;  // a bit per piece, for the first 64
+        float bar = 0.0f;
+    };
+    Measured measured_;
 };
 
 }  // namespace game
