@@ -26,8 +26,9 @@ class SessionRunner {
 public:
     static constexpr double kDefaultSeconds = 30.0;
     static constexpr double kLongestRun = 600.0;
-    static constexpr int kScreenWidth = 1080;
-    static constexpr int kScreenHeight = 1920;
+    // The desktop window's size unless a run asks for another screen.
+    static constexpr int kScreenWidth = 540;
+    static constexpr int kScreenHeight = 960;
 
     struct Settings {
         int framesPerSecond = 60;
@@ -35,8 +36,11 @@ public:
         // Frames are drawn into a null device, so that every render path runs as in the window;
         // a benchmark of the logic alone turns it off.
         bool drawing = true;
+        int screenWidth = kScreenWidth;
+        int screenHeight = kScreenHeight;
         // Where someone watches (the browser's canvas): frames are drawn here instead, at its
-        // size, and sound comes from the back end this makes; by default there is none.
+        // size (the screen size above is then the device's), and sound comes from the back end
+        // this makes; by default there is none.
         engine::RenderDevice* device = nullptr;
         std::function<std::unique_ptr<engine::AudioBackend>()> sound;
     };
@@ -67,7 +71,7 @@ public:
 private:
     Settings settings_;
     TraceWriter& writer_;
-    platform::NullRenderDevice device_{kScreenWidth, kScreenHeight};
+    platform::NullRenderDevice device_;
     std::optional<game::GameOutside> outside_;  // outlives the game that uses it
     std::unique_ptr<engine::Runtime> runtime_;
     engine::ScriptedReachability* reachability_ = nullptr;

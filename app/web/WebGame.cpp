@@ -73,6 +73,9 @@ void WebGame::StartSession(const Options& options) {
     SessionRunner::Settings settings;
     if (options.seconds) settings.seconds = *options.seconds;
     settings.device = &device_;
+    const platform::SdlWindow::Size screen = window_.drawableSize();
+    settings.screenWidth = screen.width;
+    settings.screenHeight = screen.height;
     settings.sound = BrowserSound;
     // As in `loolines session`: log lines are trace lines, not messages of their own.
     engine::Log::SetStandardErrorEnabled(false);
