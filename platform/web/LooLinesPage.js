@@ -85,8 +85,7 @@ addToLibrary({
   // opens after this says so; SDL's audio then calls these two, which emscripten's own SDL port
   // would have asked for.
   loolines_page_may_sound__deps: ['$autoResumeAudioContext', '$dynCall'],
-  loolines_page_may_sound: () =>
-    (navigator.userActivation && navigator.userActivation.hasBeenActive) || Module['loolinesTouched'] ? 1 : 0,
+  loolines_page_may_sound: () => (Module['loolinesTouched'] ? 1 : 0),
 
   loolines_page_persist: () => {
     if (Module['loolinesPersist']) Module['loolinesPersist']();

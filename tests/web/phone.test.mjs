@@ -186,6 +186,39 @@ for (const phone of phones) {
   });
 }
 
+describe('the page before the game', () => {
+  const phone = phones[0];
+  const context = () => browser.newContext({
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.density, isMobile: true, hasTouch: true,
+  });
+
+  test('sound waits for the first touch, then starts', async () => {
+    // A script plays a level, with its sounds, but nobody has touched the page: it stays silent.
+    const url = new URL(site);
+    url.search = '?input=../fixtures/session/won-then-lost.json';
+    const { context: opened, page } = await phonePage(phone, url.href);
+    const soundDevice = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null));
+    await waitFor(page, 'InGameOverlay/OptionsButton', 30);
+    await page.waitForTimeout(1500);
+    assert.equal(await soundDevice(), null);
+    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running',
+      null, { timeout: 10000 });
+    await opened.close();
+  });
+
+  test('a browser without WebAssembly is told so', async () => {
+    const bare = await context();
+    await bare.addInitScript(() => { delete window.WebAssembly; });
+    const page = await bare.newPage();
+    await page.goto(site);
+    const status = await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed')
+      && document.getElementById('status').textContent, null, { timeout: 10000 });
+    assert.match(await status.jsonValue(), /no WebAssembly/);
+    await bare.close();
+  });
+});
+
 // What a trace says, without the clock and the figures that rounding may change: each line's
 // event with the names and keys that identify it. Log texts name the assets' folder, which is
 // wherever the game is installed on the desktop and /assets in the page.
