@@ -56,7 +56,7 @@ void HouseAdService::LoadRewardedAd(const std::string& unitId, const AdRequest& 
 void HouseAdService::LoadFullScreen(AdKind kind, const std::string& unitId, LoadCompletion done) {
     std::weak_ptr<HouseAdService> weak = weak_from_this();
     FetchCreative(kind, [weak, unitId, done = std::move(done)](std::optional<HouseCreative> creative,
-                                                                      const std::string& error) {
+                                                                const std::string& error) {
         if (!creative) {
             done(nullptr, AdError{error});
             return;
