@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleEffect.h"
@@ -26,18 +25,10 @@ namespace game {
 
 using namespace layout;
 
-namespace {
-std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
-    std::string error;
-    auto controller = engine::AnimatorController::LoadFile(path, &error);
-    if (!controller) engine::Log::Error("Animator controller {0} not loaded: {1}", path, error);
-    return controller;
-}
-}  // namespace
+LevelTemplate::LevelTemplate(LevelData level, GameArt art) : LevelTemplate(std::move(level), LevelLooks::Load(std::move(art))) {}
 
-LevelTemplate::LevelTemplate(LevelData level, GameArt art) : level_(std::move(level)), art_(std::move(art)) {
-    for (const auto& path : art_.unitControllers) unitControllers_.push_back(LoadController(path));
-    enemyController_ = LoadController(art_.enemyController);
+LevelTemplate::LevelTemplate(LevelData level, std::shared_ptr<const LevelLooks> looks)
+    : level_(std::move(level)), looks_(std::move(looks)), art_(looks_->art) {
     bang_ = parts::BangPrefab(art_);
     prefab_ = engine::Prefab(level_.name.empty() ? "Level" : level_.name, [this](engine::GameObject& root) { Build(root); });
 }
@@ -61,7 +52,7 @@ void LevelTemplate::Build(engine::GameObject& root) const {
     }
     for (std::size_t i = 0; i < level_.bees.size(); ++i) parts::BuildBee(root, level_.bees[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.enemies.size(); ++i) {
-        parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, enemyController_);
+        parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, looks_->enemyController);
     }
     for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
 }
@@ -105,7 +96,7 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     object.AddComponent<UnitAnimator>(unit, animator);
     object.AddComponent<UnitSound>(unit, parts::Sound(object, art_.walkSound, true));
     object.AddComponent<UnitEditor>(unit, entry.gender,
-                                    UnitEditor::Looks{&picture, art_.unitSkins, &animator, unitControllers_, art_.lineColors});
+                                    UnitEditor::Looks{&picture, art_.unitSkins, &animator, looks_->unitControllers, art_.lineColors});
 }
 
 void LevelTemplate::BuildToilet(engine::GameObject& root, std::size_t index) const {
