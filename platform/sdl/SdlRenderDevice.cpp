@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlRenderDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
