@@ -47,9 +47,14 @@ std::optional<Rectangle> AxisAligned(const SDL_Vertex& a, const SDL_Vertex& b, c
 
 int Pixel(float value) { return static_cast<int>(std::lround(value)); }
 
+TriangleSpans::Point Corner(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }
+
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
@@ -163,9 +168,59 @@ void SdlRenderDevice::DrawGeometry(engine::TextureId texture, const std::vector<
 void SdlRenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                     const std::vector<int>& indices) {
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (software_ && texture == nullptr) {
+        FillTriangles(vertices, indices);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
     triangles_.clear();
+}
+
+// Untextured triangles for the software renderer: each run of triangles in one colour goes out as
+// the rectangles of pixels it covers (TriangleSpans), the others, in order, as geometry. A
+// triangle with an index out of range is left out, as SDL would refuse it.
+void SdlRenderDevice::FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    const auto count = static_cast<int>(vertices.size());
+    const auto corner = [&](std::size_t at) -> const SDL_Vertex& { return vertices[static_cast<std::size_t>(indices[at])]; };
+    const auto valid = [&](std::size_t t) {
+        return std::all_of(&indices[t], &indices[t] + 3, [count](int index) { return index >= 0 && index < count; });
+    };
+    const auto oneColor = [&](std::size_t t) {
+        return SameColor(corner(t).color, corner(t + 1).color) && SameColor(corner(t).color, corner(t + 2).color);
+    };
+    const std::size_t total = indices.size() / 3 * 3;
+    for (std::size_t t = 0; t < total;) {
+        if (!valid(t)) {
+            t += 3;
+            continue;
+        }
+        const std::size_t first = t;
+        if (!oneColor(t)) {
+            do t += 3;
+            while (t < total && valid(t) && !oneColor(t));
+            SDL_RenderGeometry(renderer_, nullptr, vertices.data(), count, &indices[first], static_cast<int>(t - first));
+            continue;
+        }
+        const SDL_Color color = corner(t).color;
+        spans_.Begin(width(), height());
+        do {
+            spans_.Add(Corner(corner(t)), Corner(corner(t + 1)), Corner(corner(t + 2)));
+            t += 3;
+        } while (t < total && valid(t) && oneColor(t) && SameColor(corner(t).color, color));
+        FillRectangles(color, spans_.Rectangles());
+    }
+}
+
+void SdlRenderDevice::FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles) {
+    if (rectangles.empty() || color.a == 0) return;
+    fills_.clear();
+    for (const auto& r : rectangles) fills_.push_back({r.x, r.y, r.width, r.height});
+    // Opaque, blending gives the colour itself; without it SDL fills at memory speed.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderDevice::DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices,
