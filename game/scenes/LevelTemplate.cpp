@@ -64,9 +64,9 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
     auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
     collider.makesContacts = false;  // every character stands on it, and nothing cares
     // The picture only covers the view (a portrait view is never wider than it is high): one
-    // screen-sized texture, where a picture as wide as the collider would be several.
-    auto& picture = parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
-    picture.SetColor(art_.groundColor);
+    // screen-sized texture, where a picture as wide as the collider would be several. It is drawn
+    // in its own colours (the ground colour's): untinted, an opaque picture is a plain copy.
+    parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
 }
 
 void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -61,6 +62,7 @@ private:
         Key key;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // no pixel lets anything through
     };
     // Whether the six indices from `first` make one rectangle that was drawn as a copy or a fill.
     bool DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
@@ -71,6 +73,9 @@ private:
     engine::TextureId Cached(const Key& key);  // marks it used
     engine::TextureId Keep(Key key, SDL_Surface* surface);
     void ReleaseUnused();
+    // The frame's clear, if it is still to be done: skipped when what is drawn first is opaque and
+    // covers the whole target.
+    void Clear(const SDL_Rect* opaqueCover = nullptr);
 
     SDL_Renderer* renderer_;
     SvgRasterizer rasterizer_;
@@ -82,6 +87,7 @@ private:
     std::vector<int> triangles_;
     TriangleSpans spans_;
     std::vector<SDL_Rect> fills_;
+    std::optional<engine::Color> clear_;
     bool software_ = false;  // SDL's software renderer, which fills rectangles far faster than triangles
     engine::TextureId nextId_ = 1;
     int rectangleCount_ = 0;
