@@ -19,7 +19,7 @@
     X(SDL_DestroyWindow) X(SDL_FreeSurface) X(SDL_GetCurrentVideoDriver) X(SDL_GetError) X(SDL_GetHint) X(SDL_GL_GetProcAddress) \
     X(SDL_GetRGBA) X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_GetWindowSize) X(SDL_InitSubSystem) \
     X(SDL_LogWarn) X(SDL_PollEvent) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_RWclose) \
-    X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderFillRect) X(SDL_RenderFillRects) X(SDL_RenderFlush) \
+    X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderFillRects) X(SDL_RenderFlush) \
     X(SDL_RenderGeometry) X(SDL_RenderPresent) X(SDL_SetHint) X(SDL_SetRenderDrawBlendMode) X(SDL_SetRenderDrawColor) \
     X(SDL_SetTextureAlphaMod) X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod) X(SDL_SetTextureScaleMode) \
     X(SDL_TLSCleanup)

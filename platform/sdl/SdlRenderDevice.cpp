@@ -253,14 +253,20 @@ void SdlRenderDevice::FillTriangles(const std::vector<SDL_Vertex>& vertices, con
 }
 
 void SdlRenderDevice::FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles) {
-    if (rectangles.empty() || color.a == 0) return;
     fills_.clear();
     for (const auto& r : rectangles) fills_.push_back({r.x, r.y, r.width, r.height});
+    Fill(color, fills_);
+}
+
+void SdlRenderDevice::Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles) {
+    if (rectangles.empty() || color.a == 0) return;
+    const bool opaque = color.a == 255;
+    Clear(opaque && rectangles.size() == 1 ? &rectangles.front() : nullptr);
     // Opaque, blending gives the colour itself; without it SDL fills at memory speed.
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRects(renderer_, fills_.data(), static_cast<int>(fills_.size()));
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRects(renderer_, rectangles.data(), static_cast<int>(rectangles.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderDevice::DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices,
@@ -276,12 +282,9 @@ bool SdlRenderDevice::DrawnAsRectangle(const Entry* texture, const std::vector<S
     const SDL_FRect& area = rectangle->area;
     if (texture == nullptr) {
         DrawTriangles(nullptr, vertices, triangles_);
-        Clear();
-        const SDL_Color& c = rectangle->color;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_Rect fill{Pixel(area.x), Pixel(area.y), Pixel(area.x + area.w) - Pixel(area.x),
-                            Pixel(area.y + area.h) - Pixel(area.y)};
-        SDL_RenderFillRect(renderer_, &fill);
+        fills_.assign({SDL_Rect{Pixel(area.x), Pixel(area.y), Pixel(area.x + area.w) - Pixel(area.x),
+                                Pixel(area.y + area.h) - Pixel(area.y)}});
+        Fill(rectangle->color, fills_);
         ++rectangleCount_;
         return true;
     }

@@ -70,6 +70,7 @@ private:
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     void FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     void FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles);
+    void Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles);
     engine::TextureId Cached(const Key& key);  // marks it used
     engine::TextureId Keep(Key key, SDL_Surface* surface);
     void ReleaseUnused();

@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -54,6 +57,19 @@ bool RasterisesInSoftware(SDL_Renderer* renderer) {
     return name != nullptr && OpenGlDrivers::IsSoftwareRasterizer(reinterpret_cast<const char*>(name));
 }
 
+// The game takes no text. As SDL's video starts it opens the input method, which reads the
+// locale's compose table (thousands of lines, a third of the game's start-up): an empty one is
+// read instead, unless the user names one. Only for that start: programs the game opens later
+// (the browser) inherit the user's own setting.
+int StartVideoWithoutComposeTable() {
+    constexpr const char* kComposeFile = "XCOMPOSEFILE";
+    const bool named = std::getenv(kComposeFile) != nullptr;
+    if (!named) setenv(kComposeFile, "/dev/null", 1);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!named) unsetenv(kComposeFile);
+    return started;
+}
+
 }  // namespace
 
 SDL_Window* SdlWindow::Open(const Options& options) {
@@ -85,7 +101,7 @@ SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
 
 SdlWindow::SdlWindow(const Options& options) {
     if (!RequireSdl(SdlLibrary::Core)) throw std::runtime_error("cannot start SDL video: SDL cannot be opened");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
+    if (StartVideoWithoutComposeTable() != 0) throw SdlFailure("cannot start SDL video");
     window_ = Open(options);
     if (window_ != nullptr) renderer_ = CreateRenderer(options);
     if (renderer_ == nullptr) {

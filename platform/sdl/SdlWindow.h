@@ -28,7 +28,9 @@ public:
     };
 
     SdlWindow();
-    // Throws std::runtime_error when SDL cannot give a window or a renderer.
+    // Throws std::runtime_error when SDL cannot give a window or a renderer. Starting SDL's video
+    // sets an environment variable for a moment, so the window opens before the program starts
+    // threads of its own.
     explicit SdlWindow(const Options& options);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
