@@ -116,6 +116,7 @@ void World::LeaveEnabled(Behaviour& b) {
         }
     }
     b.OnDisable();
+    b.whileEnabled_.Clear();
 }
 
 void World::OnComponentAttached(GameObject& object, Behaviour& behaviour) {

@@ -13,17 +13,26 @@
 #include "game/characters/UnitEditor.h"
 #include "game/characters/UnitMovement.h"
 #include "game/characters/UnitSound.h"
+#include "game/hazards/SightRing.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/ParticlePresets.h"
 #include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
+#include "game/level/HitMarks.h"
 #include "game/level/Level.h"
 #include "game/level/LevelView.h"
 
 namespace game {
 
 using namespace layout;
+
+namespace {
+// The marks of a lost level's contact: a strong red, over everything in the level.
+constexpr engine::Color kHitMarkColor{0.9f, 0.12f, 0.16f, 1.0f};
+constexpr float kHitMarkWidth = 0.14f;
+constexpr int kHitMarkCount = 2;  // the two parties of one contact
+}  // namespace
 
 LevelTemplate::LevelTemplate(LevelData level, GameArt art) : LevelTemplate(std::move(level), LevelLooks::Load(std::move(art))) {}
 
@@ -55,6 +64,22 @@ void LevelTemplate::Build(engine::GameObject& root) const {
         parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, looks_->enemyController);
     }
     for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
+    BuildHitMarks(root);
+}
+
+void LevelTemplate::BuildHitMarks(engine::GameObject& root) const {
+    std::vector<engine::LineRenderer*> rings;
+    for (int i = 0; i < kHitMarkCount; ++i) {
+        auto& mark = root.CreateChild("Hit Mark " + std::to_string(i));
+        mark.SetActive(false);
+        auto& ring = mark.AddComponent<engine::LineRenderer>();
+        ring.width = kHitMarkWidth;
+        ring.color = kHitMarkColor;
+        ring.sortingOrder = kEffectOrder;
+        SightRing::Shape(ring, HitMarks::kRadius);
+        rings.push_back(&ring);
+    }
+    root.AddComponent<HitMarks>(rings);
 }
 
 void LevelTemplate::BuildGround(engine::GameObject& root) const {
