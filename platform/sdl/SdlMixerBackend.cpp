@@ -1,11 +1,10 @@
 #include "platform/sdl/SdlMixerBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
@@ -30,6 +29,7 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
 }
 
 SdlMixerBackend::OpenResult TryOpening() {
+    if (!RequireSdl(SdlLibrary::Mixer)) return {false, "SDL_mixer cannot be opened", 0};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, SDL_GetError(), 0};
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
         std::string error = Mix_GetError();
