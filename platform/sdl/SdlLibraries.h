@@ -25,7 +25,7 @@
     X(SDL_TLSCleanup)
 #define LOOLINES_SDL_IMAGE_FUNCTIONS(X) X(IMG_LoadSizedSVG_RW) X(IMG_SavePNG)
 #define LOOLINES_SDL_TTF_FUNCTIONS(X) \
-    X(TTF_CloseFont) X(TTF_Init) X(TTF_OpenFont) X(TTF_Quit) X(TTF_RenderUTF8_Blended) X(TTF_SetFontHinting)
+    X(TTF_CloseFont) X(TTF_Init) X(TTF_OpenFont) X(TTF_Quit) X(TTF_RenderUTF8_Blended) X(TTF_SetFontHinting) X(TTF_SizeUTF8)
 #define LOOLINES_SDL_MIXER_FUNCTIONS(X) \
     X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_GroupAvailable) X(Mix_HaltChannel) \
     X(Mix_LoadWAV) X(Mix_OpenAudio) X(Mix_Pause) X(Mix_PlayChannel) X(Mix_Playing) X(Mix_QuerySpec) \
