@@ -20,7 +20,7 @@ constexpr int kScriptFramesPerSecond = 60;
 }  // namespace
 
 LevelSession::LevelSession(engine::InputSource& input, engine::RenderDevice* device)
-    : art_(game::GameArt::Standard(game::AssetsRoot())),
+    : looks_(game::LevelLooks::Load(game::GameArt::Standard(game::AssetsRoot()))),
       scene_(game::GameScene::Build(runtime_)),
       input_(runtime_, std::nullopt, kScriptFramesPerSecond, {}, &input),
       statusLine_(runtime_.world()) {
@@ -38,10 +38,10 @@ LevelSession::~LevelSession() = default;
 void LevelSession::StartMusic() {
     auto& object = runtime_.world().CreateObject("Music");
     music_ = object.AddComponent<engine::AudioSource>();
-    music_->clip = runtime_.audio().LoadClip(art_.music);
+    music_->clip = runtime_.audio().LoadClip(looks_->art.music);
     music_->loop = true;
     music_->mixerGroup = "Music";
-    if (!music_->clip) engine::Log::Error("No music: cannot load {0}", art_.music);
+    if (!music_->clip) engine::Log::Error("No music: cannot load {0}", looks_->art.music);
     music_->Play();
 }
 
@@ -50,7 +50,7 @@ std::optional<game::DataError> LevelSession::Open(const std::string& path) {
     auto data = game::LevelFile::Load(path, error);
     if (!data) return error;
     if (current_) retired_.push_back(std::move(current_));
-    current_ = std::make_unique<game::LevelTemplate>(std::move(*data), art_);
+    current_ = std::make_unique<game::LevelTemplate>(std::move(*data), looks_);
     path_ = path;
     if (watching_) watch_.Watch(path_, now());
     Spawn();

@@ -83,7 +83,7 @@ private:
     void Decide(Outcome outcome, const char* text);
     double now() const { return runtime_.time().unscaledTime; }
 
-    game::GameArt art_;
+    std::shared_ptr<const game::LevelLooks> looks_;  // read once, for every level file opened
     // Templates are declared before the runtime, so they outlive the world: a live copy refers to
     // its template until it is gone. A replaced one waits in retired_ for the frame that removes
     // its copy.

@@ -1,12 +1,31 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "bench/BusyWalk.h"
 #include "bench/ScalingLevel.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
+// Under `valgrind --tool=callgrind --collect-atstart=no` only the measured frames are counted,
+// and their number is printed at the end, so that a frame's instructions (the total over the
+// frames) compare between builds whatever the load.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define LOOLINES_COUNT_INSTRUCTIONS() CALLGRIND_TOGGLE_COLLECT
+#else
+#define LOOLINES_COUNT_INSTRUCTIONS()
+#define RUNNING_ON_VALGRIND 0
+#endif
+
 namespace {
+
+struct CountedFrames {
+    long long frames = 0;
+    ~CountedFrames() {
+        if (RUNNING_ON_VALGRIND) std::fprintf(stderr, "frames counted by callgrind: %lld\n", frames);
+    }
+} counted;
 
 // One iteration is one frame of the walk. Between walks the level is played again from a fresh
 // copy with the clock stopped, so building the level and drawing its lines never count.
@@ -26,7 +45,10 @@ void MeasureWalk(benchmark::State& state, bench::BusyWalk& walk) {
             }
             state.ResumeTiming();
         }
+        LOOLINES_COUNT_INSTRUCTIONS();
         walk.Frame();
+        LOOLINES_COUNT_INSTRUCTIONS();
+        ++counted.frames;
         if (walk.Lost()) {
             state.SkipWithError("the busy level was lost during the walk");
             break;

@@ -60,7 +60,7 @@ void BM_SessionThreeLevels(benchmark::State& state) {
             break;
         }
         won = 0;
-        for (const auto& line : trace.keptLines()) won += line["event"] == "LevelComplete" ? 1 : 0;
+        for (const auto& line : trace.keptLines()) won += line.value("event", std::string()) == "LevelComplete" ? 1 : 0;
         if (won != 3) {
             state.SkipWithError(("the session won " + std::to_string(won) + " levels, not 3").c_str());
             break;

@@ -11,7 +11,8 @@
 #     its peak memory while the busy level is played, under the offscreen video driver, and
 #     under Xvfb when xvfb-run is there.
 # Medians of SIM_RUNS (default 21), HEADLESS_RUNS (5) and FIRST_FRAME_RUNS (11) runs, measured
-# with /usr/bin/time -v; nothing here is a pass or fail.
+# with /usr/bin/time -v; nothing here is a pass or fail. bench/compare.py takes the figures a
+# player feels side by side for two commits, which a loaded machine reproduces far better.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,7 +56,7 @@ for ((i = 0; i < runs; i++)); do
   peaks+=("$peak_kb")
 done
 awk -v us="$(median "${times[@]}")" -v kb="$(median "${peaks[@]}")" -v most="$(largest "${peaks[@]}")" \
-  'BEGIN { printf "  start to exit: %.1f ms (median; target 60 ms)\n  peak memory:   %.1f MB (median; largest %.1f MB; target 40 MB)\n", us / 1000, kb / 1024, most / 1024 }'
+  'BEGIN { printf "  start to exit: %.1f ms (median; target 60 ms)\n  peak memory:   %.1f MB (median; largest %.1f MB; target 16 MB)\n", us / 1000, kb / 1024, most / 1024 }'
 
 echo
 echo "loolines sim bench/levels/busy.json --input bench/input/busy.json over 600 s, $headless_runs runs:"
@@ -72,7 +73,7 @@ done
 awk -v start="$(median "${starts[@]}")" -v long="$(median "${longs[@]}")" -v kb="$(median "${peaks[@]}")" \
   -v most="$(largest "${peaks[@]}")" 'BEGIN {
     printf "  600 s in %.0f ms, start-up %.1f ms: %.0f times real time (medians; target 3000)\n", long / 1000, start / 1000, 600e6 / (long - start)
-    printf "  peak memory:   %.1f MB (median; largest %.1f MB; target 20 MB)\n", kb / 1024, most / 1024 }'
+    printf "  peak memory:   %.1f MB (median; largest %.1f MB; target 16 MB)\n", kb / 1024, most / 1024 }'
 
 # The time from exec to the first SDL_RenderPresent, from outside the game.
 clock="$build/first-frame"
@@ -94,6 +95,6 @@ if command -v xvfb-run > /dev/null; then
   echo "loolines play under Xvfb at 1080x1920, SDL_RENDER_DRIVER=software:"
   SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1080x1920x24" $measure_play 420 "$first_frame_runs"
   echo
-  echo "loolines play under Xvfb at 1080x1920, the default (OpenGL) renderer, here a software OpenGL:"
+  echo "loolines play under Xvfb at 1080x1920, the default renderer (software where the only OpenGL is):"
   xvfb-run -a -s "-screen 0 1080x1920x24" $measure_play 420 "$first_frame_runs"
 fi

@@ -20,5 +20,5 @@ trap 'rm -f "$report"' EXIT
 /usr/bin/time -v -o "$report" "$loolines" play --levels "$index" --input "$input" --frames "$frames" > /dev/null 2>&1
 awk -v ms="$(median "${firsts[@]}")" -v most="$(printf '%s\n' "${firsts[@]}" | sort -n | tail -1)" \
   -v kb="$(awk -F': ' '/Maximum resident set size/ {print $2}' "$report")" 'BEGIN {
-    printf "  first frame:   %.1f ms after exec (median; slowest %.1f ms; target 100 ms)\n", ms, most
-    printf "  peak memory while the busy level plays: %.1f MB (target 80 MB)\n", kb / 1024 }'
+    printf "  first frame:   %.1f ms after exec (median; slowest %.1f ms; target 60 ms)\n", ms, most
+    printf "  peak memory while the busy level plays: %.1f MB (target 50 MB)\n", kb / 1024 }'

@@ -98,18 +98,21 @@ void World::DeactivateTree(GameObject& object) {
 void World::EnterEnabled(Behaviour& b) {
     b.enabledState_ = true;
     active_.push_back(&b);
+    if (!b.skipsUpdate_) updating_.push_back(&b);
+    if (!b.skipsFixedUpdate_) fixedUpdating_.push_back(&b);
     if (!b.started_) pendingStarts_.emplace_back(b);
     b.OnEnable();
 }
 
 void World::LeaveEnabled(Behaviour& b) {
     b.enabledState_ = false;
-    auto it = std::find(active_.begin(), active_.end(), &b);
-    if (it != active_.end()) {
+    for (std::vector<Behaviour*>* list : {&active_, &updating_, &fixedUpdating_}) {
+        auto it = std::find(list->begin(), list->end(), &b);
+        if (it == list->end()) continue;
         if (walking_) {
             *it = nullptr;
         } else {
-            active_.erase(it);
+            list->erase(it);
         }
     }
     b.OnDisable();
@@ -262,16 +265,33 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 template <class Fn>
-void World::WalkActive(Fn&& call) {
+void World::Walk(std::vector<Behaviour*>& behaviours, Fn&& call) {
     const bool outer = walking_;
     walking_ = true;
-    // Behaviours enabled during the walk are appended and wait for the next walk.
-    const std::size_t count = active_.size();
+    // Behaviours enabled during the walk are appended and wait for the next walk. The list is
+    // only appended to or nulled meanwhile, so an index stays valid where an iterator would not;
+    // a call that answers true takes its behaviour out.
+    const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Behaviour* b = active_[i]) call(*b);
+        Behaviour* b = behaviours[i];
+        if (b != nullptr && call(*b)) behaviours[i] = nullptr;
     }
     walking_ = outer;
-    if (!walking_) active_.erase(std::remove(active_.begin(), active_.end(), nullptr), active_.end());
+    if (!walking_) Compact();
+}
+
+void World::Compact() {
+    for (std::vector<Behaviour*>* list : {&active_, &updating_, &fixedUpdating_}) {
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    }
+}
+
+template <class Fn>
+void World::WalkActive(Fn&& call) {
+    Walk(active_, [&call](Behaviour& b) {
+        call(b);
+        return false;
+    });
 }
 
 void World::RunPendingStarts() {
@@ -286,15 +306,19 @@ void World::RunPendingStarts() {
     }
 }
 
+// A behaviour found not to override the call (its first call was the empty default) leaves the
+// list for good.
 void World::RunFixedUpdates() {
-    WalkActive([](Behaviour& b) {
-        if (b.started_ && !b.skipsFixedUpdate_) b.FixedUpdate();
+    Walk(fixedUpdating_, [](Behaviour& b) {
+        if (b.started_) b.FixedUpdate();
+        return b.skipsFixedUpdate_;
     });
 }
 
 void World::RunUpdates() {
-    WalkActive([](Behaviour& b) {
-        if (b.started_ && !b.skipsUpdate_) b.Update();
+    Walk(updating_, [](Behaviour& b) {
+        if (b.started_) b.Update();
+        return b.skipsUpdate_;
     });
 }
 

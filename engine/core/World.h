@@ -101,12 +101,19 @@ private:
     void NoteActive(GameObject& object, bool active);
     template <class Fn>
     void WalkActive(Fn&& call);
+    template <class Fn>
+    void Walk(std::vector<Behaviour*>& behaviours, Fn&& call);
+    void Compact();
 
     Runtime& runtime_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Behaviours in the order they were enabled; a null slot is one that left during a walk and
     // is compacted afterwards, so walks never shift under their own feet.
     std::vector<Behaviour*> active_;
+    // The same, less those known not to override Update or FixedUpdate: the frame walks only
+    // these, in the same order.
+    std::vector<Behaviour*> updating_;
+    std::vector<Behaviour*> fixedUpdating_;
     bool walking_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -340,8 +340,10 @@ struct PhysicsWorld::Impl {
     void Place(ColliderBody& body, const Placement& placement) {
         const Collider& collider = *body.collider;
         const Transform& transform = collider.transform();
-        body.object.setWorldTransform(
-            btTransform(ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(collider.center))));
+        // A collider at its object's origin sits at the object's position, which the transform
+        // keeps once worked out; only an offset one needs the walk up the parents.
+        const Vec3 origin = collider.center == Vec3{} ? transform.position() : transform.TransformPoint(collider.center);
+        body.object.setWorldTransform(btTransform(ToBullet(transform.rotation()), ToBullet(origin)));
         switch (collider.shape()) {
             case Collider::Shape::Box: {
                 const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();

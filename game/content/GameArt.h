@@ -21,7 +21,7 @@ struct GameArt {
     std::vector<engine::Sprite> toiletPictures;   // by ToiletType value
     engine::Sprite cloud;
     engine::Sprite ground;
-    engine::Color groundColor;
+    engine::Color groundColor;  // beyond the ground picture, which is drawn in this colour already
     engine::Color sightRingColor;  // an enemy's detection radius, faint
     engine::Color roadColor;       // the strip a car drives along
     engine::Sprite enemy;

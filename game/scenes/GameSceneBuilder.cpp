@@ -175,11 +175,11 @@ std::shared_ptr<const GameSceneBuilder> GameSceneBuilder::Load(const GameSceneSe
     }
     // The skins' files are read again as the scene is built; checked here, a bad one stops the boot.
     if (!SkinScene::Check(settings.assets, error)) return nullptr;
-    const GameArt art2 = GameArt::Standard(settings.assets);
+    const auto looks = LevelLooks::Load(GameArt::Standard(settings.assets));
     for (const std::string& file : *files) {
         auto level = LevelFile::Load(file, error);
         if (!level) return nullptr;
-        builder->levels_.push_back(std::make_shared<const LevelTemplate>(std::move(*level), art2));
+        builder->levels_.push_back(std::make_shared<const LevelTemplate>(std::move(*level), looks));
     }
     return builder;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleEffect.h"
@@ -33,18 +32,12 @@ namespace {
 constexpr engine::Color kHitMarkColor{0.9f, 0.12f, 0.16f, 1.0f};
 constexpr float kHitMarkWidth = 0.14f;
 constexpr int kHitMarkCount = 2;  // the two parties of one contact
-
-std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
-    std::string error;
-    auto controller = engine::AnimatorController::LoadFile(path, &error);
-    if (!controller) engine::Log::Error("Animator controller {0} not loaded: {1}", path, error);
-    return controller;
-}
 }  // namespace
 
-LevelTemplate::LevelTemplate(LevelData level, GameArt art) : level_(std::move(level)), art_(std::move(art)) {
-    for (const auto& path : art_.unitControllers) unitControllers_.push_back(LoadController(path));
-    enemyController_ = LoadController(art_.enemyController);
+LevelTemplate::LevelTemplate(LevelData level, GameArt art) : LevelTemplate(std::move(level), LevelLooks::Load(std::move(art))) {}
+
+LevelTemplate::LevelTemplate(LevelData level, std::shared_ptr<const LevelLooks> looks)
+    : level_(std::move(level)), looks_(std::move(looks)), art_(looks_->art) {
     bang_ = parts::BangPrefab(art_);
     prefab_ = engine::Prefab(level_.name.empty() ? "Level" : level_.name, [this](engine::GameObject& root) { Build(root); });
 }
@@ -68,7 +61,7 @@ void LevelTemplate::Build(engine::GameObject& root) const {
     }
     for (std::size_t i = 0; i < level_.bees.size(); ++i) parts::BuildBee(root, level_.bees[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.enemies.size(); ++i) {
-        parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, enemyController_);
+        parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, looks_->enemyController);
     }
     for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
     BuildHitMarks(root);
@@ -96,9 +89,9 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
     auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
     collider.makesContacts = false;  // every character stands on it, and nothing cares
     // The picture only covers the view (a portrait view is never wider than it is high): one
-    // screen-sized texture, where a picture as wide as the collider would be several.
-    auto& picture = parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
-    picture.SetColor(art_.groundColor);
+    // screen-sized texture, where a picture as wide as the collider would be several. It is drawn
+    // in its own colours (the ground colour's): untinted, an opaque picture is a plain copy.
+    parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
 }
 
 void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const {
@@ -128,7 +121,7 @@ void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const
     object.AddComponent<UnitAnimator>(unit, animator);
     object.AddComponent<UnitSound>(unit, parts::Sound(object, art_.walkSound, true));
     object.AddComponent<UnitEditor>(unit, entry.gender,
-                                    UnitEditor::Looks{&picture, art_.unitSkins, &animator, unitControllers_, art_.lineColors});
+                                    UnitEditor::Looks{&picture, art_.unitSkins, &animator, looks_->unitControllers, art_.lineColors});
 }
 
 void LevelTemplate::BuildToilet(engine::GameObject& root, std::size_t index) const {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Prefab.h"
 #include "game/content/GameArt.h"
 #include "game/content/LevelData.h"
+#include "game/scenes/LevelLooks.h"
 
 namespace engine {
 class GameObject;
@@ -20,13 +20,15 @@ namespace game {
 // and characters run when the copy is made live.
 class LevelTemplate {
 public:
+    LevelTemplate(LevelData level, std::shared_ptr<const LevelLooks> looks);
+    // A level alone: its looks are read for it.
     LevelTemplate(LevelData level, GameArt art);
     // The prefab refers back to this object: it stays where it was made.
     LevelTemplate(const LevelTemplate&) = delete;
     LevelTemplate& operator=(const LevelTemplate&) = delete;
 
     const LevelData& Data() const { return level_; }
-    const GameArt& Art() const { return art_; }
+    const GameArt& Art() const { return looks_->art; }
     const engine::Prefab& Prefab() const { return prefab_; }
     const engine::Prefab& BangTemplate() const { return bang_; }
 
@@ -38,9 +40,8 @@ private:
     void BuildToilet(engine::GameObject& root, std::size_t index) const;
 
     LevelData level_;
-    GameArt art_;
-    std::vector<std::shared_ptr<const engine::AnimatorController>> unitControllers_;
-    std::shared_ptr<const engine::AnimatorController> enemyController_;
+    std::shared_ptr<const LevelLooks> looks_;
+    const GameArt& art_;
     engine::Prefab bang_;
     engine::Prefab prefab_;
 };

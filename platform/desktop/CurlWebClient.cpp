@@ -1,8 +1,7 @@
 #include "platform/desktop/CurlWebClient.h"
 
-#include <curl/curl.h>
-
 #include <array>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -12,24 +11,14 @@
 #include "engine/log/Format.h"
 #include "engine/net/FileAddress.h"
 #include "engine/net/Url.h"
+#include "platform/desktop/CurlLibrary.h"
 
 namespace platform {
-
-namespace {
-
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
 
 class CurlWebClient::Worker {
 public:
     Worker(engine::MainThreadQueue& mainThread, engine::WebLimits limits, std::string caBundle)
         : mainThread_(mainThread), limits_(limits), caBundle_(std::move(caBundle)) {
-        InitialiseCurlOnce();
-        multi_ = curl_multi_init();
         thread_ = std::thread([this] { Run(); });
     }
 
@@ -38,13 +27,13 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
+        Wake();
         thread_.join();
         for (auto& [easy, transfer] : running_) {
             curl_multi_remove_handle(multi_, easy);
             curl_easy_cleanup(easy);
         }
-        curl_multi_cleanup(multi_);
+        if (multi_ != nullptr) curl_multi_cleanup(multi_);
     }
 
     Worker(const Worker&) = delete;
@@ -55,7 +44,7 @@ public:
             std::lock_guard lock(mutex_);
             incoming_.push_back(Job{address, std::move(done)});
         }
-        curl_multi_wakeup(multi_);
+        Wake();
     }
 
 private:
@@ -82,20 +71,49 @@ private:
         return bytes;
     }
 
+    // Idle, the worker waits for a job; while transfers run, curl waits for them and for a
+    // wake-up, which it keeps for its next wait when none is under way.
+    void Wake() {
+        CURLM* multi = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            multi = multi_;
+        }
+        jobAdded_.notify_one();
+        if (multi != nullptr) curl_multi_wakeup(multi);
+    }
+
     void Run() {
         for (;;) {
             std::vector<Job> jobs;
             {
-                std::lock_guard lock(mutex_);
+                std::unique_lock lock(mutex_);
+                if (running_.empty()) jobAdded_.wait(lock, [this] { return stopping_ || !incoming_.empty(); });
                 if (stopping_) return;
                 jobs.swap(incoming_);
             }
             for (Job& job : jobs) Start(std::move(job));
+            if (running_.empty()) continue;
             int stillRunning = 0;
             curl_multi_perform(multi_, &stillRunning);
             FinishDone();
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            {
+                // A job added before curl was started had no curl to wake.
+                std::lock_guard lock(mutex_);
+                if (!incoming_.empty()) continue;
+            }
+            if (!running_.empty()) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
+    }
+
+    // libcurl is opened at the first web address, so that bundled content never needs it.
+    bool StartCurl() {
+        if (multi_ != nullptr) return true;
+        if (!RequireCurl()) return false;
+        CURLM* multi = curl_multi_init();
+        std::lock_guard lock(mutex_);
+        multi_ = multi;
+        return multi_ != nullptr;
     }
 
     void Start(Job job) {
@@ -104,6 +122,11 @@ private:
             engine::WebResponse refused;
             refused.error = "only http, https and file addresses are fetched: " + job.url;
             return Deliver(job.done, std::move(refused));
+        }
+        if (!StartCurl()) {
+            engine::WebResponse failed;
+            failed.error = "the web client cannot start libcurl";
+            return Deliver(job.done, std::move(failed));
         }
         CURL* easy = curl_easy_init();
         auto transfer = std::make_unique<Transfer>();
@@ -177,6 +200,7 @@ private:
     const std::string caBundle_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
+    std::condition_variable jobAdded_;
     std::vector<Job> incoming_;
     bool stopping_ = false;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;

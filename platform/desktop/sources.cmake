@@ -1,4 +1,5 @@
 list(APPEND PLATFORM_DESKTOP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CurlLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlWebClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNetwork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemReachability.cpp

@@ -1,7 +1,6 @@
 #include "platform/sdl/MixerDeviceOpening.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
@@ -13,6 +12,7 @@ constexpr int kMixerChannels = 16;
 }  // namespace
 
 MixerOpenResult MixerDeviceOpening::OpenNow() {
+    if (!RequireSdl(SdlLibrary::Mixer)) return {false, "SDL_mixer cannot be opened", 0};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, SDL_GetError(), 0};
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSamples) != 0) {
         std::string error = Mix_GetError();

@@ -1,16 +1,16 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
 namespace platform {
 
 OffscreenRenderer::OffscreenRenderer(int widthPx, int heightPx) : width_(widthPx), height_(heightPx) {
+    if (!RequireSdl(SdlLibrary::Core)) throw std::runtime_error("offscreen surface: SDL cannot be opened");
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -31,6 +31,7 @@ engine::RenderDevice& OffscreenRenderer::device() { return *device_; }
 
 bool OffscreenRenderer::SavePng(const std::string& path) const {
     SDL_RenderFlush(renderer_);
+    if (!RequireSdl(SdlLibrary::Image)) return false;
     if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
     SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot write %s: %s", path.c_str(), SDL_GetError());
     return false;
@@ -42,7 +43,7 @@ engine::Color OffscreenRenderer::Pixel(int x, int y) const {
     const int row = height_ - 1 - y;
     const auto* bytes = static_cast<const Uint8*>(surface_->pixels);
     Uint32 value = 0;
-    SDL_memcpy(&value, bytes + row * surface_->pitch + x * 4, sizeof value);
+    std::memcpy(&value, bytes + row * surface_->pitch + x * 4, sizeof value);
     Uint8 r = 0;
     Uint8 g = 0;
     Uint8 b = 0;

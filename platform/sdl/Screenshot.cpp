@@ -1,9 +1,8 @@
 #include "platform/sdl/Screenshot.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
 
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
@@ -15,7 +14,8 @@ bool SaveScreenshot(engine::Renderer& renderer, int widthPx, int heightPx, const
         renderer.DrawTo(target.device());
         return target.SavePng(path);
     } catch (const std::runtime_error& error) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "screenshot %s: %s", path.c_str(), error.what());
+        // SDL itself may be what is missing, so the game's log says it.
+        engine::Log::Error("screenshot {0}: {1}", path, error.what());
         return false;
     }
 }

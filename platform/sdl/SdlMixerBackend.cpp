@@ -1,11 +1,9 @@
 #include "platform/sdl/SdlMixerBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/WorkerDeviceOpening.h"
 
 namespace platform {

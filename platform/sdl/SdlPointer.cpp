@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlPointer.h"
 
-#include <SDL.h>
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlRenderDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
@@ -47,9 +47,27 @@ std::optional<Rectangle> AxisAligned(const SDL_Vertex& a, const SDL_Vertex& b, c
 
 int Pixel(float value) { return static_cast<int>(std::lround(value)); }
 
+// Whether every pixel of a picture is fully opaque, so that copying it needs no blending.
+bool Opaque(const SDL_Surface& surface) {
+    const Uint32 mask = surface.format->Amask;
+    if (mask == 0 || surface.format->BytesPerPixel != 4) return mask == 0 && surface.format->BytesPerPixel == 4;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & mask) != mask) return false;
+        }
+    }
+    return true;
+}
+
+TriangleSpans::Point Corner(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }
+
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
@@ -57,14 +75,28 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::BeginFrame(const engine::Color& clear) {
     ++frame_;
+    // Cleared with the first thing drawn, unless that is an opaque picture over the whole target
+    // (a level's ground), which would only paint over it.
+    clear_ = clear;
+}
+
+void SdlRenderDevice::Clear(const SDL_Rect* opaqueCover) {
+    if (!clear_) return;
+    const engine::Color color = *clear_;
+    clear_.reset();
+    if (opaqueCover != nullptr && opaqueCover->x <= 0 && opaqueCover->y <= 0 &&
+        opaqueCover->x + opaqueCover->w >= width() && opaqueCover->y + opaqueCover->h >= height()) {
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(renderer_);
     // Untextured geometry blends with the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::EndFrame() {
+    Clear();
     SDL_RenderPresent(renderer_);
     ReleaseUnused();
 }
@@ -90,16 +122,28 @@ engine::TextureId SdlRenderDevice::Cached(const Key& key) {
 
 engine::TextureId SdlRenderDevice::Keep(Key key, SDL_Surface* surface) {
     if (surface == nullptr) return engine::kNoTexture;
+    // The software renderer copies a picture in its target's layout row by row, and converts one
+    // in another layout (SDL_image's is RGBA in bytes) pixel by pixel at every copy. Its targets,
+    // the offscreen surface and a window's, are ARGB8888 or the same without alpha.
+    if (software_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
     SDL_Texture* texture = surface->w > 0 && surface->h > 0 ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     const int width = surface->w;
     const int height = surface->h;
+    const bool opaque = Opaque(*surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) return engine::kNoTexture;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // The software renderer samples triangles at the nearest texel; a stretched copy does too, so
+    // a picture looks the same either way (and a linear stretch would need a scratch surface).
+    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const engine::TextureId id = nextId_++;
     ids_.emplace(key, id);
-    textures_.emplace(id, Entry{texture, frame_, std::move(key), width, height});
+    textures_.emplace(id, Entry{texture, frame_, std::move(key), width, height, opaque});
     return id;
 }
 
@@ -167,9 +211,66 @@ void SdlRenderDevice::DrawGeometry(engine::TextureId texture, const std::vector<
 void SdlRenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                     const std::vector<int>& indices) {
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Clear();
+    if (software_ && texture == nullptr) {
+        FillTriangles(vertices, indices);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
     triangles_.clear();
+}
+
+// Untextured triangles for the software renderer: each run of triangles in one colour goes out as
+// the rectangles of pixels it covers (TriangleSpans), the others, in order, as geometry. A
+// triangle with an index out of range is left out, as SDL would refuse it.
+void SdlRenderDevice::FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    const auto count = static_cast<int>(vertices.size());
+    const auto corner = [&](std::size_t at) -> const SDL_Vertex& { return vertices[static_cast<std::size_t>(indices[at])]; };
+    const auto valid = [&](std::size_t t) {
+        return std::all_of(&indices[t], &indices[t] + 3, [count](int index) { return index >= 0 && index < count; });
+    };
+    const auto oneColor = [&](std::size_t t) {
+        return SameColor(corner(t).color, corner(t + 1).color) && SameColor(corner(t).color, corner(t + 2).color);
+    };
+    const std::size_t total = indices.size() / 3 * 3;
+    for (std::size_t t = 0; t < total;) {
+        if (!valid(t)) {
+            t += 3;
+            continue;
+        }
+        const std::size_t first = t;
+        if (!oneColor(t)) {
+            do t += 3;
+            while (t < total && valid(t) && !oneColor(t));
+            SDL_RenderGeometry(renderer_, nullptr, vertices.data(), count, &indices[first], static_cast<int>(t - first));
+            continue;
+        }
+        const SDL_Color color = corner(t).color;
+        spans_.Begin(width(), height());
+        do {
+            spans_.Add(Corner(corner(t)), Corner(corner(t + 1)), Corner(corner(t + 2)));
+            t += 3;
+        } while (t < total && valid(t) && oneColor(t) && SameColor(corner(t).color, color));
+        FillRectangles(color, spans_.Rectangles());
+    }
+}
+
+void SdlRenderDevice::FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles) {
+    fills_.clear();
+    for (const auto& r : rectangles) fills_.push_back({r.x, r.y, r.width, r.height});
+    Fill(color, fills_);
+}
+
+void SdlRenderDevice::Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles) {
+    if (rectangles.empty() || color.a == 0) return;
+    const bool opaque = color.a == 255;
+    Clear(opaque && rectangles.size() == 1 ? &rectangles.front() : nullptr);
+    // Opaque, blending gives the colour itself; without it SDL fills at memory speed.
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(renderer_, rectangles.data(), static_cast<int>(rectangles.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderDevice::DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices,
@@ -185,29 +286,37 @@ bool SdlRenderDevice::DrawnAsRectangle(const Entry* texture, const std::vector<S
     const SDL_FRect& area = rectangle->area;
     if (texture == nullptr) {
         DrawTriangles(nullptr, vertices, triangles_);
-        const SDL_Color& c = rectangle->color;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_Rect fill{Pixel(area.x), Pixel(area.y), Pixel(area.x + area.w) - Pixel(area.x),
-                            Pixel(area.y + area.h) - Pixel(area.y)};
-        SDL_RenderFillRect(renderer_, &fill);
+        fills_.assign({SDL_Rect{Pixel(area.x), Pixel(area.y), Pixel(area.x + area.w) - Pixel(area.x),
+                                Pixel(area.y + area.h) - Pixel(area.y)}});
+        Fill(rectangle->color, fills_);
         ++rectangleCount_;
         return true;
     }
     const float sourceWidth = (rectangle->uvHigh.x - rectangle->uvLow.x) * static_cast<float>(texture->width);
     const float sourceHeight = (rectangle->uvHigh.y - rectangle->uvLow.y) * static_cast<float>(texture->height);
-    if (std::fabs(sourceWidth - area.w) > kPictureFits || std::fabs(sourceHeight - area.h) > kPictureFits) return false;
+    // A picture at another size is stretched by the copy: the software renderer does that far
+    // faster than it draws two triangles; a GPU draws either as fast and filters triangles better.
+    const bool fits = std::fabs(sourceWidth - area.w) <= kPictureFits && std::fabs(sourceHeight - area.h) <= kPictureFits;
+    if (!fits && !software_) return false;
     DrawTriangles(texture->texture, vertices, triangles_);
     const SDL_Rect source{Pixel(rectangle->uvLow.x * static_cast<float>(texture->width)),
                           Pixel(rectangle->uvLow.y * static_cast<float>(texture->height)), Pixel(sourceWidth),
                           Pixel(sourceHeight)};
-    const SDL_Rect target{Pixel(area.x), Pixel(area.y), source.w, source.h};
+    const SDL_Rect target = fits ? SDL_Rect{Pixel(area.x), Pixel(area.y), source.w, source.h}
+                                 : SDL_Rect{Pixel(area.x), Pixel(area.y), Pixel(area.x + area.w) - Pixel(area.x),
+                                            Pixel(area.y + area.h) - Pixel(area.y)};
     const SDL_Color& c = rectangle->color;
+    const bool opaque = texture->opaque && c.a == 255;
+    Clear(opaque ? &target : nullptr);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture->texture, c.a);
+    // An opaque picture covers what is below it: blending would only cost time.
+    if (opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, texture->texture, &source, &target);
-    // Triangles take their tint from the vertices alone.
+    // Triangles take their tint from the vertices alone, and blend.
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture->texture, 255);
+    if (opaque) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
     ++rectangleCount_;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -10,17 +11,21 @@
 #include "engine/render/RenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SvgRasterizer.h"
+#include "platform/sdl/TriangleSpans.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
+struct SDL_Rect;
 
 namespace platform {
 
 // Draws through an existing SDL_Renderer (a window's, or a software one on a surface) with
 // SDL_RenderGeometry; a quad that is an axis-aligned rectangle in one colour goes out as a copy
 // of its picture (when the picture has the rectangle's pixel size) or as a filled rectangle,
-// which the software renderer draws many times faster than two triangles. SVG textures are cached by (path, pixel size) and text textures by (text,
+// which the software renderer draws many times faster than two triangles, and for the software
+// renderer untextured triangles in one colour (lines) go out as the rectangles they cover. SVG textures are cached by (path, pixel size) and text textures by (text,
 // pixel size, bold); one that no frame has used for a while is let go, so a sprite that scales
 // through many sizes, or a label that counts down, does not hoard them.
 class SdlRenderDevice : public engine::RenderDevice {
@@ -58,14 +63,21 @@ private:
         Key key;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // no pixel lets anything through
     };
     // Whether the six indices from `first` make one rectangle that was drawn as a copy or a fill.
     bool DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                           std::size_t first);
     void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles);
+    void Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles);
     engine::TextureId Cached(const Key& key);  // marks it used
     engine::TextureId Keep(Key key, SDL_Surface* surface);
     void ReleaseUnused();
+    // The frame's clear, if it is still to be done: skipped when what is drawn first is opaque and
+    // covers the whole target.
+    void Clear(const SDL_Rect* opaqueCover = nullptr);
 
     SDL_Renderer* renderer_;
     SvgRasterizer rasterizer_;
@@ -75,6 +87,10 @@ private:
     std::unordered_set<std::string> unreadable_;
     std::vector<SDL_Vertex> vertices_;  // kept between calls for their capacity
     std::vector<int> triangles_;
+    TriangleSpans spans_;
+    std::vector<SDL_Rect> fills_;
+    std::optional<engine::Color> clear_;
+    bool software_ = false;  // SDL's software renderer, which fills rectangles far faster than triangles
     engine::TextureId nextId_ = 1;
     int rectangleCount_ = 0;
     long long frame_ = 0;

@@ -1,10 +1,8 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "engine/log/Log.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
@@ -15,6 +13,10 @@ SdlTextRasterizer::~SdlTextRasterizer() {
 
 bool SdlTextRasterizer::Start() {
     if (started_ || failed_) return started_;
+    if (!RequireSdl(SdlLibrary::Text)) {
+        failed_ = true;
+        return false;
+    }
     if (TTF_Init() != 0) {
         engine::Log::Error("UI text: SDL_ttf does not start: {0}", TTF_GetError());
         failed_ = true;

@@ -1,11 +1,15 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include <SDL.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/sdl/OpenGlDrivers.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
@@ -22,8 +26,11 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     return std::nullopt;
 }
 
-bool SoftwareRendererChosen() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+// SDL_RENDER_DRIVER names the renderer the user wants; the game then leaves the choice to SDL.
+const char* RendererAskedFor() { return SDL_GetHint(SDL_HINT_RENDER_DRIVER); }
+
+bool SoftwareRendererAskedFor() {
+    const char* driver = RendererAskedFor();
     return driver != nullptr && std::string_view(driver) == "software";
 }
 
@@ -36,25 +43,67 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// Accelerated with vsync unless the software renderer is asked for (SDL_RENDER_DRIVER=software)
-// or nobody watches (the offscreen or dummy video driver), where a GL driver would only cost
-// start-up time and memory, and its EGL pbuffer grows with every frame read back for a
-// screenshot.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (SoftwareRendererChosen() || SdlWindow::headless()) return CreateSoftwareRenderer(window);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    return renderer != nullptr ? renderer : CreateSoftwareRenderer(window);
+// Whether SDL's GL renderer runs on a software rasteriser after all (a GPU in the machine, but
+// not behind this display, as under Xvfb): its context is current once the renderer exists.
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr && OpenGlDrivers::IsSoftwareRasterizer(reinterpret_cast<const char*>(name));
+}
+
+// The game takes no text. As SDL's video starts it opens the input method, which reads the
+// locale's compose table (thousands of lines, a third of the game's start-up): an empty one is
+// read instead, unless the user names one. Only for that start: programs the game opens later
+// (the browser) inherit the user's own setting.
+int StartVideoWithoutComposeTable() {
+    constexpr const char* kComposeFile = "XCOMPOSEFILE";
+    const bool named = std::getenv(kComposeFile) != nullptr;
+    if (!named) setenv(kComposeFile, "/dev/null", 1);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!named) unsetenv(kComposeFile);
+    return started;
 }
 
 }  // namespace
 
+SDL_Window* SdlWindow::Open(const Options& options) {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// Accelerated with vsync where a GPU runs OpenGL; otherwise SDL's software renderer, which draws
+// these pictures as fast as a software OpenGL and starts in a fraction of its time: when nobody
+// watches (the offscreen or dummy video driver), when SDL_RENDER_DRIVER=software asks for it, and
+// when the only OpenGL is a software rasteriser. That is told from the machine's devices where it
+// can be; where a GPU is there but the GL context still rasterises in software, the context is
+// let go, and the window with it, for a plain one.
+SDL_Renderer* SdlWindow::CreateRenderer(const Options& options) {
+    const bool userChose = RendererAskedFor() != nullptr;
+    if (SoftwareRendererAskedFor() || headless() || (!userChose && !OpenGlDrivers::HardwarePossible())) {
+        return CreateSoftwareRenderer(window_);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) return CreateSoftwareRenderer(window_);
+    if (userChose || !RasterisesInSoftware(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window_);
+    window_ = Open(options);
+    return window_ != nullptr ? CreateSoftwareRenderer(window_) : nullptr;
+}
+
 SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
 
 SdlWindow::SdlWindow(const Options& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ != nullptr) renderer_ = CreateRenderer(window_);
+    if (!RequireSdl(SdlLibrary::Core)) throw std::runtime_error("cannot start SDL video: SDL cannot be opened");
+    if (StartVideoWithoutComposeTable() != 0) throw SdlFailure("cannot start SDL video");
+    window_ = Open(options);
+    if (window_ != nullptr) renderer_ = CreateRenderer(options);
     if (renderer_ == nullptr) {
         auto failure = SdlFailure(window_ == nullptr ? "cannot open a window" : "cannot create a renderer");
         if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -66,6 +115,7 @@ SdlWindow::SdlWindow(const Options& options) {
 }
 
 bool SdlWindow::headless() {
+    if (!RequireSdl(SdlLibrary::Core)) return true;  // no window will open either
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver == nullptr ? "" : driver;
     return name == "offscreen" || name == "dummy";

@@ -11,8 +11,8 @@ struct SDL_Renderer;
 namespace platform {
 
 // The game's window: a resizable portrait window with an SDL renderer (accelerated with vsync
-// when the machine has it; software otherwise, when SDL_RENDER_DRIVER=software asks for it and
-// when nobody watches), HiDPI aware. Each Poll drains SDL's events into
+// where a GPU runs OpenGL; software when the only OpenGL is a software rasteriser, when
+// SDL_RENDER_DRIVER=software asks for it and when nobody watches), HiDPI aware. Each Poll drains SDL's events into
 // one frame of input: the primary pointer, focus changes in order, the keys the tools answer to,
 // and a request to quit.
 class SdlWindow : public engine::InputSource {
@@ -28,7 +28,9 @@ public:
     };
 
     SdlWindow();
-    // Throws std::runtime_error when SDL cannot give a window or a renderer.
+    // Throws std::runtime_error when SDL cannot give a window or a renderer. Starting SDL's video
+    // sets an environment variable for a moment, so the window opens before the program starts
+    // threads of its own.
     explicit SdlWindow(const Options& options);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
@@ -50,6 +52,8 @@ public:
     static bool headless();
 
 private:
+    static SDL_Window* Open(const Options& options);
+    SDL_Renderer* CreateRenderer(const Options& options);
     void Handle(const SDL_Event& event, engine::PlatformFrame& frame);
     void ChangeFocus(bool hasFocus, engine::PlatformFrame& frame);
     SdlPointer::Geometry geometry() const;

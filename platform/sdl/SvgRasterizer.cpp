@@ -1,11 +1,10 @@
 #include "platform/sdl/SvgRasterizer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 
@@ -25,7 +24,7 @@ const std::string* SvgRasterizer::Source(const std::string& path) {
 
 SDL_Surface* SvgRasterizer::Rasterize(const std::string& path, int widthPx, int heightPx) {
     const std::string* source = Source(path);
-    if (source == nullptr || widthPx <= 0 || heightPx <= 0) return nullptr;
+    if (source == nullptr || widthPx <= 0 || heightPx <= 0 || !RequireSdl(SdlLibrary::Image)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
     if (stream == nullptr) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, widthPx, heightPx);

@@ -1,8 +1,8 @@
 #include "platform/sdl/WorkerDeviceOpening.h"
 
-#include <SDL.h>
-
 #include <chrono>
+
+#include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -84,5 +85,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoolinesBinaryUsage,
                                            UsageCase{"NotANumber", "play --frames 2x", "whole number, not '2x'"},
                                            UsageCase{"TooFewFrames", "play --frames 0", "at least 1"}),
                          [](const auto& param) { return param.param.name; });
+
+#ifndef LOOLINES_LIBRARIES_LINKED
+// The libraries the dynamic loader opened for one run of the binary, as glibc reports them.
+std::string LibrariesOpened(const std::function<testing_support::Outcome()>& run, const fs::path& folder) {
+    const fs::path log = folder / "ld";
+    setenv("LD_DEBUG", "libs", 1);
+    setenv("LD_DEBUG_OUTPUT", log.string().c_str(), 1);
+    const testing_support::Outcome outcome = run();
+    unsetenv("LD_DEBUG");
+    unsetenv("LD_DEBUG_OUTPUT");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::string opened;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("ld.")) opened += ReadAll(entry.path());
+    }
+    return opened;
+}
+
+TEST_F(LoolinesBinary, OnlyCommandsWithAWindowOpenSdlAndNoneOpensCurlForBundledContent) {
+    const std::string level = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/levels/two-characters.json";
+    const std::string input = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/input/two-characters.json";
+    const std::string headless = LibrariesOpened([&] { return Run("sim '" + level + "' --input '" + input + "'"); }, folder_);
+    ASSERT_NE(headless.find("libBulletCollision"), std::string::npos) << "glibc reported nothing:\n" << headless;
+    EXPECT_EQ(headless.find("libSDL2"), std::string::npos) << headless;
+    EXPECT_EQ(headless.find("libcurl"), std::string::npos) << headless;
+
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    const std::string played = LibrariesOpened([&] { return Run("play --offline --frames 2"); }, folder_);
+    EXPECT_NE(played.find("libSDL2-2.0.so.0"), std::string::npos) << played;
+    EXPECT_NE(played.find("libSDL2_ttf"), std::string::npos) << played;
+    EXPECT_EQ(played.find("libcurl"), std::string::npos) << played;
+}
+#endif
 
 }  // namespace

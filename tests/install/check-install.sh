@@ -17,7 +17,7 @@ if [[ "$mode" == "--deb" ]]; then
   package="$(ls "$scratch"/package/loolines_*.deb)"
   depends="$(dpkg-deb -f "$package" Depends)"
   echo "package: $(basename "$package"); depends: $depends"
-  for needed in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image fonts-dejavu-core; do
+  for needed in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image libcurl4 libbullet fonts-dejavu-core; do
     [[ "$depends" == *"$needed"* ]] || { echo "the package does not depend on $needed"; exit 1; }
   done
   dpkg-deb -x "$package" "$scratch/root"

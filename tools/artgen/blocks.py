@@ -1,6 +1,6 @@
 """Pictures drawn as a 1 x 1 sprite stretched to their object's size: walls, rocks, hedges, gates
 and the ground. They are flat, with modest outlines and corners, so that a long thin stretch
-still reads; the gate and the ground are light, because the game tints them by multiplying."""
+still reads; the gate is light, because the game tints it by multiplying."""
 
 import random
 
@@ -66,12 +66,24 @@ def gate_svg():
     return document(SIDE, SIDE, parts)
 
 
+# The level's ground colour (game/content/GameArt.cpp, groundColor), red, green and blue.
+GROUND_COLOR = (0.93, 0.95, 0.88)
+
+
+def on_ground(hex_color):
+    """A colour multiplied by the ground colour, as a tint would: the ground is drawn untinted,
+    since an opaque picture is copied without blending but a tinted one pixel by pixel."""
+    channels = [int(hex_color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(c * k):02x}" for c, k in zip(channels, GROUND_COLOR))
+
+
 def ground_svg():
-    """Near white with faint grass ticks: the game multiplies it by the level's ground colour and
-    stretches it over three view heights, so the ticks are tiny on this canvas. Few of them: the
-    whole picture is rasterised at up to 4096 px a side, and every shape costs time there."""
+    """Near white with faint grass ticks, in the ground colour; stretched over a view height, so
+    the ticks are tiny on this canvas. Few of them: the whole picture is rasterised at a screen's
+    height, and every shape costs time there."""
     rng = random.Random(11)
-    parts = [el("rect", x=0, y=0, width=SIDE, height=SIDE, fill="#ffffff")]
+    # Past the edges, so that a raster at any size is opaque to its last pixel.
+    parts = [el("rect", x=-1, y=-1, width=SIDE + 2, height=SIDE + 2, fill=on_ground("#ffffff"))]
     cells = 24
     step = 100 / cells
     for row in range(cells):
@@ -81,7 +93,7 @@ def ground_svg():
             chance = rng.random()
             if chance < 0.45:
                 d = f"M{x - 0.5:.2f},{y:.2f} L{x - 0.2:.2f},{y - 0.6:.2f} M{x + 0.1:.2f},{y:.2f} L{x + 0.4:.2f},{y - 0.7:.2f}"
-                parts.append(el("path", d=d, fill="none", stroke="#ebf0e2", stroke_width=0.2, stroke_linecap="round"))
+                parts.append(el("path", d=d, fill="none", stroke=on_ground("#ebf0e2"), stroke_width=0.2, stroke_linecap="round"))
             elif chance < 0.6:
-                parts.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=0.26, fill="#f0f3ea"))
+                parts.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=0.26, fill=on_ground("#f0f3ea")))
     return document(SIDE, SIDE, parts)

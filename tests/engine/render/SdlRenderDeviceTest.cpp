@@ -105,11 +105,12 @@ TEST_F(RenderSdlDevice, UprightQuadsAreCopiedOrFilledAndLookAsTrianglesWould) {
     EXPECT_TRUE(render_test::SameColor(target.Pixel(8, 20), {0, 0, 0, 1}));
     EXPECT_TRUE(render_test::SameColor(target.Pixel(24, 30), {0.5f, 0.5f, 0.5f, 1}));
 
-    // Stretched to twice its size: triangles, untouched by the tint of the copy.
+    // Stretched to twice its size: the software renderer stretches the copy, untouched by the
+    // tint of the one before.
     device.BeginFrame({0, 0, 0, 1});
     device.DrawGeometry(texture, Quad(0, 0, 32, 32, {1, 1, 1, 1}), kQuadIndices);
     device.EndFrame();
-    EXPECT_EQ(device.rectangleCount(), 2);
+    EXPECT_EQ(device.rectangleCount(), 3);
     EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 28), {1, 0, 0, 1}));
     EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 4), {0, 0, 1, 1}));
 }
@@ -129,6 +130,34 @@ TEST_F(RenderSdlDevice, RectanglesInABatchKeepTheirPlaceAmongTriangles) {
     EXPECT_TRUE(render_test::SameColor(target.Pixel(24, 16), {1, 0, 0, 1}));
     EXPECT_TRUE(render_test::SameColor(target.Pixel(8, 16), {0, 1, 0, 1}));
     EXPECT_TRUE(render_test::SameColor(target.Pixel(1, 1), {0, 0, 1, 1}));
+}
+
+// A frame is cleared unless its first picture is opaque and covers the whole target: then the
+// clear would only be painted over. One that lets light through still shows the clear colour.
+TEST_F(RenderSdlDevice, AFrameIsClearedUnlessAnOpaquePictureCoversItFirst) {
+    const std::string opaque = folder.Write("opaque.svg", render_test::SquareSvg("#0000ff", "#ff0000"));
+    const std::string seeThrough = folder.Write(
+        "half.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect width='16' height='16' "
+                    "fill='#ff0000' fill-opacity='0.5'/></svg>");
+    const auto frame = [&](const engine::Color& clear, engine::TextureId texture, const engine::Color& tint) {
+        device.BeginFrame(clear);
+        device.DrawGeometry(texture, Quad(0, 0, 32, 32, tint), kQuadIndices);
+        device.EndFrame();
+    };
+    frame({0, 0, 0, 1}, kNoTexture, {0, 1, 0, 1});  // green all over
+    frame({0, 0, 0, 1}, device.LoadSvg(seeThrough, 32, 32), {1, 1, 1, 1});
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 16), {0.5f, 0, 0, 1}));
+
+    frame({0, 0, 0, 1}, device.LoadSvg(opaque, 32, 32), {1, 1, 1, 1});
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 28), {1, 0, 0, 1}));
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 4), {0, 0, 1, 1}));
+    // Faded, the same picture lets the clear colour through.
+    frame({0, 1, 0, 1}, device.LoadSvg(opaque, 32, 32), {1, 1, 1, 0.5f});
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 4), {0, 0.5f, 0.5f, 1}));
+    // Nothing drawn: the clear still happens.
+    device.BeginFrame({0, 0, 1, 1});
+    device.EndFrame();
+    EXPECT_TRUE(render_test::SameColor(target.Pixel(16, 16), {0, 0, 1, 1}));
 }
 
 }  // namespace

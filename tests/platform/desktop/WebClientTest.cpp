@@ -26,8 +26,8 @@ struct Fetch {
         platform::CurlWebClient client(queue, limits);
         std::optional<engine::WebResponse> answer;
         client.Get(url, [&](const engine::WebResponse& response) { answer = response; });
-        // The answer never arrives inside Get.
-        queue.Drain();
+        // The answer never arrives inside Get. (Draining the queue here would race the worker,
+        // which may well have posted a file's answer already.)
         EXPECT_FALSE(answer) << "answered inside Get";
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!answer && std::chrono::steady_clock::now() < giveUp) {

@@ -1,0 +1,4 @@
+list(APPEND TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/OpenGlDriversTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TriangleSpansTest.cpp
+)
