@@ -8,7 +8,6 @@ list(APPEND PLATFORM_SDL_SOURCES
 )
 list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OffscreenRenderer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OpenGlDrivers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgRasterizer.cpp
@@ -17,7 +16,8 @@ list(APPEND PLATFORM_SDL_SOURCES
 list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SdlTextRasterizer.cpp
 )
-# The browser has no system fonts: platform/web has its own FontLocator.
+# The browser has no system fonts and its own WebGL: platform/web has its own FontLocator and
+# OpenGlDrivers.
 if(NOT EMSCRIPTEN)
-  list(APPEND PLATFORM_SDL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontLocator.cpp)
+  list(APPEND PLATFORM_SDL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontLocator.cpp ${CMAKE_CURRENT_LIST_DIR}/OpenGlDrivers.cpp)
 endif()

@@ -159,6 +159,7 @@ function loolinesOnPage(x, y) {
 }
 
 Module['loolinesDescribe'] = (path) => {
+  if (!Module['calledRun']) return null;
   const name = stringToNewUTF8(path);
   const answer = Module['_loolines_page_describe'](name);
   _free(name);
@@ -174,6 +175,7 @@ Module['loolinesDescribe'] = (path) => {
 };
 
 Module['loolinesWorldToScreen'] = (x, y) => {
+  if (!Module['calledRun']) return null;
   const out = _malloc(8);
   try {
     if (!Module['_loolines_page_world_to_screen'](x, y, out)) return null;
