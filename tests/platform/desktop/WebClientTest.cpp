@@ -26,8 +26,8 @@ struct Fetch {
         platform::CurlWebClient client(queue, limits);
         std::optional<engine::WebResponse> answer;
         client.Get(url, [&](const engine::WebResponse& response) { answer = response; });
-        // The answer never arrives inside Get.
-        queue.Drain();
+        // The answer never arrives inside Get. (Only before the first drain: a file read by the
+        // worker may well be posted by the time the queue is drained.)
         EXPECT_FALSE(answer) << "answered inside Get";
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!answer && std::chrono::steady_clock::now() < giveUp) {
