@@ -76,12 +76,18 @@ TEST(SaveFileCrash, KilledWriterLeavesAWholeFileWithTheLastValue) {
             CountUntilKilled(file, pipeEnds[1]);
         }
         ::close(pipeEnds[1]);
+        // The first writer is killed only after a write is through, so that however slow the
+        // disk, at least one kill finds a value written; the others at a random moment.
+        int first = seen;
+        if (round == 0) {
+            ASSERT_EQ(::read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        const int confirmed = LastConfirmed(pipeEnds[0], seen);
+        const int confirmed = LastConfirmed(pipeEnds[0], first);
         ::close(pipeEnds[0]);
         written = written || confirmed > 0;
 

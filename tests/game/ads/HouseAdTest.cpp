@@ -71,7 +71,7 @@ protected:
         };
         if (kind == game::AdKind::Interstitial) service_->LoadInterstitialAd("pub/0000000001", {}, done);
         if (kind == game::AdKind::AppOpen) service_->LoadAppOpenAd("pub/0000000002", game::ScreenOrientation::Portrait, {}, done);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!answer.arrived && std::chrono::steady_clock::now() < giveUp) {
             runtime_.Frame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

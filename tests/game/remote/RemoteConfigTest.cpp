@@ -47,22 +47,26 @@ class RemoteConfigOverHttp : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }
 
-    void Start(engine::WebLimits limits = {2.0, 2.0, 4096}) {
+    // Time-outs far beyond what a loopback answer takes on the busiest machine: only the
+    // test of the time-out itself uses a short one.
+    void Start() { Listen(server_.Url("/config"), {60.0, 60.0, 4096}); }
+    // A new run whose remote configuration fetches from `url`.
+    void Listen(const std::string& url, engine::WebLimits limits) {
         runtime_.reset();
         runtime_ = std::make_unique<engine::Runtime>();
         runtime_->network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_->mainThread(), limits));
         runtime_->network().SetReachability(std::make_unique<engine::ScriptedReachability>(true));
-        service_ = std::make_shared<game::RemoteConfigService>(runtime_->network(), runtime_->mainThread(),
-                                                               server_.Url("/config"), folder_.path() / "remote.json");
+        service_ = std::make_shared<game::RemoteConfigService>(runtime_->network(), runtime_->mainThread(), url,
+                                                               folder_.path() / "remote.json");
         auto& holder = runtime_->world().CreateObject("RemoteConfig");
         holder.AddComponent<game::RemoteConfig>().service = service_;
         remote_ = holder.GetComponent<game::RemoteConfig>();
     }
 
-    // Frames of 1/60 s until the condition holds, for at most a few seconds of wall-clock time.
+    // Frames of 1/60 s until the condition holds; the wall-clock bound only stops a broken run.
     template <class Condition>
     void RunUntil(Condition done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done() && std::chrono::steady_clock::now() < giveUp) {
             runtime_->Frame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -147,25 +151,24 @@ TEST_F(RemoteConfigOverHttp, AValueThatIsNotANumberLeavesTheFrequencyUnread) {
     EXPECT_FALSE(Saw("so lan hien quang cao xen ke:"));
 }
 
-// A server that never answers: the frames go on, the frequency is read from what was active,
-// and the time-out ends the fetch as a failure.
+// A server that never answers: the frames go on and the frequency is read from what was active.
+// The time-out is a minute, so however slowly the frames run, nothing has ended the fetch yet.
 TEST_F(RemoteConfigOverHttp, AServerThatNeverAnswersDoesNotHoldUpTheGame) {
     testing_support::SilentServer silent;
     service_->SeedActive({{"Hien_xen_ke", "4"}});
-    runtime_.reset();
-    runtime_ = std::make_unique<engine::Runtime>();
-    runtime_->network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_->mainThread(), engine::WebLimits{2.0, 2.0, 4096}));
-    runtime_->network().SetReachability(std::make_unique<engine::ScriptedReachability>(true));
-    service_ = std::make_shared<game::RemoteConfigService>(runtime_->network(), runtime_->mainThread(),
-                                                           silent.Url("/config"), folder_.path() / "remote.json");
-    auto& holder = runtime_->world().CreateObject("RemoteConfig");
-    holder.AddComponent<game::RemoteConfig>().service = service_;
+    Listen(silent.Url("/config"), {60.0, 60.0, 4096});
     auto& banner = runtime_->world().CreateObject("ShowBannerOpen").AddComponent<game::ShowBannerOpen>();
     // 2.05 s of game time in frames of 1/60 s, as fast as they run.
     for (int frame = 0; frame < 123; ++frame) runtime_->Frame(1.0f / 60.0f);
     EXPECT_EQ(banner.solanhienxenke, 4);
     EXPECT_TRUE(log_.texts(LogLevel::Error).empty()) << "the fetch is still waiting";
-    RunUntil([&] { return !log_.texts(LogLevel::Error).empty(); });
+}
+
+TEST_F(RemoteConfigOverHttp, TheTimeOutEndsAFetchThatGetsNoAnswer) {
+    testing_support::SilentServer silent;
+    Listen(silent.Url("/config"), {0.3, 0.3, 4096});
+    FetchAndWait();
+    ASSERT_FALSE(log_.texts(LogLevel::Error).empty());
     EXPECT_NE(log_.texts(LogLevel::Error).front().find("timed out"), std::string::npos);
 }
 

@@ -55,7 +55,7 @@ protected:
         runtime_.Frame(1.0f / 60.0f);
         EXPECT_TRUE(cover_->activeSelf());
         EXPECT_FALSE(dialog_->activeSelf());
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (checker_->currentVersion.empty() && log_.lines().empty() && std::chrono::steady_clock::now() < giveUp) {
             runtime_.Frame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
