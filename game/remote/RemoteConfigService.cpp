@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/Network.h"
 #include "engine/storage/DurableFile.h"
+#include "engine/storage/JsonText.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace game {
@@ -37,13 +38,13 @@ std::string TextOf(const ConfigDefault& value) {
 
 // The published document: one JSON object of key to value. Nulls publish nothing.
 std::optional<Values> ParsePublished(const std::string& body, std::string& error) {
-    Json document;
-    try {
-        document = Json::parse(body);
-    } catch (const Json::exception& parseError) {
-        error = std::string("the answer is not JSON: ") + parseError.what();
+    std::string why;
+    const std::optional<Json> parsed = engine::ParseJson(body, why);
+    if (!parsed) {
+        error = "the answer is " + why;
         return std::nullopt;
     }
+    const Json& document = *parsed;
     if (!document.is_object()) {
         error = "the answer is not a JSON object of key to value";
         return std::nullopt;

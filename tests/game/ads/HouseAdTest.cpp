@@ -28,7 +28,8 @@ TEST(HouseAdFeed, RefusesAFeedWithOneBadCreative) {
         std::string text;
         const char* fault;
     };
-    for (const Case& c : {Case{"{\"format\": 1", "not JSON"},
+    for (const Case& c : {Case{"{\"format\": 1", "not valid JSON"},
+                          Case{Feed(std::string(70000, '[') + std::string(70000, ']')), "nested deeper than 256 levels"},
                           Case{"{\"format\": 2, \"creatives\": []}", "format 1"},
                           Case{Feed(Creative("popup", "a.svg")), "/creatives/0/kind"},
                           Case{Feed(Creative("banner", "a.svg") + "," + Creative("banner", "b.svg", "javascript:x")),
@@ -110,7 +111,7 @@ TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
     EXPECT_NE(noPicture.error->message.find("picture did not download: HTTP 404"), std::string::npos);
 
     server_.Serve("/ads/feed.json", Route::Body("{not json", 200));
-    EXPECT_NE(Load(game::AdKind::AppOpen).error->message.find("not JSON"), std::string::npos);
+    EXPECT_NE(Load(game::AdKind::AppOpen).error->message.find("not valid JSON"), std::string::npos);
     server_.Serve("/ads/feed.json", Route::Body("", 503));
     EXPECT_EQ(Load(game::AdKind::AppOpen).error->message, "the advert network did not answer: HTTP 503");
 }

@@ -49,7 +49,8 @@ protected:
 
     // Time-outs far beyond what a loopback answer takes on the busiest machine: only the
     // test of the time-out itself uses a short one.
-    void Start() { Listen(server_.Url("/config"), {60.0, 60.0, 4096}); }
+    void Start() { Listen(server_.Url("/config"), {60.0, 60.0, kCap}); }
+    static constexpr std::size_t kCap = 256 * 1024;
     // A new run whose remote configuration fetches from `url`.
     void Listen(const std::string& url, engine::WebLimits limits) {
         runtime_.reset();
@@ -124,8 +125,12 @@ TEST_F(RemoteConfigOverHttp, FailedFetchesKeepTheActiveValues) {
         const char* reason;
     };
     for (const Case& c : {Case{"404", Route::Body("gone", 404), "HTTP 404"},
-                          Case{"oversized", Route::Body(std::string(8000, ' ') + "{}"), "larger than 4096 bytes"},
-                          Case{"malformed", Route::Body("{\"Hien_xen_ke\": 3"), "not JSON"},
+                          Case{"oversized", Route::Body(std::string(kCap, ' ') + "{}"), "larger than 262144 bytes"},
+                          // Turned into text as it stood, this value would overflow the stack.
+                          Case{"nested 70,000 deep",
+                               Route::Body("{\"Hien_xen_ke\": " + std::string(70000, '[') + std::string(70000, ']') + "}"),
+                               "nested deeper than 256 levels at line 1, column 272"},
+                          Case{"malformed", Route::Body("{\"Hien_xen_ke\": 3"), "not valid JSON"},
                           Case{"not an object", Route::Body("[1, 2]"), "not a JSON object"}}) {
         SCOPED_TRACE(c.name);
         server_.Serve("/config", c.route);
