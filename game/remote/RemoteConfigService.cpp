@@ -133,11 +133,13 @@ std::optional<std::int64_t> ConfigValue::LongValue(std::string* whyNot) const {
 }
 
 RemoteConfigService::RemoteConfigService(engine::Network& network, engine::MainThreadQueue& mainThread,
-                                         std::string fetchUrl, std::filesystem::path activeFile)
+                                         std::string fetchUrl, std::filesystem::path activeFile,
+                                         std::size_t maxAnswerBytes)
     : network_(network),
       mainThread_(mainThread),
       fetchUrl_(std::move(fetchUrl)),
       activeFile_(std::move(activeFile)),
+      storedCap_(StoredCapFor(maxAnswerBytes)),
       clock_([] { return std::chrono::system_clock::now(); }) {
     LoadActive();
 }
@@ -191,6 +193,14 @@ void RemoteConfigService::FinishFetch(const std::shared_ptr<RemoteTask>& task, c
     std::string problem = error;
     std::optional<Values> values;
     if (problem.empty()) values = ParsePublished(body, problem);
+    if (values && !activeFile_.empty()) {
+        // Checked as the file would stand once they are active too, whatever is active now.
+        if (const std::size_t stored = StoredText(*values, values).size(); stored > storedCap_) {
+            problem = engine::Format("its values would take {0} bytes stored, more than the {1} the file may hold", stored,
+                                     storedCap_);
+            values.reset();
+        }
+    }
     info_.FetchTime = clock_();
     if (values) {
         info_.LastFetchStatus = FetchStatus::Success;
@@ -232,7 +242,7 @@ void RemoteConfigService::SeedActive(const std::map<std::string, std::string>& v
 
 void RemoteConfigService::LoadActive() {
     if (activeFile_.empty()) return;
-    const auto document = engine::DurableFile(activeFile_).LoadJson(CheckStoredFile);
+    const auto document = engine::DurableFile(activeFile_).LoadJson(CheckStoredFile, storedCap_);
     if (!document) return;
     active_ = ValuesOf(*document, "active");
     if (document->contains("fetched")) fetched_ = ValuesOf(*document, "fetched");
@@ -240,18 +250,20 @@ void RemoteConfigService::LoadActive() {
 
 bool RemoteConfigService::SaveActive() const {
     if (activeFile_.empty()) return true;
+    return engine::DurableFile(activeFile_).Write(StoredText(active_, fetched_));
+}
+
+std::string RemoteConfigService::StoredText(const Values& active, const std::optional<Values>& fetched) const {
     Json document = Json::object();
-    document["active"] = Json(active_);
-    if (fetched_) document["fetched"] = Json(*fetched_);
-    std::string text;
+    document["active"] = Json(active);
+    if (fetched) document["fetched"] = Json(*fetched);
     try {
-        text = document.dump(2) + "\n";
+        return document.dump(2) + "\n";
     } catch (const Json::type_error& invalidText) {
         engine::Log::Error("a remote value is not valid UTF-8 text and is kept with replacement characters ({0})",
                            invalidText.what());
-        text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+        return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }
-    return engine::DurableFile(activeFile_).Write(text);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ GameOutside GameOutside::Create(engine::Runtime& runtime, const GameConfig& conf
     GameOutside outside;
     outside.ads = std::make_shared<HouseAdService>(runtime.network(), runtime.mainThread(), config.adServerUrl);
     outside.remote = std::make_shared<RemoteConfigService>(runtime.network(), runtime.mainThread(),
-                                                           config.remoteConfigUrl, activeFile);
+                                                           config.remoteConfigUrl, activeFile, config.limits.maxBodyBytes);
     return outside;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/log/Format.h"
 #include "engine/log/LogCapture.h"
+#include "engine/net/ScriptedWebClient.h"
 #include "platform/desktop/CurlWebClient.h"
 #include "engine/net/ScriptedReachability.h"
 #include "engine/runtime/Runtime.h"
@@ -188,6 +190,73 @@ TEST(RemoteConfigFile, ADamagedFileIsSetAsideAndTheValuesStartEmpty) {
     const auto entries = folder.Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].rfind("remote.json.damaged-", 0), 0u) << entries[0];
+}
+
+// One run of the service against a scripted server that publishes `answer`: fetch, activate.
+struct ScriptedRun {
+    engine::Runtime runtime;
+    std::shared_ptr<game::RemoteConfigService> service;
+
+    ScriptedRun(const std::filesystem::path& file, const std::string& answer, std::size_t answerCap) {
+        auto web = std::make_unique<engine::ScriptedWebClient>();
+        web->SetAnswer("http://config.test/values", {answer, 0.0});
+        runtime.network().SetWebClient(std::move(web));
+        service = std::make_shared<game::RemoteConfigService>(runtime.network(), runtime.mainThread(),
+                                                              "http://config.test/values", file, answerCap);
+    }
+    void FetchAndActivate() {
+        bool fetched = false;
+        service->FetchAsync(std::chrono::seconds(0), [&](const game::RemoteTask&) { fetched = true; });
+        for (int frame = 0; frame < 5 && !fetched; ++frame) runtime.Frame(1.0f / 60.0f);
+        ASSERT_TRUE(fetched);
+        service->ActivateAsync({});
+        runtime.Frame(1.0f / 60.0f);
+    }
+};
+
+// What the service writes it reads back: 36,000 short keys (900 KB, under a 1 MiB body cap) take
+// about 2 MB as active plus fetched values, which the next start must still read.
+TEST(RemoteConfigFile, AnAnswerUnderTheBodyCapIsStillActiveInTheNextRun) {
+    testing_support::TempDataFolder folder;
+    const auto file = folder.path() / "remote.json";
+    std::string answer = "{";
+    for (int i = 0; i < 36000; ++i) answer += (i > 0 ? ", " : "") + engine::Format("\"key-{0}\": \"v-{0}\"", i);
+    answer += "}";
+    ASSERT_LT(answer.size(), 1u << 20);
+    ScriptedRun(file, answer, 1u << 20).FetchAndActivate();
+    ASSERT_GT(std::filesystem::file_size(file), 1u << 20);
+
+    engine::LogCapture log;
+    ScriptedRun next(file, "{}", 1u << 20);
+    EXPECT_EQ(next.service->GetValue("key-35999").StringValue(), "v-35999");
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"remote.json"});
+}
+
+// Stored, a short value grows ({"ab":0} is "ab": "0" on a line of its own, twice): an answer
+// under the body cap whose values would not fit in the file is refused as it arrives, and what
+// was active stays.
+TEST(RemoteConfigFile, AnAnswerWhoseStoredFormWouldNotFitIsRefusedAndTheOldValuesStay) {
+    testing_support::TempDataFolder folder;
+    const auto file = folder.path() / "remote.json";
+    constexpr std::size_t kCap = 4096;
+    ScriptedRun(file, R"({"Hien_xen_ke": 4})", kCap).FetchAndActivate();
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string swollen = R"({"Hien_xen_ke":9)";
+    for (std::size_t i = 0; swollen.size() + 8 < kCap; ++i) {
+        swollen += ",\"" + std::string{letters[i / letters.size()], letters[i % letters.size()]} + "\":0";
+    }
+    swollen += "}";
+
+    engine::LogCapture log;
+    ScriptedRun refused(file, swollen, kCap);
+    refused.FetchAndActivate();
+    EXPECT_EQ(refused.service->Info().LastFetchStatus, game::FetchStatus::Failure);
+    EXPECT_NE(refused.service->Info().error.find("more than the 16384 the file may hold"), std::string::npos)
+        << refused.service->Info().error;
+    EXPECT_EQ(refused.service->GetValue("Hien_xen_ke").StringValue(), "4");
+    EXPECT_EQ(ScriptedRun(file, "{}", kCap).service->GetValue("Hien_xen_ke").StringValue(), "4");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"remote.json"});
 }
 
 TEST(RemoteConfigObject, ASecondOneLeavesTheFirstInPlace) {
