@@ -1,26 +1,13 @@
 #include "game/remote/GooglePlayUpdateChecker.h"
 
-#include <string_view>
-
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/LaunchScene.h"
+#include "game/remote/StorePage.h"
 
 namespace game {
 
 using engine::Log;
-
-std::optional<std::string> GooglePlayUpdateChecker::VersionOnPage(const std::string& page) {
-    // Without the marker the page says nothing about versions: reading on from a fixed position
-    // would offer every player an "update" made of whatever text stands there.
-    const std::size_t marker = page.find(kMarker);
-    if (marker == std::string::npos) return std::nullopt;
-    const std::size_t start = marker + std::string_view(kMarker).size() + 1;
-    if (start > page.size()) return std::nullopt;
-    const std::size_t end = page.find('<', start);
-    if (end == std::string::npos) return std::nullopt;
-    return page.substr(start, end - start);
-}
 
 void GooglePlayUpdateChecker::Start() {
     CheckForUpdate();
@@ -36,7 +23,7 @@ void GooglePlayUpdateChecker::CheckForUpdate() {
 }
 
 void GooglePlayUpdateChecker::PageArrived(bool ok, const std::string& page) {
-    const std::optional<std::string> version = ok ? VersionOnPage(page) : std::nullopt;
+    const std::optional<std::string> version = ok ? StorePage::PublishedVersion(page) : std::nullopt;
     // A page with no version to cut out is treated like a failed download: the game goes on.
     if (!version) {
         Log::Info("Ket noi toi app khong thanh cong");

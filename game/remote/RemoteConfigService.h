@@ -113,8 +113,6 @@ private:
     void Post(std::function<void()> task);
     void LoadActive();
     bool SaveActive() const;
-    std::string StoredText(const std::map<std::string, std::string>& active,
-                           const std::optional<std::map<std::string, std::string>>& fetched) const;
     void FinishFetch(const std::shared_ptr<RemoteTask>& task, const std::string& body, const std::string& error,
                      const std::function<void(const RemoteTask&)>& done);
 

@@ -7,6 +7,7 @@
 #include "platform/desktop/CurlWebClient.h"
 #include "engine/runtime/Runtime.h"
 #include "game/remote/GooglePlayUpdateChecker.h"
+#include "game/remote/StorePage.h"
 #include "tests/game/ads/OutsideFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -30,7 +31,7 @@ TEST(StorePageVersion, IsCutOutOneCharacterPastTheMarker) {
              Case{"short page", std::nullopt},
              Case{"<p>" + marker + " 2.0 and no end", std::nullopt},
          }) {
-        EXPECT_EQ(game::GooglePlayUpdateChecker::VersionOnPage(c.page), c.version) << c.page;
+        EXPECT_EQ(game::StorePage::PublishedVersion(c.page), c.version) << c.page;
     }
 }
 
