@@ -15,6 +15,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Descriptor.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/RegularFile.h"
 
@@ -81,6 +82,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<Json> DurableFile::LoadJson(const Check& problemOf, std::size_t maxBytes) const {
+    FileWrites().Finish();  // this process's own writes of the file are on disk, none half done
     RemoveInterruptedWrites();
     std::error_code missing;
     if (std::filesystem::symlink_status(file_, missing).type() == std::filesystem::file_type::not_found) {

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/DurableFile.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/JsonText.h"
 
 namespace engine {
@@ -81,12 +82,17 @@ bool IntStore::Save() {
         Log::Error("not writing {0}: it could not be read, and writing now would lose what it holds", file_);
         return false;
     }
-    if (!DurableFile(file_).Write(Serialize())) return false;
     unsaved_ = false;
-    return true;
+    // A write that fails on the worker leaves the store unsaved, so the next Save or Flush
+    // tries again.
+    writeFailed_->store(false);
+    return FileWrites().Write(file_, Serialize(), [failed = writeFailed_](bool written) {
+        if (!written) failed->store(true);
+    });
 }
 
 void IntStore::Load() {
+    FileWrites().Finish();  // this process's own writes of the file are on disk, none half done
     DurableFile(file_).RemoveInterruptedWrites();
     ReadFile();
 }

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/Network.h"
 #include "engine/storage/DurableFile.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/time/MainThreadQueue.h"
 #include "game/remote/RemoteConfigFile.h"
 
@@ -208,7 +209,7 @@ bool RemoteConfigService::SaveActive() const {
     bool replaced = false;
     const std::string text = RemoteConfigFile::Text(active_, fetched_, &replaced);
     if (replaced) engine::Log::Error("a remote value is not valid UTF-8 text and is kept with replacement characters");
-    return engine::DurableFile(activeFile_).Write(text);
+    return engine::FileWrites().Write(activeFile_, text);
 }
 
 }  // namespace game
