@@ -58,7 +58,8 @@ class HouseAdsOverHttp : public ::testing::Test {
 protected:
     HouseAdsOverHttp() {
         runtime_.network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_.mainThread()));
-        service_ = std::make_shared<game::HouseAdService>(runtime_.network(), runtime_.mainThread(), server_.Url("/ads/feed.json"));
+        service_ = std::make_shared<game::HouseAdService>(runtime_.network(), runtime_.mainThread(), runtime_.renderer(),
+                                                          server_.Url("/ads/feed.json"));
     }
     struct Answer {
         bool arrived = false;
@@ -109,6 +110,17 @@ TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
     const Answer noPicture = Load(game::AdKind::AppOpen);
     ASSERT_TRUE(noPicture.error);
     EXPECT_NE(noPicture.error->message.find("picture did not download: HTTP 404"), std::string::npos);
+
+    // 1,500 translucent rectangles over the whole picture: seconds to rasterise, so never drawn.
+    std::string costly = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 16'>";
+    for (int i = 0; i < 1500; ++i) costly += "<rect width='9' height='16' fill='#000' fill-opacity='0.5'/>";
+    server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("appOpen", "art/costly.svg"))));
+    server_.Serve("/ads/art/costly.svg", Route::Body(costly + "</svg>"));
+    const Answer tooCostly = Load(game::AdKind::AppOpen);
+    ASSERT_TRUE(tooCostly.error);
+    EXPECT_NE(tooCostly.error->message.find("art/costly.svg is refused: its 1500 shapes covering the picture 1500 times"),
+              std::string::npos)
+        << tooCostly.error->message;
 
     server_.Serve("/ads/feed.json", Route::Body("{not json", 200));
     EXPECT_NE(Load(game::AdKind::AppOpen).error->message.find("not valid JSON"), std::string::npos);
