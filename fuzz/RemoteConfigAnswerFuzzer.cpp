@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool replaced = true;
     const std::string stored = game::RemoteConfigFile::Text(*values, values, &replaced);
     Require(!replaced);  // a parsed answer holds UTF-8 text only
+    Require(game::RemoteConfigFile::TextSize(*values, values) == stored.size());
     const auto document = engine::ParseJson(stored, error);
     Require(document.has_value());
     Require(game::RemoteConfigFile::Problem(*document).empty());

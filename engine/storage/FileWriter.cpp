@@ -30,8 +30,8 @@ ProcessWriter& Current() {
 
 FileWriter::~FileWriter() = default;
 
-bool ImmediateFileWriter::Write(std::filesystem::path file, std::string text, Done done) {
-    const bool written = DurableFile(std::move(file)).Write(text);
+bool ImmediateFileWriter::Write(std::filesystem::path file, Text text, Done done) {
+    const bool written = DurableFile(std::move(file)).Write(text());
     if (done) done(written);
     return written;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,13 +16,20 @@ class FileWriter {
 public:
     // Told whether the write reached the disk; on the worker thread for a ThreadFileWriter.
     using Done = std::function<void(bool written)>;
+    // Makes the file's text where the write is done, from what it holds: a store hands over a
+    // copy of its values, so a frame pays for neither the text nor the disk.
+    using Text = std::function<std::string()>;
 
     virtual ~FileWriter();
 
-    // Replaces the file with text, after every write asked for before. A newer text for a file
-    // whose earlier write has not started yet takes that write's place (both are told its
-    // outcome). Returns false when the write is known to have failed already.
-    virtual bool Write(std::filesystem::path file, std::string text, Done done = {}) = 0;
+    // Replaces the file with the text, after every write asked for before. A newer text for a
+    // file whose earlier write has not started yet takes that write's place (both are told its
+    // outcome; the older text is never made). Returns false when the write is known to have
+    // failed already.
+    virtual bool Write(std::filesystem::path file, Text text, Done done = {}) = 0;
+    bool Write(std::filesystem::path file, std::string text, Done done = {}) {
+        return Write(std::move(file), Text([text = std::move(text)] { return text; }), std::move(done));
+    }
     // Returns once every write asked for so far is done.
     virtual void Finish() = 0;
 };
@@ -29,7 +37,8 @@ public:
 // Writes within Write.
 class ImmediateFileWriter final : public FileWriter {
 public:
-    bool Write(std::filesystem::path file, std::string text, Done done = {}) override;
+    using FileWriter::Write;
+    bool Write(std::filesystem::path file, Text text, Done done = {}) override;
     void Finish() override {}
 };
 

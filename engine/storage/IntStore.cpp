@@ -86,9 +86,11 @@ bool IntStore::Save() {
     // A write that fails on the worker leaves the store unsaved, so the next Save or Flush
     // tries again.
     writeFailed_->store(false);
-    return FileWrites().Write(file_, Serialize(), [failed = writeFailed_](bool written) {
-        if (!written) failed->store(true);
-    });
+    return FileWrites().Write(
+        file_, FileWriter::Text([values = values_, file = file_] { return Serialize(values, file); }),
+        [failed = writeFailed_](bool written) {
+            if (!written) failed->store(true);
+        });
 }
 
 void IntStore::Load() {
@@ -121,14 +123,14 @@ void IntStore::ReadFile() {
     for (const auto& [key, value] : document->items()) values_.try_emplace(key, value.get<int>());
 }
 
-std::string IntStore::Serialize() const {
-    const Json document(values_);
+std::string IntStore::Serialize(const std::map<std::string, int, std::less<>>& values, const std::filesystem::path& file) {
+    const Json document(values);
     try {
         return document.dump(2) + "\n";
     } catch (const Json::type_error& invalidText) {
         // A key that is not UTF-8 cannot be written as JSON text; replacing its bad bytes keeps
         // the file readable at the cost of that key's name.
-        Log::Error("a key in {0} is not valid UTF-8 text and is written with replacement characters ({1})", file_,
+        Log::Error("a key in {0} is not valid UTF-8 text and is written with replacement characters ({1})", file,
                    invalidText.what());
         return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }

@@ -46,7 +46,7 @@ public:
 private:
     void Load();
     void ReadFile();
-    std::string Serialize() const;
+    static std::string Serialize(const std::map<std::string, int, std::less<>>& values, const std::filesystem::path& file);
 
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;

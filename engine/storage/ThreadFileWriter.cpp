@@ -23,7 +23,7 @@ ThreadFileWriter::~ThreadFileWriter() {
     worker_.join();
 }
 
-bool ThreadFileWriter::Write(std::filesystem::path file, std::string text, Done done) {
+bool ThreadFileWriter::Write(std::filesystem::path file, Text text, Done done) {
     {
         std::lock_guard lock(mutex_);
         // The front entry may be on its way to the disk already; any other is still only text.
@@ -55,9 +55,9 @@ void ThreadFileWriter::Run() {
         if (pending_.empty()) return;
         writing_ = true;
         const std::filesystem::path file = pending_.front().file;
-        const std::string text = pending_.front().text;
+        const Text makeText = pending_.front().text;
         lock.unlock();
-        const bool written = writeFile_(file, text);
+        const bool written = writeFile_(file, makeText());
         lock.lock();
         const std::vector<Done> done = std::move(pending_.front().done);
         lock.unlock();

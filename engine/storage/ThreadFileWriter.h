@@ -26,13 +26,14 @@ public:
     ThreadFileWriter(const ThreadFileWriter&) = delete;
     ThreadFileWriter& operator=(const ThreadFileWriter&) = delete;
 
-    bool Write(std::filesystem::path file, std::string text, Done done = {}) override;
+    using FileWriter::Write;
+    bool Write(std::filesystem::path file, Text text, Done done = {}) override;
     void Finish() override;
 
 private:
     struct Pending {
         std::filesystem::path file;
-        std::string text;
+        Text text;
         std::vector<Done> done;
     };
 

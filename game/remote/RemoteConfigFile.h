@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     // The file's text. A key that is not UTF-8 (only ever from a seeded session) is written with
     // replacement characters, and replaced says so.
     static std::string Text(const Values& active, const std::optional<Values>& fetched, bool* replaced = nullptr);
+    // The length of Text(active, fetched), worked out without writing it (what an answer would
+    // take stored is checked before it is kept).
+    static std::size_t TextSize(const Values& active, const std::optional<Values>& fetched);
     // Why a parsed file cannot be used, or empty text when it can.
     static std::string Problem(const nlohmann::json& document);
     // One stage ("active" or "fetched") of a file Problem found nothing wrong with.

@@ -151,7 +151,7 @@ void RemoteConfigService::FinishFetch(const std::shared_ptr<RemoteTask>& task, c
     if (problem.empty()) values = RemoteConfigFile::ParseAnswer(body, problem);
     if (values && !activeFile_.empty()) {
         // Checked as the file would stand once they are active too, whatever is active now.
-        if (const std::size_t stored = RemoteConfigFile::Text(*values, values).size(); stored > storedCap_) {
+        if (const std::size_t stored = RemoteConfigFile::TextSize(*values, values); stored > storedCap_) {
             problem = engine::Format("its values would take {0} bytes stored, more than the {1} the file may hold", stored,
                                      storedCap_);
             values.reset();
@@ -206,10 +206,12 @@ void RemoteConfigService::LoadActive() {
 
 bool RemoteConfigService::SaveActive() const {
     if (activeFile_.empty()) return true;
-    bool replaced = false;
-    const std::string text = RemoteConfigFile::Text(active_, fetched_, &replaced);
-    if (replaced) engine::Log::Error("a remote value is not valid UTF-8 text and is kept with replacement characters");
-    return engine::FileWrites().Write(activeFile_, text);
+    return engine::FileWrites().Write(activeFile_, engine::FileWriter::Text([active = active_, fetched = fetched_] {
+        bool replaced = false;
+        std::string text = RemoteConfigFile::Text(active, fetched, &replaced);
+        if (replaced) engine::Log::Error("a remote value is not valid UTF-8 text and is kept with replacement characters");
+        return text;
+    }));
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@ kills it, then checks that nothing crashed, no frame froze and no file was lost 
 
     tests/hostile/hostile.py --binary build-release/app/loolines --preload DIR [--kills N]
 
-DIR holds frame_clock.so and slow_fsync.so (tests/hostile/run.sh builds everything). Every copy of
+DIR holds present_clock.so (bench/first-frame) and slow_fsync.so (tests/hostile/run.sh builds everything). Every copy of
 the game runs offscreen on a data folder of its own under a scratch folder; the servers listen
 on 127.0.0.1 only and stop with the script. Prints one line per check, then "N passed, N failed".
 """
@@ -138,7 +138,8 @@ class Game:
     def environment(self, folder, slow_fsync=False):
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                    LOOLINES_DATA_DIR=os.path.join(folder, "data"))
-        libraries = [os.path.join(self.preload, "frame_clock.so")]
+        env["PRESENT_CLOCK_LONGEST"] = "1"
+        libraries = [os.path.join(self.preload, "present_clock.so")]
         if slow_fsync:
             libraries.append(os.path.join(self.preload, "slow_fsync.so"))
         env["LD_PRELOAD"] = ":".join(libraries)
@@ -221,9 +222,8 @@ def hostile_answers(server, game, report):
     advert pictures and store page; the expected line of the log, where there is one."""
     deep = nested(70000).encode()
     many = "{" + ", ".join('"key-%d": "v-%d"' % (i, i) for i in range(36000)) + "}"
-    letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    swollen = "{" + ",".join('"%s%s%s":0' % (a, b, c) for a in letters[:40] for b in letters for c in letters[:52])[:1040000]
-    swollen = swollen[:swollen.rfind(",")] + "}"
+    # Kept as text, "1e14" is "100000000000000.0": a valid answer under the cap that grows sevenfold.
+    swollen = '{"numbers": [' + ",".join(["1e14"] * 200000) + "]}"
     remote = {
         "nested 70,000 deep": (Route('{"PHIEN_BAN": '.encode() + deep + b"}"), "nested deeper than 256 levels"),
         "36,000 keys in 900 KB": (Route(many.encode()), "Remote data loaded"),
@@ -406,7 +406,7 @@ def two_copies(game, report):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--binary", required=True)
-    parser.add_argument("--preload", required=True, help="the folder of frame_clock.so and slow_fsync.so")
+    parser.add_argument("--preload", required=True, help="the folder of present_clock.so and slow_fsync.so")
     parser.add_argument("--kills", type=int, default=100)
     parser.add_argument("--seed", type=int, default=None)
     arguments = parser.parse_args()

@@ -12,6 +12,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j4 --target loolines
 preload="$build/hostile"
 mkdir -p "$preload"
-cc -O2 -shared -fPIC -o "$preload/frame_clock.so" tests/hostile/frame_clock.c -ldl
+cc -O2 -shared -fPIC -o "$preload/present_clock.so" bench/first-frame/present_clock.c -ldl
 cc -O2 -shared -fPIC -o "$preload/slow_fsync.so" tests/hostile/slow_fsync.c -ldl
 exec python3 tests/hostile/hostile.py --binary "$build/app/loolines" --preload "$preload" "$@"
