@@ -1,5 +1,6 @@
-// Any bytes as the app's page on the store: a version is cut out only from behind the marker,
-// exactly as it stands there, up to (and never including) the next "<".
+// Any bytes as the app's page on the store: a version is cut out from behind the marker (or
+// from position 17 of a page without one), exactly as it stands there, up to (and never
+// including) the next "<".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto version = game::StorePage::PublishedVersion(page);
     const std::size_t marker = page.find(game::StorePage::kMarker);
     if (!version) return 0;
-    Require(marker != std::string::npos);
-    const std::size_t start = marker + std::string_view(game::StorePage::kMarker).size() + 1;
+    const std::size_t length = std::string_view(game::StorePage::kMarker).size();
+    const std::size_t start = marker == std::string::npos ? length : marker + length + 1;
     Require(page.compare(start, version->size(), *version) == 0);
     Require(version->find('<') == std::string::npos);
     Require(start + version->size() < page.size() && page[start + version->size()] == '<');

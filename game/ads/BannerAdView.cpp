@@ -6,12 +6,12 @@
 
 namespace game {
 
-void BannerAdView::Awake() {
-    if (engine::Button* strip = button.Get()) {
-        strip->onClick.Add(this, [this] {
-            if (onClick_) onClick_();
-        });
-    }
+void BannerAdView::OnEnable() {
+    if (engine::Button* strip = button.Get()) Subscribe(strip->onClick, &BannerAdView::Click);
+}
+
+void BannerAdView::Click() {
+    if (onClick_) onClick_();
 }
 
 void BannerAdView::Show(std::shared_ptr<const engine::PixelImage> pixels, std::function<void()> onClick) {

@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::Image> picture;
     engine::Ref<engine::Button> button;
 
-    void Awake() override;
+    void OnEnable() override;
 
     void Show(std::shared_ptr<const engine::PixelImage> pixels, std::function<void()> onClick);
     // The size in pixels a creative's picture is made for.
@@ -27,6 +27,8 @@ public:
 
 private:
     AdPicture picture_;
+    void Click();
+
     std::function<void()> onClick_;
 };
 

@@ -6,9 +6,9 @@
 
 namespace game {
 
-void FullScreenAdView::Awake() {
-    if (engine::Button* button = closeButton.Get()) button->onClick.Add(this, [this] { Close(); });
-    if (engine::Button* button = pictureButton.Get()) button->onClick.Add(this, [this] { Click(); });
+void FullScreenAdView::OnEnable() {
+    if (engine::Button* button = closeButton.Get()) Subscribe(button->onClick, &FullScreenAdView::Close);
+    if (engine::Button* button = pictureButton.Get()) Subscribe(button->onClick, &FullScreenAdView::Click);
 }
 
 bool FullScreenAdView::Present(std::shared_ptr<const engine::PixelImage> pixels, const std::string& headlineText,

@@ -24,9 +24,14 @@ void GooglePlayUpdateChecker::CheckForUpdate() {
 
 void GooglePlayUpdateChecker::PageArrived(bool ok, const std::string& page) {
     const std::optional<std::string> version = ok ? StorePage::PublishedVersion(page) : std::nullopt;
-    // A page with no version to cut out is treated like a failed download: the game goes on.
+    // A page with no version to cut out goes on as a failed download does, but says what it is:
+    // the connection worked.
     if (!version) {
-        Log::Info("Ket noi toi app khong thanh cong");
+        if (ok) {
+            Log::Error("The store page holds no version");
+        } else {
+            Log::Info("Ket noi toi app khong thanh cong");
+        }
         runtime().scheduler().Invoke(*this, kDelaySeconds, [this] { chuyencanh1(); });
         return;
     }

@@ -12,7 +12,7 @@ namespace game {
 // The update check against the app's page on the store: downloads the page, cuts the published
 // version out (StorePage) and compares it with the app's own version
 // text. A different version (newer or older) shows popUpUpdate; the same version, a failed
-// download or a page without a version (no marker) move on to the game scene 2 s later.
+// download or a page with no version to cut out move on to the game scene 2 s later.
 class GooglePlayUpdateChecker : public engine::Behaviour {
 public:
     std::string versionUrl;

@@ -12,8 +12,8 @@ public:
     static constexpr const char* kMarker = "softwareVersion\">";
 
     // The version text as the check cuts it: from one character past the end of the first
-    // marker up to the next "<"; nothing when the page has no marker, is too short or has no "<"
-    // after that start.
+    // marker (from position 17 when there is none) up to the next "<"; nothing when the page is
+    // too short or has no "<" after that start.
     static std::optional<std::string> PublishedVersion(const std::string& page);
 };
 

@@ -257,8 +257,8 @@ def hostile_answers(server, game, report):
         "never answers": (None, None),
     }
     pages = {
-        "no version marker": (Route(b"<html>" + b"x" * 100000 + b"</html>"), "Ket noi toi app khong thanh cong"),
-        "a marker and no end": (Route(b'<div itemprop="softwareVersion"> 1.0' + b"9" * 100000), "Ket noi toi app khong thanh cong"),
+        "no version marker": (Route(b"<html>" + b"x" * 100000 + b"</html>"), "Co ban update moi"),
+        "a marker and no end": (Route(b'<div itemprop="softwareVersion"> 1.0' + b"9" * 100000), "The store page holds no version"),
         "5 MB": (Route(b"<" * (5 << 20)), "Ket noi toi app khong thanh cong"),
         "never answers": (Route(hang=60), None),
     }
