@@ -30,13 +30,16 @@ SdlOutsidePictures::~SdlOutsidePictures() {
 void SdlOutsidePictures::Rasterize(std::string svg, int widthPx, int heightPx, Done done) {
     const std::string refusal = budget.Refusal(svg, widthPx, heightPx);
     if (!refusal.empty()) return done(nullptr, refusal);
+    // Between frames the job runs on the main thread already, and answers straight away.
+    const bool onWorker = worker_.joinable();
     engine::MainThreadQueue& mainThread = mainThread_;
-    auto job = [&mainThread, svg = std::move(svg), widthPx, heightPx, done = std::move(done)] {
+    auto job = [&mainThread, onWorker, svg = std::move(svg), widthPx, heightPx, done = std::move(done)] {
         std::string error;
         auto pixels = Pixels(svg, widthPx, heightPx, error);
+        if (!onWorker) return done(pixels, error);
         mainThread.Post([pixels = std::move(pixels), error, done] { done(pixels, error); });
     };
-    if (!worker_.joinable()) return mainThread_.Post(std::move(job));
+    if (!onWorker) return mainThread_.Post(std::move(job));
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));

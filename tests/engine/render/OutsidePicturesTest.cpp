@@ -30,6 +30,7 @@ std::string CostlyPicture() {
 
 class OutsidePicturesTest : public ::testing::Test {
 protected:
+    // For answers within the call only: the answer is kept here.
     std::optional<Answer> Ask(engine::OutsidePictures& pictures, const std::string& svg, int width, int height) {
         std::optional<Answer> answer;
         pictures.Rasterize(svg, width, height, [&answer](std::shared_ptr<const engine::PixelImage> pixels,
@@ -103,8 +104,15 @@ TEST_F(OutsidePicturesTest, APictureOverTheBudgetIsRefusedWithItsReasonAndNeverR
 // Without threads, the picture is rasterised between frames: at the next drain, not in the call.
 TEST_F(OutsidePicturesTest, WithoutAWorkerThePictureIsMadeBetweenFrames) {
     SdlOutsidePictures pictures(queue, SdlOutsidePictures::Where::BetweenFrames);
-    EXPECT_FALSE(Ask(pictures, render_test::SquareSvg("#00ff00"), 8, 8));
+    std::optional<Answer> answer;
+    pictures.Rasterize(render_test::SquareSvg("#00ff00"), 8, 8,
+                       [&answer](std::shared_ptr<const engine::PixelImage> pixels, const std::string& whyNot) {
+                           answer = Answer{pixels, whyNot};
+                       });
+    EXPECT_FALSE(answer);
     queue.Drain();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->pixels) << answer->whyNot;
     const Answer garbage = Await(pictures, "<svg certainly not a picture", 8, 8);
     EXPECT_FALSE(garbage.pixels);
     EXPECT_NE(garbage.whyNot.find("SDL_image cannot draw it"), std::string::npos) << garbage.whyNot;
