@@ -12,7 +12,8 @@
 
 namespace engine {
 
-namespace {
+// Named, so that its helpers never meet those of other files built in one unit.
+namespace svg_cost {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -484,8 +485,8 @@ private:
     bool rootSeen_ = false;
 };
 
-}  // namespace
+}  // namespace svg_cost
 
-SvgCost SvgCost::Of(std::string_view text) { return Measure().Run(text); }
+SvgCost SvgCost::Of(std::string_view text) { return svg_cost::Measure().Run(text); }
 
 }  // namespace engine
