@@ -11,6 +11,8 @@ std::string PictureBudget::Refusal(std::string_view svg, int widthPx, int height
         return Format("{0} x {1} pixels is more than the {2} a picture may have", widthPx, heightPx, mostPixels);
     }
     const SvgCost cost = SvgCost::Of(svg);
+    // Not a picture at all, or one that shows nothing: an advert without its picture.
+    if (cost.passes == 0) return "it paints nothing (is it an SVG picture?)";
     if (cost.elements > mostElements) {
         return Format("it has {0} elements, more than the {1} a picture may have", cost.elements, mostElements);
     }

@@ -21,7 +21,8 @@ struct PictureBudget {
     static double Work(const SvgCost& cost, long long pixels) {
         return (static_cast<double>(cost.passes) / 64.0 + cost.coverage) * static_cast<double>(pixels);
     }
-    // Why the picture may not be rasterised at this size, or empty text when it may.
+    // Why the picture may not be rasterised at this size, or empty text when it may. A text
+    // that paints nothing is refused too: there is nothing to show.
     std::string Refusal(std::string_view svg, int widthPx, int heightPx) const;
 };
 

@@ -245,7 +245,7 @@ def hostile_answers(server, game, report):
         "1,500 translucent full-screen rectangles": (rectangles(1500), "is refused"),
         "15,000 rectangles": (rectangles(15000), "is refused"),
         "nested 100,000 groups deep": (svg("<g>" * 100000 + "<rect width='9' height='9'/>" + "</g>" * 100000), "is refused"),
-        "not a picture": (os.urandom(4096), "cannot draw it"),
+        "not a picture": (os.urandom(4096), "is refused"),
         "a compression bomb": (gzip_bomb(200), "did not download"),
     }
     feeds = {

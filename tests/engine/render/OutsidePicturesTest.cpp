@@ -30,6 +30,7 @@ std::string CostlyPicture() {
 
 class OutsidePicturesTest : public ::testing::Test {
 protected:
+
     // For answers within the call only: the answer is kept here.
     std::optional<Answer> Ask(engine::OutsidePictures& pictures, const std::string& svg, int width, int height) {
         std::optional<Answer> answer;
@@ -115,7 +116,7 @@ TEST_F(OutsidePicturesTest, WithoutAWorkerThePictureIsMadeBetweenFrames) {
     EXPECT_TRUE(answer->pixels) << answer->whyNot;
     const Answer garbage = Await(pictures, "<svg certainly not a picture", 8, 8);
     EXPECT_FALSE(garbage.pixels);
-    EXPECT_NE(garbage.whyNot.find("SDL_image cannot draw it"), std::string::npos) << garbage.whyNot;
+    EXPECT_NE(garbage.whyNot.find("it paints nothing"), std::string::npos) << garbage.whyNot;
     const Answer green = Await(pictures, render_test::SquareSvg("#00ff00"), 8, 8);
     ASSERT_TRUE(green.pixels);
     EXPECT_EQ(green.pixels->rgba[1], 255);  // red, green, blue, alpha

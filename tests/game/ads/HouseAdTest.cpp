@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"/>";
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"><rect width=\"9\" height=\"16\"/></svg>";
     server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("interstitial", "art/rate.svg"))));
     server_.Serve("/ads/art/rate.svg", Route::Body(svg));
     const Answer loaded = Load(game::AdKind::Interstitial);
@@ -134,7 +134,7 @@ TEST_F(HouseAdsOverHttp, EachLoadOfAKindTakesTheNextCreativeOfThatKindInTurn) {
     server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("interstitial", "p.svg", "https://a.example/", "first") + "," +
                                                      Creative("appOpen", "p.svg", "https://a.example/", "open") + "," +
                                                      Creative("interstitial", "p.svg", "https://a.example/", "second"))));
-    server_.Serve("/ads/p.svg", Route::Body("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"/>"));
+    server_.Serve("/ads/p.svg", Route::Body("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"><rect width=\"9\" height=\"16\"/></svg>"));
     const auto creativeOf = [this](game::AdKind kind) {
         const Answer answer = Load(kind);
         if (!answer.ad) return std::string("no advert");
