@@ -47,7 +47,7 @@ int PlayCommand::Run(CommandLine& arguments) {
     // Store writes and their fsyncs never hold up a frame; they are on disk before the lock goes.
     engine::SetFileWriter(std::make_unique<engine::ThreadFileWriter>());
     const engine::FinishFileWritesOnExit finishWrites;
-    GameWindow window;
+    GameWindow window(options.size);
     WholeGame game(window, start);
     window.Loop(options, start.script.has_value(), game.runtime(), [&game](float seconds) { game.Frame(seconds); },
                 [&game] { return game.QuitAsked(); });

@@ -7,6 +7,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PictureBudget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenColumn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgCost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgSize.cpp
