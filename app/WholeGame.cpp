@@ -14,6 +14,7 @@
 #include "game/scenes/GameBoot.h"
 #include "platform/desktop/DesktopNetwork.h"
 #include "platform/sdl/SdlMixerBackend.h"
+#include "platform/sdl/SdlOutsidePictures.h"
 
 namespace app {
 
@@ -41,6 +42,8 @@ WholeGame::WholeGame(GameWindow& window, const Start& start)
              &window.window()) {
     runtime_.SetInputSource(&input_);
     runtime_.renderer().SetDevice(&window.device());
+    // Adverts' pictures are rasterised on a worker: a costly one never holds up a frame.
+    runtime_.renderer().SetOutsidePictures(std::make_unique<platform::SdlOutsidePictures>(runtime_.mainThread()));
     runtime_.audio().SetBackend(std::make_unique<platform::SdlMixerBackend>());
     game::DataError error;
     outside_ = Boot(start, error);

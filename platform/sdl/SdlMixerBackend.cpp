@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/SdlLibraries.h"
 
@@ -41,7 +42,8 @@ SdlMixerBackend::OpenResult TryOpening() {
 
 // Runs on the worker: touches nothing but SDL's audio. The thread is not one of SDL's, so SDL's
 // data kept for it (its error text) is let go here.
-SdlMixerBackend::OpenResult OpenDevice() {
+SdlMixerBackend::OpenResult OpenDevice(const SdlMixerBackend::OpeningHook& beforeOpening) {
+    if (beforeOpening) beforeOpening();
     SdlMixerBackend::OpenResult result = TryOpening();
     SDL_TLSCleanup();
     return result;
@@ -86,7 +88,7 @@ private:
     Mix_Chunk* chunk_ = nullptr;
 };
 
-SdlMixerBackend::SdlMixerBackend() = default;
+SdlMixerBackend::SdlMixerBackend(OpeningHook beforeOpening) : beforeOpening_(std::move(beforeOpening)) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (state_ == DeviceState::Opening && opening_.get().open) {
@@ -98,7 +100,7 @@ SdlMixerBackend::~SdlMixerBackend() {
 void SdlMixerBackend::StartOpening() {
     if (state_ != DeviceState::NotOpened) return;
     state_ = DeviceState::Opening;
-    opening_ = std::async(std::launch::async, OpenDevice);
+    opening_ = std::async(std::launch::async, OpenDevice, beforeOpening_);
 }
 
 void SdlMixerBackend::WaitForDevice() { Settle(true); }

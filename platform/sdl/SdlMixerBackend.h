@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -25,7 +26,11 @@ class SdlMixerBackend : public engine::AudioBackend {
 public:
     enum class DeviceState { NotOpened, Opening, Open, Unavailable };
 
-    SdlMixerBackend();
+    // Runs on the opening thread just before the device is opened: a test holds the opening
+    // there to see what the game does meanwhile.
+    using OpeningHook = std::function<void()>;
+
+    explicit SdlMixerBackend(OpeningHook beforeOpening = {});
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -70,6 +75,7 @@ private:
     int ChannelOf(int voice) const;
     static constexpr int kFreeChannel = -1;
 
+    OpeningHook beforeOpening_;
     DeviceState state_ = DeviceState::NotOpened;
     std::string deviceError_;
     std::future<OpenResult> opening_;
