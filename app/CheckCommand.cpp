@@ -173,7 +173,8 @@ std::vector<std::string> CheckCommand::LevelPaths(const std::vector<std::string>
             continue;
         }
         if (levels->empty()) {
-            std::cout << "FAIL " << Printable(operand) << ": /levels: lists no level\n";
+            // Nothing to check is an unusable argument, refused on standard error like the others.
+            std::cerr << "loolines check: " << Printable(operand) << ": /levels: lists no level\n";
             empty = true;
         }
         paths.insert(paths.end(), levels->begin(), levels->end());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/UsageError.h"
+#include "engine/storage/FileWriter.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ const CommandEntry* Launcher::Find(std::string_view name) const {
 }
 
 int Launcher::RunCommand(const CommandEntry& entry, CommandLine& arguments) const {
+    const engine::FinishFileWritesOnExit finishWrites;  // a command ends once what it wrote is on disk
     try {
         return entry.create()->Run(arguments);
     } catch (const UsageError& error) {

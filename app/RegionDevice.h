@@ -20,6 +20,7 @@ public:
     void BeginFrame(const engine::Color& clear) override;
     void EndFrame() override {}
     engine::TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) override;
+    engine::TextureId LoadPixels(const engine::PixelImage& image) override { return outer_.LoadPixels(image); }
     engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
     void DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
                       const std::vector<int>& indices) override;

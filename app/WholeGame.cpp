@@ -37,6 +37,7 @@ WholeGame::WholeGame(BackEnds backEnds, const Start& start)
     : input_(runtime_, ScriptOf(start), kScriptFramesPerSecond, LoggingHooks(reachability_), &backEnds.input) {
     runtime_.SetInputSource(&input_);
     runtime_.renderer().SetDevice(&backEnds.device);
+    runtime_.renderer().SetOutsidePictures(backEnds.outsidePictures(runtime_.mainThread()));
     runtime_.audio().SetBackend(std::move(backEnds.audio));
     game::DataError error;
     outside_ = Boot(start, backEnds.installNetwork, error);

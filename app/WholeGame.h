@@ -7,6 +7,7 @@
 #include "app/session/ScriptedPlayer.h"
 #include "app/session/SessionScript.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/render/OutsidePictures.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameConfig.h"
 #include "game/scenes/GameOutside.h"
@@ -27,15 +28,19 @@ namespace app {
 // with a session script, the script's world and player on stores of the script's own.
 class WholeGame {
 public:
-    // What the game is played through: the window's input and picture, its sound, and the
+    // What the game is played through: the window's input and picture, its sound, its way of
+    // rasterising outside pictures, and the
     // platform's way of installing the live network back ends (the desktop's or the browser's),
     // which a script's world replaces.
     struct BackEnds {
         using NetworkInstaller =
             std::function<void(engine::Network&, engine::MainThreadQueue&, const game::GameConfig&, bool offline)>;
+        using PicturesMaker = std::function<std::unique_ptr<engine::OutsidePictures>(engine::MainThreadQueue&)>;
         engine::InputSource& input;
         engine::RenderDevice& device;
         std::unique_ptr<engine::AudioBackend> audio;
+        // Where adverts' pictures are rasterised: off the frame, a worker or between frames.
+        PicturesMaker outsidePictures;
         NetworkInstaller installNetwork;
     };
 

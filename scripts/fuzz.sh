@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (in build-fuzz/) and runs each for a bounded time from
-# its committed seed corpus: the level-file parser, the simulator's input-script parser and the
-# advert feed parser and session scripts (played out with their named actions expanded).
+# its committed seed corpus: the level-file parser, the simulator's input-script parser, session
+# scripts (played out with their named actions expanded), the advert feed parser, the
+# remote-configuration answer (parsed, stored and read back) and the store page's version.
 # Exits non-zero when a fuzzer finds a crash, a sanitizer report or a hang; the input that did it
 # is left in build-fuzz/findings/. FUZZ_SECONDS sets the time of the pass (default 60): the
 # fuzzers run side by side, each for that long.
@@ -15,11 +16,13 @@ bash scripts/install-deps.sh
 # not fatal, so that they never stop the fuzzers from running.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-O1 -DLOOLINES_FUZZ=ON -DLOOLINES_TESTS=OFF -DLOOLINES_WERROR=OFF
-cmake --build build-fuzz --target fuzz_level_file fuzz_pointer_script fuzz_session_script fuzz_advert_feed
+cmake --build build-fuzz --target fuzz_level_file fuzz_pointer_script fuzz_session_script fuzz_advert_feed \
+  fuzz_remote_config fuzz_store_page
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/findings
-fuzzers=(level:fuzz_level_file input:fuzz_pointer_script session:fuzz_session_script feed:fuzz_advert_feed)
+fuzzers=(level:fuzz_level_file input:fuzz_pointer_script session:fuzz_session_script feed:fuzz_advert_feed
+  remote:fuzz_remote_config store:fuzz_store_page)
 
 # One fuzzer: new inputs go to the scratch folder (the first one named), the committed seeds stay
 # as they are.

@@ -9,6 +9,7 @@
 #include "app/web/PageInspection.h"
 #include "engine/log/Log.h"
 #include "platform/sdl/SdlMixerBackend.h"
+#include "platform/sdl/SdlOutsidePictures.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/GestureDeviceOpening.h"
 #include "platform/web/WebNetwork.h"
@@ -24,6 +25,11 @@ namespace {
 
 std::unique_ptr<engine::AudioBackend> BrowserSound() {
     return std::make_unique<platform::SdlMixerBackend>(std::make_unique<platform::GestureDeviceOpening>());
+}
+
+// No thread to rasterise adverts' pictures on: one at the start of a later frame, within the budget.
+std::unique_ptr<engine::OutsidePictures> BetweenFrames(engine::MainThreadQueue& mainThread) {
+    return std::make_unique<platform::SdlOutsidePictures>(mainThread, platform::SdlOutsidePictures::Where::BetweenFrames);
 }
 
 void InstallBrowserNetwork(engine::Network& network, engine::MainThreadQueue& mainThread, const game::GameConfig& config,
@@ -60,7 +66,7 @@ WebGame::WebGame(const Options& options) : device_(window_.renderer()) {
     }
     start.scene = GameLaunch::SceneSettings(start.config, levels);
     game_ = std::make_unique<WholeGame>(
-        WholeGame::BackEnds{window_, device_, BrowserSound(), InstallBrowserNetwork}, start);
+        WholeGame::BackEnds{window_, device_, BrowserSound(), BetweenFrames, InstallBrowserNetwork}, start);
     PageInspection::Inspect(&game_->runtime());
 }
 

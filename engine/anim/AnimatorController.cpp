@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonText.h"
+
 namespace engine {
 
 namespace {
+
+// A controller is a few kilobytes.
+constexpr std::size_t kMostControllerBytes = 1u << 20;
 
 using nlohmann::json;
 
@@ -170,20 +174,13 @@ int AnimatorController::FindParameterIndex(const std::string& name) const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        Report(error, path + ": cannot open the file");
-        return nullptr;
-    }
-    json document;
-    try {
-        document = json::parse(in);
-    } catch (const json::parse_error& failure) {
-        Report(error, path + ": not valid JSON: " + failure.what());
-        return nullptr;
-    }
     std::string why;
-    auto controller = Parse(document, &why, std::filesystem::path(path).parent_path().string());
+    const std::optional<json> document = ReadJsonFile(path, kMostControllerBytes, why);
+    if (!document) {
+        Report(error, path + ": " + why);
+        return nullptr;
+    }
+    auto controller = Parse(*document, &why, std::filesystem::path(path).parent_path().string());
     if (!controller) Report(error, path + ": " + why);
     return controller;
 }

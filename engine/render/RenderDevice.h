@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Vertex.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     // The picture rasterised at exactly this many pixels, cached by (path, size); kNoTexture when
     // the file cannot be read or parsed.
     virtual TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) = 0;
+    // A picture rasterised elsewhere (OutsidePictures), kept by its id; kNoTexture for an empty one.
+    virtual TextureId LoadPixels(const PixelImage& image) = 0;
     // One line of UTF-8 text in white on clear (tint it through the vertex colour), with an em
     // of pixelSize pixels, cached by (text, size, bold, face); no texture for empty text or when
     // no font can be found.

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
@@ -17,7 +18,9 @@ void Compact(std::vector<Drawable*>& list) { list.erase(std::remove(list.begin()
 
 }  // namespace
 
-Renderer::Renderer(Runtime& runtime) : runtime_(runtime) {}
+Renderer::Renderer(Runtime& runtime) : runtime_(runtime), outsidePictures_(std::make_unique<UndrawnPictures>()) {}
+
+void Renderer::SetOutsidePictures(std::unique_ptr<OutsidePictures> pictures) { outsidePictures_ = std::move(pictures); }
 
 Renderer::~Renderer() = default;
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "engine/render/OutsidePictures.h"
 #include "engine/render/ScreenColumn.h"
 
 namespace engine {
@@ -29,6 +31,10 @@ public:
     // Not owned; nullptr (the default, headless) draws nothing but still advances the drawables.
     void SetDevice(RenderDevice* device) { device_ = device; }
     RenderDevice* device() const { return device_; }
+    // Where pictures from outside are rasterised; UndrawnPictures until the app sets one that
+    // draws along with its device.
+    void SetOutsidePictures(std::unique_ptr<OutsidePictures> pictures);
+    OutsidePictures& outsidePictures() const { return *outsidePictures_; }
 
     // One frame: advances every drawable on game time, then draws on the device if there is one.
     void Render();
@@ -62,6 +68,7 @@ private:
 
     Runtime& runtime_;
     RenderDevice* device_ = nullptr;
+    std::unique_ptr<OutsidePictures> outsidePictures_;
     ScreenColumn column_;
     // In registration order. A drawable that leaves while the lists are walked leaves a null
     // slot, compacted afterwards, so the walk never skips its neighbour.

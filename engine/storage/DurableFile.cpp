@@ -15,6 +15,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Descriptor.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/RegularFile.h"
 
 namespace engine {
@@ -80,28 +82,24 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<Json> DurableFile::LoadJson(const Check& problemOf, std::size_t maxBytes) const {
+    FileWrites().Finish();  // this process's own writes of the file are on disk, none half done
     RemoveInterruptedWrites();
-    std::error_code error;
-    if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) {
+    std::error_code missing;
+    if (std::filesystem::symlink_status(file_, missing).type() == std::filesystem::file_type::not_found) {
         return std::nullopt;
     }
-    const FileText read = ReadRegularFile(file_, maxBytes);
-    if (!read.ok && read.transient) {
-        Log::Error("cannot read {0} now ({1}); it is left as it is", file_, read.error);
+    std::string error;
+    bool transient = false;
+    std::optional<Json> document = ReadJsonFile(file_, maxBytes, error, &transient);
+    if (!document && transient) {
+        Log::Error("cannot read {0} now ({1}); it is left as it is", file_, error);
         return std::nullopt;
     }
-    if (!read.ok) {
-        MoveAside("it cannot be read: " + read.error);
+    if (!document) {
+        MoveAside(error);
         return std::nullopt;
     }
-    Json document;
-    try {
-        document = Json::parse(read.text);
-    } catch (const Json::exception& parseError) {
-        MoveAside(parseError.what());
-        return std::nullopt;
-    }
-    if (const std::string problem = problemOf ? problemOf(document) : std::string(); !problem.empty()) {
+    if (const std::string problem = problemOf ? problemOf(*document) : std::string(); !problem.empty()) {
         MoveAside(problem);
         return std::nullopt;
     }

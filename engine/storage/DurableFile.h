@@ -25,7 +25,8 @@ public:
     // (logged, left as it is) or was damaged (moved aside). Leftovers of writes cut short are
     // removed first. Files over maxBytes count as damaged.
     std::optional<nlohmann::json> LoadJson(const Check& problemOf, std::size_t maxBytes = 1u << 20) const;
-    // Writes the text atomically; false, after logging, on failure.
+    // Writes the text atomically, here and now; false, after logging, on failure. The stores hand
+    // their writes to FileWrites(), which calls this where it writes.
     bool Write(const std::string& text) const;
     void MoveAside(const std::string& reason) const;
     // A write cut short by a crash leaves its temporary file behind (the file itself is intact);

@@ -6,7 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/DurableFile.h"
-#include "engine/storage/RegularFile.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 
@@ -81,12 +82,19 @@ bool IntStore::Save() {
         Log::Error("not writing {0}: it could not be read, and writing now would lose what it holds", file_);
         return false;
     }
-    if (!DurableFile(file_).Write(Serialize())) return false;
     unsaved_ = false;
-    return true;
+    // A write that fails on the worker leaves the store unsaved, so the next Save or Flush
+    // tries again.
+    writeFailed_->store(false);
+    return FileWrites().Write(
+        file_, FileWriter::Text([values = values_, file = file_] { return Serialize(values, file); }),
+        [failed = writeFailed_](bool written) {
+            if (!written) failed->store(true);
+        });
 }
 
 void IntStore::Load() {
+    FileWrites().Finish();  // this process's own writes of the file are on disk, none half done
     DurableFile(file_).RemoveInterruptedWrites();
     ReadFile();
 }
@@ -95,39 +103,34 @@ void IntStore::Load() {
 // file stays, the store goes on with what it has, and the file is read again before the next
 // write, which must not replace values it never saw.
 void IntStore::ReadFile() {
-    std::error_code error;
+    std::error_code missing;
     unread_ = false;
-    if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) return;
-    FileText read = ReadRegularFile(file_, kMostBytes);
-    for (int attempt = 1; !read.ok && read.transient && attempt < kReadAttempts; ++attempt) {
-        read = ReadRegularFile(file_, kMostBytes);
+    if (std::filesystem::symlink_status(file_, missing).type() == std::filesystem::file_type::not_found) return;
+    std::string error;
+    bool transient = false;
+    std::optional<Json> document = ReadJsonFile(file_, kMostBytes, error, &transient);
+    for (int attempt = 1; !document && transient && attempt < kReadAttempts; ++attempt) {
+        document = ReadJsonFile(file_, kMostBytes, error, &transient);
     }
-    if (!read.ok && read.transient) {
+    if (!document && transient) {
         unread_ = true;
-        Log::Error("cannot read {0} now ({1}); it is left as it is and read again before the next write", file_,
-                   read.error);
+        Log::Error("cannot read {0} now ({1}); it is left as it is and read again before the next write", file_, error);
         return;
     }
-    if (!read.ok) return DurableFile(file_).MoveAside("it cannot be read: " + read.error);
-    Json document;
-    try {
-        document = Json::parse(read.text);
-    } catch (const Json::exception& parseError) {
-        return DurableFile(file_).MoveAside(parseError.what());
-    }
-    if (const std::string problem = CheckValues(document); !problem.empty()) return DurableFile(file_).MoveAside(problem);
+    if (!document) return DurableFile(file_).MoveAside(error);
+    if (const std::string problem = CheckValues(*document); !problem.empty()) return DurableFile(file_).MoveAside(problem);
     // Values set while the file could not be read are newer than the file's.
-    for (const auto& [key, value] : document.items()) values_.try_emplace(key, value.get<int>());
+    for (const auto& [key, value] : document->items()) values_.try_emplace(key, value.get<int>());
 }
 
-std::string IntStore::Serialize() const {
-    const Json document(values_);
+std::string IntStore::Serialize(const std::map<std::string, int, std::less<>>& values, const std::filesystem::path& file) {
+    const Json document(values);
     try {
         return document.dump(2) + "\n";
     } catch (const Json::type_error& invalidText) {
         // A key that is not UTF-8 cannot be written as JSON text; replacing its bad bytes keeps
         // the file readable at the cost of that key's name.
-        Log::Error("a key in {0} is not valid UTF-8 text and is written with replacement characters ({1})", file_,
+        Log::Error("a key in {0} is not valid UTF-8 text and is written with replacement characters ({1})", file,
                    invalidText.what());
         return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,23 +33,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every value, atomically: a reader (or the next start after a crash or power loss)
-    // finds either the old file or the new one, whole. Returns false, after logging, on failure.
+    // Writes every value, atomically, through FileWrites(): a reader (or the next start after a
+    // crash or power loss) finds either the old file or the new one, whole. Returns false, after
+    // logging, when the write is known to have failed.
     bool Save();
 
-    // Whether a value changed since the file was last written or read.
-    bool unsaved() const { return unsaved_; }
+    // Whether a value changed since the file was last read or written (or its write failed).
+    bool unsaved() const { return unsaved_ || writeFailed_->load(); }
     const std::filesystem::path& file() const { return file_; }
     const std::map<std::string, int, std::less<>>& values() const { return values_; }
 
 private:
     void Load();
     void ReadFile();
-    std::string Serialize() const;
+    static std::string Serialize(const std::map<std::string, int, std::less<>>& values, const std::filesystem::path& file);
 
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     bool unsaved_ = false;
+    std::shared_ptr<std::atomic<bool>> writeFailed_ = std::make_shared<std::atomic<bool>>(false);
     bool unread_ = false;  // the file exists but a passing failure kept it from being read
 };
 

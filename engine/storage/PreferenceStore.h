@@ -33,8 +33,9 @@ public:
     void DeleteKey(std::string_view key) { store_.DeleteKey(key); }
     void DeleteAll() { store_.DeleteAll(); }
 
-    // Writes the changes made since the last flush, atomically; true when there were none or
-    // they were written, false (after logging) when the write failed.
+    // Writes the changes made since the last flush (or since a write that failed), atomically,
+    // through FileWrites(); true when there were none or they are written or on their way,
+    // false (after logging) when the write is known to have failed.
     bool Flush();
 
     const std::filesystem::path& file() const { return store_.file(); }

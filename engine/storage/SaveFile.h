@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// The player's progress: every change is written to disk at once, atomically, so that a crash
-// or a killed app never loses or damages what was already set.
+// The player's progress: every change is written at once, atomically (through FileWrites(): on
+// the desktop game's worker thread, in order), so that a crash or a killed app never damages
+// what was already set, nor loses what reached the disk.
 class SaveFile {
 public:
     static constexpr std::string_view kFileName = "save.json";
@@ -25,8 +26,9 @@ public:
 
     int GetInt(std::string_view key, int defaultValue = 0) const { return store_.GetInt(key, defaultValue); }
     bool HasKey(std::string_view key) const { return store_.HasKey(key); }
-    // Each returns true once the change is on disk (or there was nothing to write), false when
-    // the write failed; the change is kept in memory either way and retried with the next one.
+    // Each returns true once the change is on disk or on its way there (or there was nothing to
+    // write), false when the write is known to have failed; the change is kept in memory either
+    // way and written again with the next one.
     bool SetInt(std::string_view key, int value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SvgSize.h"
 
 namespace game {
 
@@ -15,8 +14,8 @@ void BannerAdView::Click() {
     if (onClick_) onClick_();
 }
 
-void BannerAdView::Show(const std::string& picturePath, std::function<void()> onClick) {
-    if (engine::Image* image = picture.Get()) image->sprite = engine::SvgSprite(picturePath);
+void BannerAdView::Show(std::shared_ptr<const engine::PixelImage> pixels, std::function<void()> onClick) {
+    picture_.Show(picture.Get(), std::move(pixels));
     onClick_ = std::move(onClick);
     gameObject().SetActive(true);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdPicture.h"
 
 namespace game {
 
@@ -19,10 +20,13 @@ public:
 
     void OnEnable() override;
 
-    void Show(const std::string& picturePath, std::function<void()> onClick);
+    void Show(std::shared_ptr<const engine::PixelImage> pixels, std::function<void()> onClick);
+    // The size in pixels a creative's picture is made for.
+    engine::Vec2 PictureSize() const { return AdPicture::Size(picture.Get()); }
     void Hide();
 
 private:
+    AdPicture picture_;
     void Click();
 
     std::function<void()> onClick_;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SvgSize.h"
 
 namespace game {
 
@@ -12,10 +11,10 @@ void FullScreenAdView::OnEnable() {
     if (engine::Button* button = pictureButton.Get()) Subscribe(button->onClick, &FullScreenAdView::Click);
 }
 
-bool FullScreenAdView::Present(const std::string& picturePath, const std::string& headlineText,
+bool FullScreenAdView::Present(std::shared_ptr<const engine::PixelImage> pixels, const std::string& headlineText,
                                std::function<void()> onClick, std::function<void()> onClose) {
     if (showing()) return false;
-    if (engine::Image* image = picture.Get()) image->sprite = engine::SvgSprite(picturePath);
+    picture_.Show(picture.Get(), std::move(pixels));
     if (engine::Text* text = headline.Get()) text->text = headlineText;
     onClick_ = std::move(onClick);
     onClose_ = std::move(onClose);

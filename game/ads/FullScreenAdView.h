@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdPicture.h"
 
 namespace game {
 
@@ -25,13 +27,16 @@ public:
 
     bool showing() const { return onClose_ != nullptr; }
     // Shows the advert; false when one is on screen already.
-    bool Present(const std::string& picturePath, const std::string& headlineText, std::function<void()> onClick,
-                 std::function<void()> onClose);
+    bool Present(std::shared_ptr<const engine::PixelImage> pixels, const std::string& headlineText,
+                 std::function<void()> onClick, std::function<void()> onClose);
+    // The size in pixels a creative's picture is made for.
+    engine::Vec2 PictureSize() const { return AdPicture::Size(picture.Get()); }
 
 private:
     void Click();
     void Close();
 
+    AdPicture picture_;
     std::function<void()> onClick_;
     std::function<void()> onClose_;
 };

@@ -29,7 +29,7 @@ void HouseAd::Show(std::function<void(const Reward&)> onReward) {
     if (view == nullptr) return FailToOpen("there is no advert view");
     std::weak_ptr<HouseAd> weak = weak_from_this();
     const bool presented = view->Present(
-        creative_.picture, creative_.headline,
+        creative_.pixels, creative_.headline,
         [weak] {
             if (const auto ad = weak.lock()) ad->Clicked();
         },

@@ -4,6 +4,7 @@
 
 #include "engine/log/Format.h"
 #include "engine/net/Url.h"
+#include "engine/storage/JsonText.h"
 
 namespace game {
 
@@ -66,13 +67,13 @@ std::optional<HouseCreative> ReadCreative(const Json& entry, const std::string& 
 }  // namespace
 
 std::optional<HouseAdFeed> HouseAdFeed::Parse(const std::string& text, const std::string& feedUrl, std::string& error) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::exception& parseError) {
-        error = std::string("the advert feed is not JSON: ") + parseError.what();
+    std::string why;
+    const std::optional<Json> parsed = engine::ParseJson(text, why);
+    if (!parsed) {
+        error = "the advert feed is " + why;
         return std::nullopt;
     }
+    const Json& document = *parsed;
     if (!document.is_object() || !document.contains("format") || document["format"] != 1 ||
         !document.contains("creatives") || !document["creatives"].is_array()) {
         error = "the advert feed is not a feed of format 1 with a list of creatives";

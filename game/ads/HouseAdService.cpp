@@ -7,7 +7,9 @@
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/DurableFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/time/MainThreadQueue.h"
 #include "game/ads/HouseAd.h"
 #include "game/ads/HouseAdFeed.h"
@@ -17,6 +19,12 @@ namespace game {
 
 namespace {
 
+// A picture is a few tens of kilobytes; the download cap bounds the ones from servers.
+constexpr std::size_t kMostPictureBytes = 4u << 20;
+// What a picture is made for when its view is not there (tests of the service alone).
+constexpr engine::Vec2 kFullScreenSize{1080.0f, 1920.0f};
+constexpr engine::Vec2 kBannerSize{1080.0f, 170.0f};
+
 // Downloaded pictures are kept by the hash of their address, so the same creative is fetched once.
 std::filesystem::path CachedPicture(const std::string& address) {
     return engine::DataFolder() / "ad-cache" / (std::to_string(std::hash<std::string>{}(address)) + ".svg");
@@ -24,8 +32,9 @@ std::filesystem::path CachedPicture(const std::string& address) {
 
 }  // namespace
 
-HouseAdService::HouseAdService(engine::Network& network, engine::MainThreadQueue& mainThread, std::string feedUrl)
-    : network_(network), mainThread_(mainThread), feedUrl_(std::move(feedUrl)) {}
+HouseAdService::HouseAdService(engine::Network& network, engine::MainThreadQueue& mainThread, engine::Renderer& renderer,
+                               std::string feedUrl)
+    : network_(network), mainThread_(mainThread), renderer_(renderer), feedUrl_(std::move(feedUrl)) {}
 
 void HouseAdService::SetViews(FullScreenAdView* fullScreen, BannerAdView* banner) {
     fullScreen_ = engine::Ref<FullScreenAdView>(fullScreen);
@@ -96,37 +105,46 @@ void HouseAdService::Pick(AdKind kind, const std::string& feedText, const Creati
     std::size_t& next = nextOfKind_[kind];
     HouseCreative creative = offered[next % offered.size()];
     ++next;
-    LocalPicture(std::move(creative), done);
+    FetchPicture(std::move(creative), done);
 }
 
-// The views draw local SVG files: a bundled picture is used where it lies, a picture on a server
-// is downloaded (under the body cap) into the data folder first.
-void HouseAdService::LocalPicture(HouseCreative creative, const CreativeCompletion& done) {
-    if (const auto path = engine::url::FilePath(creative.picture)) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(*path, error)) {
-            return done(std::nullopt, "the creative's picture is missing: " + path->string());
-        }
-        creative.picture = path->string();
-        return done(std::move(creative), {});
-    }
+// A bundled picture is read where it lies, one on a server is downloaded (under the body cap)
+// and kept in the data folder for the next run, written behind the game's back.
+void HouseAdService::FetchPicture(HouseCreative creative, const CreativeCompletion& done) {
+    const auto local = engine::url::FilePath(creative.picture);
     const std::filesystem::path cached = CachedPicture(creative.picture);
     std::error_code error;
-    if (std::filesystem::is_regular_file(cached, error)) {
-        creative.picture = cached.string();
-        return done(std::move(creative), {});
+    if (local || std::filesystem::is_regular_file(cached, error)) {
+        const engine::FileText read = engine::ReadRegularFile(local ? *local : cached, kMostPictureBytes);
+        if (!read.ok) return done(std::nullopt, "the creative's picture cannot be read: " + read.error);
+        return Rasterize(std::move(creative), read.text, done);
     }
+    std::weak_ptr<HouseAdService> weak = weak_from_this();
     const std::string address = creative.picture;
-    network_.web().Get(address, [creative, cached, done](const engine::WebResponse& response) mutable {
+    network_.web().Get(address, [weak, creative, cached, done](const engine::WebResponse& response) mutable {
+        const auto self = weak.lock();
+        if (!self) return;
         if (!response.ok) return done(std::nullopt, "the creative's picture did not download: " + response.error);
-        std::error_code ignored;
-        std::filesystem::create_directories(cached.parent_path(), ignored);
-        if (!engine::DurableFile(cached).Write(response.body)) {
-            return done(std::nullopt, "the creative's picture cannot be kept: " + cached.string());
-        }
-        creative.picture = cached.string();
-        done(std::move(creative), {});
+        engine::FileWrites().Write(cached, response.body);
+        self->Rasterize(std::move(creative), response.body, done);
     });
+}
+
+void HouseAdService::Rasterize(HouseCreative creative, std::string svg, const CreativeCompletion& done) {
+    const FullScreenAdView* fullScreen = fullScreen_.Get();
+    const BannerAdView* banner = banner_.Get();
+    const engine::Vec2 size = creative.kind == AdKind::Banner ? (banner != nullptr ? banner->PictureSize() : kBannerSize)
+                              : fullScreen != nullptr ? fullScreen->PictureSize()
+                                                      : kFullScreenSize;
+    const std::string address = creative.picture;
+    renderer_.outsidePictures().Rasterize(
+        std::move(svg), static_cast<int>(size.x), static_cast<int>(size.y),
+        [creative = std::move(creative), address, done](std::shared_ptr<const engine::PixelImage> pixels,
+                                                        const std::string& whyNot) mutable {
+            if (!pixels) return done(std::nullopt, "the creative's picture " + address + " is refused: " + whyNot);
+            creative.pixels = std::move(pixels);
+            done(std::move(creative), {});
+        });
 }
 
 }  // namespace game

@@ -15,18 +15,23 @@
 namespace engine {
 class MainThreadQueue;
 class Network;
+class Renderer;
 }  // namespace engine
 
 namespace game {
 
 // The desktop's advertising service: a house-ad network. Every load GETs the feed at feedUrl
 // (http, https or a bundled file) and takes the next creative of the kind in turn; a feed that
-// cannot be had, is malformed or has nothing of the kind fails the load with its reason.
+// cannot be had, is malformed or has nothing of the kind fails the load with its reason. The
+// creative's picture is rasterised for its view away from the frame, within the picture budget
+// (engine::OutsidePictures); the load completes once it is, and fails, with the reason, when
+// the picture cannot be had or is refused: such an advert is skipped, never drawn half.
 // Full-screen adverts show in the FullScreenAdView, banners in the BannerAdView.
 // House adverts earn nothing: the paid event of an impression reports 0.
 class HouseAdService final : public AdService, public std::enable_shared_from_this<HouseAdService> {
 public:
-    HouseAdService(engine::Network& network, engine::MainThreadQueue& mainThread, std::string feedUrl);
+    HouseAdService(engine::Network& network, engine::MainThreadQueue& mainThread, engine::Renderer& renderer,
+                   std::string feedUrl);
 
     // Where adverts appear; the start-up scene's builder hands them over.
     void SetViews(FullScreenAdView* fullScreen, BannerAdView* banner);
@@ -38,7 +43,7 @@ public:
     void LoadRewardedAd(const std::string& unitId, const AdRequest& request, LoadCompletion done) override;
     std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) override;
 
-    // A creative of the kind with its picture as a local file; for the adverts and banners.
+    // A creative of the kind with its picture's pixels; for the adverts and banners.
     using CreativeCompletion = std::function<void(std::optional<HouseCreative>, const std::string& error)>;
     void FetchCreative(AdKind kind, CreativeCompletion done);
 
@@ -51,10 +56,12 @@ public:
 private:
     void LoadFullScreen(AdKind kind, const std::string& unitId, LoadCompletion done);
     void Pick(AdKind kind, const std::string& feedText, const CreativeCompletion& done);
-    void LocalPicture(HouseCreative creative, const CreativeCompletion& done);
+    void FetchPicture(HouseCreative creative, const CreativeCompletion& done);
+    void Rasterize(HouseCreative creative, std::string svg, const CreativeCompletion& done);
 
     engine::Network& network_;
     engine::MainThreadQueue& mainThread_;
+    engine::Renderer& renderer_;
     std::string feedUrl_;
     engine::Ref<FullScreenAdView> fullScreen_;
     engine::Ref<BannerAdView> banner_;

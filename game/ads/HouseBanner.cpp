@@ -26,7 +26,7 @@ void HouseBanner::LoadAd(const AdRequest& /*request*/) {
         }
         const std::string target = creative->target;
         std::weak_ptr<HouseAdService> weakService = banner->service_;
-        view->Show(creative->picture, [weakService, target] {
+        view->Show(creative->pixels, [weakService, target] {
             if (const auto clicked = weakService.lock()) clicked->network().OpenUrl(target);
         });
         if (!banner->showing_) owner->AdShown.Raise(AdKind::Banner);

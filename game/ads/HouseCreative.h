@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/render/PixelImage.h"
 
 #include "game/ads/AdTypes.h"
 
@@ -13,6 +16,8 @@ struct HouseCreative {
     std::string picture;  // an address, relative ones resolved against the feed's
     std::string headline;
     std::string target;   // http or https
+    // The picture rasterised for its view, once the load has it.
+    std::shared_ptr<const engine::PixelImage> pixels;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AdPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Admod.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdsManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdvertisingInterstitial.cpp

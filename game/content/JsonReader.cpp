@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/storage/RegularFile.h"
+#include "engine/storage/JsonText.h"
 
 namespace game {
 
@@ -51,37 +51,17 @@ std::string DataError::ToString() const {
 }
 
 std::optional<nlohmann::json> JsonReader::Parse(const std::string& file, const std::string& text, DataError& error) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Turn the byte offset into a line and column a person can find.
-        std::size_t line = 1;
-        std::size_t column = 1;
-        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        error = {file, "", "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column)};
-        return std::nullopt;
-    } catch (const nlohmann::json::out_of_range&) {
-        // A number beyond a double's range (1e400): nlohmann refuses it this way, with no position.
-        error = {file, "", "not valid JSON: a number is too large"};
-        return std::nullopt;
-    }
+    std::string why;
+    auto document = engine::ParseJson(text, why);
+    if (!document) error = {file, "", why};
+    return document;
 }
 
 std::optional<nlohmann::json> JsonReader::ParseFile(const std::string& path, DataError& error) {
-    const engine::FileText read = engine::ReadRegularFile(path, kMostFileBytes);
-    if (!read.ok) {
-        error = {path, "", "cannot be read: " + read.error};
-        return std::nullopt;
-    }
-    return Parse(path, read.text, error);
+    std::string why;
+    auto document = engine::ReadJsonFile(path, kMostFileBytes, why);
+    if (!document) error = {path, "", why};
+    return document;
 }
 
 void JsonReader::Fail(const std::string& pointer, std::string message) {

@@ -33,7 +33,8 @@ class JsonReader {
 public:
     explicit JsonReader(std::string file) : file_(std::move(file)) {}
 
-    // Parses text; on failure records the line and column of the fault.
+    // Parses text through engine::ParseJson (nesting limited); on failure records the line and
+    // column of the fault.
     static std::optional<nlohmann::json> Parse(const std::string& file, const std::string& text, DataError& error);
     // Reads only a regular file of at most 4 MiB (a FIFO or a device is refused, never waited on).
     static std::optional<nlohmann::json> ParseFile(const std::string& path, DataError& error);

@@ -1,25 +1,13 @@
 #include "game/remote/GooglePlayUpdateChecker.h"
 
-#include <string_view>
-
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/LaunchScene.h"
+#include "game/remote/StorePage.h"
 
 namespace game {
 
 using engine::Log;
-
-// Without the marker the position found counts as -1, so the text is read from position 17.
-std::optional<std::string> GooglePlayUpdateChecker::VersionOnPage(const std::string& page) {
-    const std::size_t marker = page.find(kMarker);
-    const std::size_t start =
-        marker == std::string::npos ? std::string_view(kMarker).size() : marker + std::string_view(kMarker).size() + 1;
-    if (start > page.size()) return std::nullopt;
-    const std::size_t end = page.find('<', start);
-    if (end == std::string::npos) return std::nullopt;
-    return page.substr(start, end - start);
-}
 
 void GooglePlayUpdateChecker::Start() {
     CheckForUpdate();
@@ -35,7 +23,7 @@ void GooglePlayUpdateChecker::CheckForUpdate() {
 }
 
 void GooglePlayUpdateChecker::PageArrived(bool ok, const std::string& page) {
-    const std::optional<std::string> version = ok ? VersionOnPage(page) : std::nullopt;
+    const std::optional<std::string> version = ok ? StorePage::PublishedVersion(page) : std::nullopt;
     // A page with no version to cut out goes on as a failed download does, but says what it is:
     // the connection worked.
     if (!version) {

@@ -9,14 +9,16 @@
 #include "engine/log/Log.h"
 #include "engine/net/Network.h"
 #include "engine/storage/DurableFile.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/time/MainThreadQueue.h"
+#include "game/remote/RemoteConfigFile.h"
 
 namespace game {
 
 namespace {
 
 using Json = nlohmann::json;
-using Values = std::map<std::string, std::string>;
+using Values = RemoteConfigFile::Values;
 
 std::string Lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -24,56 +26,11 @@ std::string Lowercase(std::string text) {
     return text;
 }
 
-// A published value as its text: strings as they are, anything else in its JSON form, so that
-// 3 and "3", true and "true" read the same.
-std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
-
 std::string TextOf(const ConfigDefault& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
     if (const auto* whole = std::get_if<std::int32_t>(&value)) return engine::FormatArgument(*whole);
     return engine::FormatArgument(std::get<double>(value));
-}
-
-// The published document: one JSON object of key to value. Nulls publish nothing.
-std::optional<Values> ParsePublished(const std::string& body, std::string& error) {
-    Json document;
-    try {
-        document = Json::parse(body);
-    } catch (const Json::exception& parseError) {
-        error = std::string("the answer is not JSON: ") + parseError.what();
-        return std::nullopt;
-    }
-    if (!document.is_object()) {
-        error = "the answer is not a JSON object of key to value";
-        return std::nullopt;
-    }
-    Values values;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_null()) values[key] = TextOf(value);
-    }
-    return values;
-}
-
-std::string CheckStoredFile(const Json& document) {
-    if (!document.is_object()) return "not a JSON object";
-    for (const char* stage : {"active", "fetched"}) {
-        if (!document.contains(stage)) continue;
-        const Json& values = document[stage];
-        if (!values.is_object()) return engine::Format("\"{0}\" is not an object", stage);
-        for (const auto& [key, value] : values.items()) {
-            if (!value.is_string()) return engine::Format("the {0} value of \"{1}\" is not text", stage, key);
-        }
-    }
-    return {};
-}
-
-Values ValuesOf(const Json& document, const char* stage) {
-    Values values;
-    if (document.contains(stage)) {
-        for (const auto& [key, value] : document[stage].items()) values[key] = value.get<std::string>();
-    }
-    return values;
 }
 
 }  // namespace
@@ -132,11 +89,13 @@ std::optional<std::int64_t> ConfigValue::LongValue(std::string* whyNot) const {
 }
 
 RemoteConfigService::RemoteConfigService(engine::Network& network, engine::MainThreadQueue& mainThread,
-                                         std::string fetchUrl, std::filesystem::path activeFile)
+                                         std::string fetchUrl, std::filesystem::path activeFile,
+                                         std::size_t maxAnswerBytes)
     : network_(network),
       mainThread_(mainThread),
       fetchUrl_(std::move(fetchUrl)),
       activeFile_(std::move(activeFile)),
+      storedCap_(StoredCapFor(maxAnswerBytes)),
       clock_([] { return std::chrono::system_clock::now(); }) {
     LoadActive();
 }
@@ -189,7 +148,15 @@ void RemoteConfigService::FinishFetch(const std::shared_ptr<RemoteTask>& task, c
                                       const std::string& error, const std::function<void(const RemoteTask&)>& done) {
     std::string problem = error;
     std::optional<Values> values;
-    if (problem.empty()) values = ParsePublished(body, problem);
+    if (problem.empty()) values = RemoteConfigFile::ParseAnswer(body, problem);
+    if (values && !activeFile_.empty()) {
+        // Checked as the file would stand once they are active too, whatever is active now.
+        if (const std::size_t stored = RemoteConfigFile::TextSize(*values, values); stored > storedCap_) {
+            problem = engine::Format("its values would take {0} bytes stored, more than the {1} the file may hold", stored,
+                                     storedCap_);
+            values.reset();
+        }
+    }
     info_.FetchTime = clock_();
     if (values) {
         info_.LastFetchStatus = FetchStatus::Success;
@@ -231,26 +198,20 @@ void RemoteConfigService::SeedActive(const std::map<std::string, std::string>& v
 
 void RemoteConfigService::LoadActive() {
     if (activeFile_.empty()) return;
-    const auto document = engine::DurableFile(activeFile_).LoadJson(CheckStoredFile);
+    const auto document = engine::DurableFile(activeFile_).LoadJson(RemoteConfigFile::Problem, storedCap_);
     if (!document) return;
-    active_ = ValuesOf(*document, "active");
-    if (document->contains("fetched")) fetched_ = ValuesOf(*document, "fetched");
+    active_ = RemoteConfigFile::Stage(*document, "active");
+    if (document->contains("fetched")) fetched_ = RemoteConfigFile::Stage(*document, "fetched");
 }
 
 bool RemoteConfigService::SaveActive() const {
     if (activeFile_.empty()) return true;
-    Json document = Json::object();
-    document["active"] = Json(active_);
-    if (fetched_) document["fetched"] = Json(*fetched_);
-    std::string text;
-    try {
-        text = document.dump(2) + "\n";
-    } catch (const Json::type_error& invalidText) {
-        engine::Log::Error("a remote value is not valid UTF-8 text and is kept with replacement characters ({0})",
-                           invalidText.what());
-        text = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    }
-    return engine::DurableFile(activeFile_).Write(text);
+    return engine::FileWrites().Write(activeFile_, engine::FileWriter::Text([active = active_, fetched = fetched_] {
+        bool replaced = false;
+        std::string text = RemoteConfigFile::Text(active, fetched, &replaced);
+        if (replaced) engine::Log::Error("a remote value is not valid UTF-8 text and is kept with replacement characters");
+        return text;
+    }));
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/net/WebClient.h"
+
 namespace engine {
 class MainThreadQueue;
 class Network;
@@ -78,9 +80,16 @@ class RemoteConfigService : public std::enable_shared_from_this<RemoteConfigServ
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // fetchUrl: where FetchAsync GETs the published values; activeFile: where active values live.
+    // fetchUrl: where FetchAsync GETs the published values; activeFile: where active values live;
+    // maxAnswerBytes: the web client's body cap, which decides how large the file may grow.
     RemoteConfigService(engine::Network& network, engine::MainThreadQueue& mainThread, std::string fetchUrl,
-                        std::filesystem::path activeFile);
+                        std::filesystem::path activeFile, std::size_t maxAnswerBytes = engine::WebLimits{}.maxBodyBytes);
+
+    // The most the active file may hold: both stages with a stored form of up to twice the
+    // largest answer each (values that are not text are stored as text, their quotes escaped,
+    // and every key on a line of its own). An answer whose values would not fit as both stages
+    // is refused when it arrives, so every file written is read back whole.
+    static std::size_t StoredCapFor(std::size_t maxAnswerBytes) { return 4 * maxAnswerBytes; }
 
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
     void SetDefaultsAsync(const std::vector<std::pair<std::string, ConfigDefault>>& defaults,
@@ -111,6 +120,7 @@ private:
     engine::MainThreadQueue& mainThread_;
     std::string fetchUrl_;
     std::filesystem::path activeFile_;
+    std::size_t storedCap_;
     Clock clock_;
     std::map<std::string, std::string> defaults_;
     std::optional<std::map<std::string, std::string>> fetched_;

@@ -8,9 +8,10 @@ namespace game {
 GameOutside GameOutside::Create(engine::Runtime& runtime, const GameConfig& config,
                                 const std::filesystem::path& activeFile) {
     GameOutside outside;
-    outside.ads = std::make_shared<HouseAdService>(runtime.network(), runtime.mainThread(), config.adServerUrl);
+    outside.ads = std::make_shared<HouseAdService>(runtime.network(), runtime.mainThread(), runtime.renderer(),
+                                                   config.adServerUrl);
     outside.remote = std::make_shared<RemoteConfigService>(runtime.network(), runtime.mainThread(),
-                                                           config.remoteConfigUrl, activeFile);
+                                                           config.remoteConfigUrl, activeFile, config.limits.maxBodyBytes);
     return outside;
 }
 

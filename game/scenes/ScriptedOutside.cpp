@@ -1,14 +1,13 @@
 #include "game/scenes/ScriptedOutside.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/net/ScriptedWebClient.h"
 #include "engine/net/Url.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/JsonText.h"
 
 namespace game {
 
@@ -16,22 +15,21 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr std::size_t kMostFeedBytes = 1u << 20;
+
 // 2026-01-01 00:00:00 UTC: sessions print the same fetch times every run.
 constexpr std::chrono::seconds kSessionEpoch{1767225600};
 
 // The bundled feed with the kinds that do not fill taken out, its pictures made absolute.
 std::string FeedFor(const ScriptedWorld& world, const std::filesystem::path& assets) {
     const std::filesystem::path file = assets / "ads" / "feed.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json feed;
-    try {
-        feed = Json::parse(text.str());
-    } catch (const Json::exception& error) {
-        engine::Log::Error("the bundled advert feed {0} cannot be read: {1}", file, error.what());
+    std::string error;
+    std::optional<Json> read = engine::ReadJsonFile(file, kMostFeedBytes, error);
+    if (!read) {
+        engine::Log::Error("the bundled advert feed {0} cannot be read: {1}", file, error);
         return "{}";
     }
+    Json& feed = *read;
     const std::string base = engine::url::FromPath(std::filesystem::absolute(file));
     Json kept = Json::array();
     for (Json creative : feed.value("creatives", Json::array())) {

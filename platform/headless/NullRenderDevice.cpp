@@ -22,6 +22,13 @@ engine::TextureId NullRenderDevice::LoadSvg(const std::string& path, int widthPx
     return it->second;
 }
 
+engine::TextureId NullRenderDevice::LoadPixels(const engine::PixelImage& image) {
+    if (image.empty()) return engine::kNoTexture;
+    auto [it, added] = pixels_.try_emplace(image.id, 0);
+    if (added) it->second = nextId_++;
+    return it->second;
+}
+
 engine::TextImage NullRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
     if (text.empty() || pixelSize <= 0) return {};
     auto [it, added] = texts_.try_emplace({text, pixelSize, bold, face});

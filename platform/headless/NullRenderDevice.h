@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ public:
     void BeginFrame(const engine::Color& clear) override;
     void EndFrame() override {}
     engine::TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) override;
+    engine::TextureId LoadPixels(const engine::PixelImage& image) override;
     engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
     void DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
                       const std::vector<int>& indices) override;
@@ -38,6 +40,7 @@ private:
     int height_;
     std::map<std::pair<std::string, std::pair<int, int>>, engine::TextureId> textures_;
     std::map<std::tuple<std::string, int, bool, engine::FontFace>, engine::TextImage> texts_;
+    std::map<std::uint64_t, engine::TextureId> pixels_;
     engine::TextureId nextId_ = 1;
     long long frames_ = 0;
     int drawCalls_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/WorkerDeviceOpening.h"
@@ -62,7 +63,8 @@ private:
     Mix_Chunk* chunk_ = nullptr;
 };
 
-SdlMixerBackend::SdlMixerBackend() : SdlMixerBackend(std::make_unique<WorkerDeviceOpening>()) {}
+SdlMixerBackend::SdlMixerBackend(OpeningHook beforeOpening)
+    : SdlMixerBackend(std::make_unique<WorkerDeviceOpening>(std::move(beforeOpening))) {}
 
 SdlMixerBackend::SdlMixerBackend(std::unique_ptr<MixerDeviceOpening> opening) : opening_(std::move(opening)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,12 @@ class SdlMixerBackend : public engine::AudioBackend {
 public:
     enum class DeviceState { NotOpened, Opening, Open, Unavailable };
 
-    SdlMixerBackend();
+    // Runs on the opening thread just before the device is opened: a test holds the opening
+    // there to see what the game does meanwhile.
+    using OpeningHook = std::function<void()>;
+
+    // The desktop's: the device opens on a worker thread (WorkerDeviceOpening).
+    explicit SdlMixerBackend(OpeningHook beforeOpening = {});
     explicit SdlMixerBackend(std::unique_ptr<MixerDeviceOpening> opening);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;

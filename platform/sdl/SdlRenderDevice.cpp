@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/sdl/SdlLibraries.h"
 
@@ -158,6 +160,16 @@ engine::TextureId SdlRenderDevice::LoadSvg(const std::string& path, int widthPx,
         unreadable_.insert(path);
     }
     return id;
+}
+
+engine::TextureId SdlRenderDevice::LoadPixels(const engine::PixelImage& image) {
+    if (image.empty()) return engine::kNoTexture;
+    Key key{Source::Pixels, std::to_string(image.id), image.width, image.height};
+    if (const engine::TextureId id = Cached(key)) return id;
+    // SDL only reads the pixels, which the surface borrows for the copy into a texture.
+    auto* pixels = const_cast<std::uint8_t*>(image.rgba.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    return Keep(std::move(key), SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
+                                                                    image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 engine::TextImage SdlRenderDevice::LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {

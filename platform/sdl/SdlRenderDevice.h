@@ -38,6 +38,7 @@ public:
     void BeginFrame(const engine::Color& clear) override;
     void EndFrame() override;  // presents the frame
     engine::TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) override;
+    engine::TextureId LoadPixels(const engine::PixelImage& image) override;
     engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
     engine::TextExtent MeasureText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
     void DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
@@ -55,7 +56,7 @@ public:
     static constexpr long long kKeepUnusedFrames = 120;
 
 private:
-    enum class Source { Svg, Text };
+    enum class Source { Svg, Text, Pixels };
     using Key = std::tuple<Source, std::string, int, int>;
     struct Entry {
         SDL_Texture* texture = nullptr;

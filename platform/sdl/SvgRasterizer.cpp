@@ -24,12 +24,18 @@ const std::string* SvgRasterizer::Source(const std::string& path) {
 
 SDL_Surface* SvgRasterizer::Rasterize(const std::string& path, int widthPx, int heightPx) {
     const std::string* source = Source(path);
-    if (source == nullptr || widthPx <= 0 || heightPx <= 0 || !RequireSdl(SdlLibrary::Image)) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+    if (source == nullptr || widthPx <= 0 || heightPx <= 0) return nullptr;
+    ++rasterizeCount_;
+    return FromText(*source, widthPx, heightPx);
+}
+
+SDL_Surface* SvgRasterizer::FromText(const std::string& svg, int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0 || svg.find("<svg") == std::string::npos) return nullptr;
+    if (!RequireSdl(SdlLibrary::Image)) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (stream == nullptr) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, widthPx, heightPx);
     SDL_RWclose(stream);
-    ++rasterizeCount_;
     return surface;
 }
 

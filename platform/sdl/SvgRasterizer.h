@@ -14,6 +14,8 @@ public:
     // A new surface (the caller frees it) with the picture scaled to fit widthPx x heightPx,
     // keeping its aspect; nullptr if the file cannot be read or parsed.
     SDL_Surface* Rasterize(const std::string& path, int widthPx, int heightPx);
+    // The same from the picture's text, on any thread.
+    static SDL_Surface* FromText(const std::string& svg, int widthPx, int heightPx);
     int rasterizeCount() const { return rasterizeCount_; }
 
 private:

@@ -10,7 +10,8 @@ namespace {
 
 // Runs on the worker: touches nothing but SDL's audio. The thread is not one of SDL's, so SDL's
 // data kept for it (its error text) is let go here.
-MixerOpenResult OpenOnWorker() {
+MixerOpenResult OpenOnWorker(const std::function<void()>& beforeOpening) {
+    if (beforeOpening) beforeOpening();
     MixerOpenResult result = MixerDeviceOpening::OpenNow();
     SDL_TLSCleanup();
     return result;
@@ -23,7 +24,7 @@ WorkerDeviceOpening::~WorkerDeviceOpening() {
 }
 
 void WorkerDeviceOpening::Start() {
-    if (!opening_.valid()) opening_ = std::async(std::launch::async, OpenOnWorker);
+    if (!opening_.valid()) opening_ = std::async(std::launch::async, OpenOnWorker, beforeOpening_);
 }
 
 std::optional<MixerOpenResult> WorkerDeviceOpening::Poll() {

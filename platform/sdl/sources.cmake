@@ -9,6 +9,7 @@ list(APPEND PLATFORM_SDL_SOURCES
 list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OffscreenRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlOutsidePictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgRasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TriangleSpans.cpp

@@ -23,7 +23,8 @@ protected:
 TEST_F(Check, AnIndexOfNoLevelsExitsTwoAndSaysSo) {
     const auto run = Run("check " + Write("index.json", R"({"levels": []})"));
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("index.json: /levels: lists no level"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("index.json: /levels: lists no level"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("lists no level"), std::string::npos) << run.out;
 }
 
 TEST_F(Check, WarnsOfALevelThatCannotBeWonWhateverIsDrawn) {

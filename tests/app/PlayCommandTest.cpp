@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 #include <chrono>
 
 #include "app/GameWindow.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "app/sim/PointerScript.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/Stores.h"
 #include "game/level/Level.h"
@@ -141,6 +144,30 @@ TEST_F(PlayTest, ASessionScriptPlaysInTheWindowAndItsLastFrameIsSaved) {
     const auto bad = Run("play --input '" + (folder_ / "bad.json").string() + "' --frames 1");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("bad.json: /actions/0/value"), std::string::npos) << bad.err;
+}
+
+// This test holds the data folder as the first copy of the game would: the second is refused
+// before it opens a window or touches a file of the folder, and starts once the first is gone.
+TEST_F(PlayTest, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing) {
+    engine::SaveFile(folder_ / "data" / "save.json").SetInt(game::LevelIndexSaver::Level, 3);
+    const std::string saved = testing_support::ReadAll(folder_ / "data" / "save.json");
+    {
+        const engine::DataFolderLock first(folder_ / "data");
+        ASSERT_EQ(first.state(), engine::DataFolderLock::State::Held);
+        const auto second = Run("play --offline --frames 30");
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.err.find("the game is already running on the data folder"), std::string::npos) << second.err;
+        EXPECT_NE(second.err.find("process " + std::to_string(::getpid()) + " has it in use"), std::string::npos)
+            << second.err;
+        EXPECT_EQ(testing_support::ReadAll(folder_ / "data" / "save.json"), saved);
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(folder_ / "data")) entries.push_back(entry.path().filename());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"instance.lock", "save.json"}));
+    }
+    const auto alone = Run("play --offline --frames 30");
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    EXPECT_TRUE(fs::exists(folder_ / "data" / "loolines.log"));
 }
 
 TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {

@@ -290,7 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "/world/delays/remote"},
                       BadScript{"SaveNotAWholeNumber", R"({"world": {"save": {"Level": 1.5}}, "actions": []})", "/world/save/Level"},
                       BadScript{"MissingLevels", R"({"world": {"levels": "none.json"}, "actions": []})", "none.json"},
-                      BadScript{"NotJson", "{", "bad.json"}),
+                      BadScript{"NotJson", "{", "bad.json"},
+                      // Printed back in the trace, a value this deep would overflow the stack.
+                      BadScript{"NestedTooDeep",
+                                R"({"world": {"remote": {"PHIEN_BAN": )" + std::string(70000, '[') +
+                                    std::string(70000, ']') + R"(}}, "actions": []})",
+                                "nested deeper than 256 levels at line 1, column "}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(Session, UnusableArgumentsAndConfigurationsAreRefused) {

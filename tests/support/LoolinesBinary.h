@@ -40,8 +40,19 @@ protected:
         folder_ = fs::path(testing::TempDir()) / ("loolines-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        // A data folder of its own: copies of the game started by tests that run side by side
+        // would find one shared folder in use.
+        if (const char* data = std::getenv("LOOLINES_DATA_DIR")) sharedDataFolder_ = data;
+        setenv("LOOLINES_DATA_DIR", (folder_ / "data").c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        if (sharedDataFolder_.empty()) {
+            unsetenv("LOOLINES_DATA_DIR");
+        } else {
+            setenv("LOOLINES_DATA_DIR", sharedDataFolder_.c_str(), 1);
+        }
+        fs::remove_all(folder_);
+    }
 
     Outcome Run(const std::string& arguments) const {
         const std::string command = std::string("'") + LOOLINES_BINARY + "' " + arguments + " >'" +
@@ -55,6 +66,9 @@ protected:
     }
 
     fs::path folder_;
+
+private:
+    std::string sharedDataFolder_;
 };
 
 }  // namespace testing_support

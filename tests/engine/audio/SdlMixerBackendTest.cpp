@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,15 +45,21 @@ TEST(SdlMixerBackend, OpensOnFirstUseAndPlaysOnTheDummyDriver) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     audio_test::TempFolder folder;
     const std::string path = audio_test::WriteToneWav(folder.path() / "tone.wav", 0.25, 22050);
-    SdlMixerBackend backend;
+    // The device opens only once the test lets it, so the "early" voices really are early.
+    std::promise<void> letOpen;
+    SdlMixerBackend backend([opening = letOpen.get_future().share()] { opening.wait(); });
     EXPECT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::NotOpened);
 
+    // Nothing may return before the opening is let go: the backend's end waits for it.
     auto clip = backend.Load(path);
     EXPECT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Opening);  // the first frame goes on meanwhile
-    ASSERT_NE(clip, nullptr);
-    const int music = backend.Play(*clip, true, 0.5f);
-    const int early = backend.Play(*clip, false, 1.0f);
+    const int music = clip ? backend.Play(*clip, true, 0.5f) : kNoVoice;
+    const int early = clip ? backend.Play(*clip, false, 1.0f) : kNoVoice;
+    backend.Advance(0.01f);
+    EXPECT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Opening);
+    letOpen.set_value();
     backend.WaitForDevice();
+    ASSERT_NE(clip, nullptr);
     ASSERT_EQ(backend.deviceState(), SdlMixerBackend::DeviceState::Open) << backend.deviceError();
     EXPECT_NEAR(clip->duration(), 0.25, 0.005);
     EXPECT_EQ(backend.Load((folder.path() / "missing.wav").string()), nullptr);

@@ -14,6 +14,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/storage/IntStore.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/ThreadFileWriter.h"
 #include "tests/engine/storage/TempDataFolder.h"
 
 namespace {
@@ -27,14 +28,18 @@ constexpr int kFillerKeys = 400;   // a file of several kilobytes, so a torn wri
 std::string Filler(int i) { return "filler-" + std::to_string(i); }
 
 // The child: counts up from what the file holds, one SaveFile write per value, and reports each
-// value once SetInt says it is on disk. It runs until killed (or, should the parent be gone,
-// gives up after a while).
-[[noreturn]] void CountUntilKilled(const std::filesystem::path& file, int confirmations) {
+// value once it is on disk. It runs until killed (or, should the parent be gone, gives up after
+// a while). With the game's worker-thread writer, every few values it waits for the disk, and
+// is killed as often with writes in flight on the worker as within one of its own.
+[[noreturn]] void CountUntilKilled(const std::filesystem::path& file, int confirmations, bool onWorker) {
+    if (onWorker) engine::SetFileWriter(std::make_unique<engine::ThreadFileWriter>());
     engine::SaveFile save(file);
     int value = save.GetInt("counter");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {
         if (!save.SetInt("counter", ++value)) ::_exit(1);
+        if (onWorker && value % 4 != 0) continue;
+        engine::FileWrites().Finish();
         if (::write(confirmations, &value, sizeof value) != sizeof value) ::_exit(1);
     }
     ::_exit(0);
@@ -48,9 +53,12 @@ int LastConfirmed(int confirmations, int none) {
     return last;
 }
 
+class SaveFileCrash : public ::testing::TestWithParam<bool> {};
+
 // A writer killed at a random moment must leave the file whole: it holds the last value
-// confirmed before the kill, or the one the writer was busy with, and every other key.
-TEST(SaveFileCrash, KilledWriterLeavesAWholeFileWithTheLastValue) {
+// confirmed before the kill, or one the writer was busy with since, and every other key.
+TEST_P(SaveFileCrash, KilledWriterLeavesAWholeFileWithTheLastValue) {
+    const bool onWorker = GetParam();
     TempDataFolder folder;
     const auto file = folder.path() / "save.json";
     {
@@ -73,15 +81,21 @@ TEST(SaveFileCrash, KilledWriterLeavesAWholeFileWithTheLastValue) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeEnds[0]);
-            CountUntilKilled(file, pipeEnds[1]);
+            CountUntilKilled(file, pipeEnds[1], onWorker);
         }
         ::close(pipeEnds[1]);
+        // The first writer is killed only after a write is through, so that however slow the
+        // disk, at least one kill finds a value written; the others at a random moment.
+        int first = seen;
+        if (round == 0) {
+            ASSERT_EQ(::read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        const int confirmed = LastConfirmed(pipeEnds[0], seen);
+        const int confirmed = LastConfirmed(pipeEnds[0], first);
         ::close(pipeEnds[0]);
         written = written || confirmed > 0;
 
@@ -93,7 +107,8 @@ TEST(SaveFileCrash, KilledWriterLeavesAWholeFileWithTheLastValue) {
         }
         const int value = reader.GetInt("counter");
         ASSERT_GE(value, std::max(seen, confirmed));
-        ASSERT_LE(value, std::max(seen, confirmed) + 1);
+        // Unconfirmed values since: one in the writer's own hands, a few more on the worker.
+        ASSERT_LE(value, std::max(seen, confirmed) + (onWorker ? 4 : 1));
         for (int i = 0; i < kFillerKeys; i += 37) ASSERT_EQ(reader.GetInt(Filler(i), -1), i);
         // Opening it cleared the killed write's temporary file; nothing else was left.
         ASSERT_THAT(folder.Entries(), ElementsAre("save.json"));
@@ -101,5 +116,8 @@ TEST(SaveFileCrash, KilledWriterLeavesAWholeFileWithTheLastValue) {
     }
     EXPECT_GT(seen, 0) << "no write ever finished before a kill";
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, SaveFileCrash, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "OnTheWorkerThread" : "InTheLoop"; });
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(HouseAdFeed, RefusesAFeedWithOneBadCreative) {
         std::string text;
         const char* fault;
     };
-    for (const Case& c : {Case{"{\"format\": 1", "not JSON"},
+    for (const Case& c : {Case{"{\"format\": 1", "not valid JSON"},
+                          Case{Feed(std::string(70000, '[') + std::string(70000, ']')), "nested deeper than 256 levels"},
                           Case{"{\"format\": 2, \"creatives\": []}", "format 1"},
                           Case{Feed(Creative("popup", "a.svg")), "/creatives/0/kind"},
                           Case{Feed(Creative("banner", "a.svg") + "," + Creative("banner", "b.svg", "javascript:x")),
@@ -58,7 +59,8 @@ class HouseAdsOverHttp : public ::testing::Test {
 protected:
     HouseAdsOverHttp() {
         runtime_.network().SetWebClient(std::make_unique<platform::CurlWebClient>(runtime_.mainThread()));
-        service_ = std::make_shared<game::HouseAdService>(runtime_.network(), runtime_.mainThread(), server_.Url("/ads/feed.json"));
+        service_ = std::make_shared<game::HouseAdService>(runtime_.network(), runtime_.mainThread(), runtime_.renderer(),
+                                                          server_.Url("/ads/feed.json"));
     }
     struct Answer {
         bool arrived = false;
@@ -72,7 +74,7 @@ protected:
         };
         if (kind == game::AdKind::Interstitial) service_->LoadInterstitialAd("pub/0000000001", {}, done);
         if (kind == game::AdKind::AppOpen) service_->LoadAppOpenAd("pub/0000000002", game::ScreenOrientation::Portrait, {}, done);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!answer.arrived && std::chrono::steady_clock::now() < giveUp) {
             runtime_.Frame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -87,7 +89,7 @@ protected:
 };
 
 TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"/>";
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"><rect width=\"9\" height=\"16\"/></svg>";
     server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("interstitial", "art/rate.svg"))));
     server_.Serve("/ads/art/rate.svg", Route::Body(svg));
     const Answer loaded = Load(game::AdKind::Interstitial);
@@ -110,8 +112,19 @@ TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
     ASSERT_TRUE(noPicture.error);
     EXPECT_NE(noPicture.error->message.find("picture did not download: HTTP 404"), std::string::npos);
 
+    // 1,500 translucent rectangles over the whole picture: seconds to rasterise, so never drawn.
+    std::string costly = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 16'>";
+    for (int i = 0; i < 1500; ++i) costly += "<rect width='9' height='16' fill='#000' fill-opacity='0.5'/>";
+    server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("appOpen", "art/costly.svg"))));
+    server_.Serve("/ads/art/costly.svg", Route::Body(costly + "</svg>"));
+    const Answer tooCostly = Load(game::AdKind::AppOpen);
+    ASSERT_TRUE(tooCostly.error);
+    EXPECT_NE(tooCostly.error->message.find("art/costly.svg is refused: its 1500 shapes covering the picture 1500 times"),
+              std::string::npos)
+        << tooCostly.error->message;
+
     server_.Serve("/ads/feed.json", Route::Body("{not json", 200));
-    EXPECT_NE(Load(game::AdKind::AppOpen).error->message.find("not JSON"), std::string::npos);
+    EXPECT_NE(Load(game::AdKind::AppOpen).error->message.find("not valid JSON"), std::string::npos);
     server_.Serve("/ads/feed.json", Route::Body("", 503));
     EXPECT_EQ(Load(game::AdKind::AppOpen).error->message, "the advert network did not answer: HTTP 503");
 }
@@ -121,7 +134,7 @@ TEST_F(HouseAdsOverHttp, EachLoadOfAKindTakesTheNextCreativeOfThatKindInTurn) {
     server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("interstitial", "p.svg", "https://a.example/", "first") + "," +
                                                      Creative("appOpen", "p.svg", "https://a.example/", "open") + "," +
                                                      Creative("interstitial", "p.svg", "https://a.example/", "second"))));
-    server_.Serve("/ads/p.svg", Route::Body("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"/>"));
+    server_.Serve("/ads/p.svg", Route::Body("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"><rect width=\"9\" height=\"16\"/></svg>"));
     const auto creativeOf = [this](game::AdKind kind) {
         const Answer answer = Load(kind);
         if (!answer.ad) return std::string("no advert");

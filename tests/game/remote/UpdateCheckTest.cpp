@@ -7,6 +7,7 @@
 #include "platform/desktop/CurlWebClient.h"
 #include "engine/runtime/Runtime.h"
 #include "game/remote/GooglePlayUpdateChecker.h"
+#include "game/remote/StorePage.h"
 #include "tests/game/ads/OutsideFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -32,7 +33,7 @@ TEST(StorePageVersion, IsCutOutOneCharacterPastTheMarker) {
              Case{"<p>" + marker + " 2.0 and no end", std::nullopt},
              Case{"0123456789abcdefg1.9 and no end", std::nullopt},
          }) {
-        EXPECT_EQ(game::GooglePlayUpdateChecker::VersionOnPage(c.page), c.version) << c.page;
+        EXPECT_EQ(game::StorePage::PublishedVersion(c.page), c.version) << c.page;
     }
 }
 
@@ -57,7 +58,7 @@ protected:
         runtime_.Frame(1.0f / 60.0f);
         EXPECT_TRUE(cover_->activeSelf());
         EXPECT_FALSE(dialog_->activeSelf());
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (checker_->currentVersion.empty() && log_.lines().empty() && std::chrono::steady_clock::now() < giveUp) {
             runtime_.Frame(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

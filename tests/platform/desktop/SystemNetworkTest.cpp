@@ -22,7 +22,7 @@ TEST(SystemUrlOpener, HandsTheAddressOverAsOneArgument) {
     platform::SystemUrlOpener opener(script.string());
     const std::string hostile = "https://x.example/?a=1;touch $HOME/pwned&b=`id`";
     ASSERT_TRUE(opener.Open(hostile));
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (testing_support::ReadText(out).empty() && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

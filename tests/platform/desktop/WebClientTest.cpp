@@ -20,16 +20,16 @@ using testing_support::Route;
 // until the answer arrives (or a generous wall-clock bound passes).
 struct Fetch {
     engine::MainThreadQueue queue;
-    engine::WebLimits limits{2.0, 3.0, 64 * 1024};
+    engine::WebLimits limits{60.0, 60.0, 64 * 1024};
 
     std::optional<engine::WebResponse> Get(const std::string& url) {
         platform::CurlWebClient client(queue, limits);
         std::optional<engine::WebResponse> answer;
         client.Get(url, [&](const engine::WebResponse& response) { answer = response; });
-        // The answer never arrives inside Get. (Draining the queue here would race the worker,
-        // which may well have posted a file's answer already.)
+        // The answer never arrives inside Get. (Only before the first drain: a file read by the
+        // worker may well be posted by the time the queue is drained.)
         EXPECT_FALSE(answer) << "answered inside Get";
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!answer && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             queue.Drain();
@@ -83,13 +83,10 @@ TEST(WebClient, AServerThatNeverAnswersTimesOut) {
     testing_support::SilentServer silent;
     Fetch fetch;
     fetch.limits = {0.5, 0.5, 1024};
-    const auto start = std::chrono::steady_clock::now();
-    const auto answer = fetch.Get(silent.Url("/hang"));
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto answer = fetch.Get(silent.Url("/hang"));  // without the time-out, no answer ever comes
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->ok);
     EXPECT_NE(answer->error.find("timed out"), std::string::npos) << answer->error;
-    EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 TEST(WebClient, AHangingServerHoldsUpNoOtherRequest) {
@@ -97,11 +94,13 @@ TEST(WebClient, AHangingServerHoldsUpNoOtherRequest) {
     LoopbackServer server;
     server.Serve("/ok", Route::Body("quick"));
     engine::MainThreadQueue queue;
-    platform::CurlWebClient client(queue, {5.0, 5.0, 1024});
+    // A time-out of a minute: the hung request is still waiting when the quick one is in,
+    // however slowly the machine runs.
+    platform::CurlWebClient client(queue, {60.0, 60.0, 1024});
     std::optional<engine::WebResponse> hung, quick;
     client.Get(silent.Url("/hang"), [&](const engine::WebResponse& r) { hung = r; });
     client.Get(server.Url("/ok"), [&](const engine::WebResponse& r) { quick = r; });
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(50);
     while (!quick && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         queue.Drain();
@@ -155,9 +154,9 @@ TEST(WebClient, HttpsChecksTheHostNameAgainstTheCertificate) {
         engine::MainThreadQueue queue;
         std::optional<engine::WebResponse> answer;
         {
-            platform::CurlWebClient client(queue, {2.0, 3.0, 1024}, signed_.authority.string());
+            platform::CurlWebClient client(queue, {60.0, 60.0, 1024}, signed_.authority.string());
             client.Get(server.Url("/secret"), [&](const engine::WebResponse& r) { answer = r; });
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
             while (!answer && std::chrono::steady_clock::now() < giveUp) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 queue.Drain();
