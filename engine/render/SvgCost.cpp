@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,11 +53,12 @@ public:
                 }
             }
         }
-        // from_chars takes no plus sign.
-        const std::size_t from = text_[start] == '+' ? start + 1 : start;
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(text_.data() + from, text_.data() + i, value);
-        if (error != std::errc() || end != text_.data() + i || !std::isfinite(value)) return std::nullopt;
+        // The number as scanned above, read by strtod: the web build's C++ library has no
+        // floating-point from_chars. The game never changes the C locale, so '.' is the point.
+        const std::string number(text_.data() + start, i - start);
+        char* end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        if (end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
         at_ = i;
         return value;
     }
