@@ -19,22 +19,8 @@ for file in build-web/site/*; do
 done
 printf '  %-16s %9s %9d (%.2f MB)\n' all "" "$total" "$(echo "$total / 1000000" | bc -l)"
 
-served=$(mktemp -d)
-server=
-cleanup() {
-  [[ -n $server ]] && kill "$server" 2>/dev/null
-  rm -rf "$served"
-}
-trap cleanup EXIT
-cp -r build-web/site "$served/game"
-cp -r bench "$served/bench"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$served" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 100); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/game/index.html')" 2>/dev/null && break
-  sleep 0.1
-done
+source scripts/serve-site-copy.sh
+serve_site_copy "bench=$root/bench"
 
-LOOLINES_WEB_URL=http://127.0.0.1:$port/game/index.html LOOLINES_BUSY_SCRIPT=../bench/web/busy-level.json \
+LOOLINES_WEB_URL=$site_url LOOLINES_BUSY_SCRIPT=../bench/web/busy-level.json \
   node "$root/tests/web/bench.mjs"

@@ -25,24 +25,10 @@ fi
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 # Any folder of any static server: a copy, one level down, with the fixtures beside it.
-served=$(mktemp -d)
-server=
-cleanup() {
-  [[ -n $server ]] && kill "$server" 2>/dev/null
-  rm -rf "$served"
-}
-trap cleanup EXIT
-cp -r build-web/site "$served/game"
-ln -s "$root/tests/fixtures" "$served/fixtures"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$served" >"$served/server.log" 2>&1 &
-server=$!
-for _ in $(seq 100); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/game/index.html')" 2>/dev/null && break
-  sleep 0.1
-done
+source scripts/serve-site-copy.sh
+serve_site_copy "fixtures=$root/tests/fixtures"
 
-LOOLINES_WEB_URL=http://127.0.0.1:$port/game/index.html \
+LOOLINES_WEB_URL=$site_url \
   LOOLINES_BINARY=$binary \
   LOOLINES_FIXTURES=$root/tests/fixtures \
   LOOLINES_SCREENSHOTS=$root/build-web/screenshots \
