@@ -5,6 +5,10 @@
 
 #include "game/content/LevelData.h"
 
+namespace game {
+class LevelTemplate;
+}
+
 namespace app {
 
 // Plays attempts at a level through the real headless game, as `check` replays a solution, on
@@ -16,8 +20,9 @@ public:
         double delay = 0.0;  // the whole attempt starts this much later than `check` starts it
     };
 
-    // threads 0: every core.
+    // threads 0: every core the process may run on.
     explicit CandidateRunner(unsigned threads = 0);
+    static unsigned CoresAvailable();
 
     // Whether each attempt wins, in the order given.
     std::vector<bool> Wins(const game::LevelData& level, const std::vector<Attempt>& attempts);
@@ -30,7 +35,7 @@ public:
     double simulatedSeconds() const { return static_cast<double>(simulatedFrames_.load()) / 60.0; }
 
 private:
-    bool Play(const game::LevelData& level, const Attempt& attempt);
+    bool Play(const game::LevelTemplate& level, const Attempt& attempt);
     // Plays the attempts on the pool; with stopOnLoss, those not yet started after a loss are
     // left unplayed (and read as lost).
     std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, bool stopOnLoss);

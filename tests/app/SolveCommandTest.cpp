@@ -110,7 +110,7 @@ TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
     game::LevelData plain = Load("corridor.json");
     game::LevelData waiting = plain;
     waiting.solution[0].line = scribbled;
-    EXPECT_NEAR(app::CheckCommand::ReleaseTime(waiting) - app::CheckCommand::ReleaseTime(plain), 1.0, 0.1);
+    EXPECT_NEAR(app::CheckCommand::ReleaseTime(waiting.solution) - app::CheckCommand::ReleaseTime(plain.solution), 1.0, 0.1);
 
     // Drawn by the real pointer, the scribble leaves no point of the walk off the straight line.
     testing_support::PlayFixture play({{"units", {testing_support::UnitAt(0, -6)}},
