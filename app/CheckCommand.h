@@ -40,8 +40,9 @@ public:
     // Control characters and backslashes as \xNN escapes, so that a level's name or path cannot
     // move the cursor or clear the terminal it is printed on.
     static std::string Printable(const std::string& text);
-
-private:
+    // The level files named (default: the shipped index), an index standing for its levels. An
+    // index that cannot be read is reported on standard output and sets `unusable`; one that
+    // lists no level sets `empty`.
     static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable, bool& empty);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "game/content/LevelData.h"
@@ -29,6 +30,10 @@ public:
     bool Wins(const game::LevelData& level, const Attempt& attempt);
     // Whether every attempt wins; stops playing at the first loss.
     bool AllWin(const game::LevelData& level, const std::vector<Attempt>& attempts);
+    // The first attempt, in the order given, that wins (-1 when none does); stops starting new
+    // ones at a win. Attempts are started in order and every started one is finished, so the
+    // answer is the same on any number of threads.
+    long FirstWin(const game::LevelData& level, const std::vector<Attempt>& attempts);
 
     unsigned threads() const { return threads_; }
     // Seconds of game time played so far, over all threads.
@@ -36,9 +41,9 @@ public:
 
 private:
     bool Play(const game::LevelTemplate& level, const Attempt& attempt);
-    // Plays the attempts on the pool; with stopOnLoss, those not yet started after a loss are
-    // left unplayed (and read as lost).
-    std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, bool stopOnLoss);
+    // Plays the attempts on the pool; once one ends as `stopAt` says (a win or a loss), those not
+    // yet started are left unplayed (and read as lost).
+    std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, std::optional<bool> stopAt);
 
     unsigned threads_;
     std::atomic<long long> simulatedFrames_{0};

@@ -102,6 +102,13 @@ TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
     EXPECT_NE(std::count(one.begin(), one.end(), true), 0);
     EXPECT_NE(std::count(one.begin(), one.end(), false), 0);
     EXPECT_GT(together.simulatedSeconds(), 12 * 2.0);
+    // The first win in the order given, however the threads took turns; a loss stops AllWin.
+    const auto first = std::find(one.begin(), one.end(), true) - one.begin();
+    for (const unsigned threads : {1u, 3u, 8u}) {
+        app::CandidateRunner runner(threads);
+        EXPECT_EQ(runner.FirstWin(level, attempts), first) << threads;
+    }
+    EXPECT_FALSE(together.AllWin(level, attempts));
 }
 
 TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
