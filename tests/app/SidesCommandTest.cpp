@@ -27,7 +27,11 @@ class Sides : public LoolinesBinary {
 protected:
     std::string Write(const std::string& name, const std::string& text) const {
         std::ofstream(folder_ / name) << text;
-        return "'" + (folder_ / name).string() + "'";
+        // Appended piece by piece: gcc 12 at -O3 misreads a chain of + on a temporary as an overlapping copy.
+        std::string quoted = "'";
+        quoted += (folder_ / name).string();
+        quoted += '\'';
+        return quoted;
     }
 };
 
