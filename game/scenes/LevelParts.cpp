@@ -227,8 +227,7 @@ void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const Ga
     auto& edges = root.CreateChild("Field Edges");
     const float depth = kDepth / 2 - kFieldEdgeFront;
     // Each side a box from the edge outwards, left and right also over the corners. A line test
-    // stops at the box's inner face however far out the pointer is; a box as deep as the ground
-    // is wide would be no better, and Bullet's ray test misses the sides of so long a box.
+    // stops at the box's inner face however far out the pointer is, so a unit is deep enough.
     const float reach = kFieldEdgeThickness;
     const auto side = [&](const char* name, engine::Vec2 centre, engine::Vec2 size) {
         auto& object = Child(edges, name, centre);
