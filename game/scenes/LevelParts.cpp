@@ -253,7 +253,8 @@ void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const Ga
                          {field.Left(), field.Bottom(), 0}});
 }
 
-void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art) {
+void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art,
+                std::optional<engine::Color> ownColor) {
     auto& guide = root.CreateChild("Guide " + std::to_string(index));
     auto& trailObject = Child(guide, "Trail", entry.route.front());
     auto& trail = trailObject.AddComponent<engine::TrailRenderer>();
@@ -268,7 +269,11 @@ void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, st
         const engine::Vec2 local{entry.route[i].x - entry.route.front().x, entry.route[i].y - entry.route.front().y};
         Child(pool, "Point " + std::to_string(i), local).AddComponent<PathPoint>();
     }
-    guide.AddComponent<Guide>(guideTrail, art.guideColors, entry.color);
+    if (ownColor) {
+        guide.AddComponent<Guide>(guideTrail, *ownColor);
+    } else {
+        guide.AddComponent<Guide>(guideTrail, art.guideColors, entry.color);
+    }
 }
 
 }  // namespace game::parts

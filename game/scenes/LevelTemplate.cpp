@@ -54,7 +54,7 @@ void LevelTemplate::Build(engine::GameObject& root) const {
     for (std::size_t i = 0; i < level_.blockers.size(); ++i) parts::BuildBlocker(root, level_.blockers[i], i, art_);
     for (std::size_t i = 0; i < level_.rocks.size(); ++i) parts::BuildRock(root, level_.rocks[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.gates.size(); ++i) parts::BuildGate(root, level_.gates[i], i, art_, bang_);
-    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_);
+    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_, GuideColor(level_.guides[i]));
     // Cars drive in their parent's coordinates: the level's own, through a holder at its origin.
     if (!level_.cars.empty()) {
         auto& cars = root.CreateChild("Cars");
@@ -65,6 +65,14 @@ void LevelTemplate::Build(engine::GameObject& root) const {
         parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, enemyController_);
     }
     for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
+}
+
+std::optional<engine::Color> LevelTemplate::GuideColor(const LevelData::GuideEntry& guide) const {
+    if (!guide.unit) return std::nullopt;
+    const auto unit = static_cast<std::size_t>(*guide.unit);
+    const auto gender = unit < level_.units.size() ? static_cast<std::size_t>(level_.units[unit].gender) : art_.lineColors.size();
+    if (gender >= art_.lineColors.size()) return std::nullopt;
+    return art_.lineColors[gender];
 }
 
 void LevelTemplate::BuildGround(engine::GameObject& root) const {
