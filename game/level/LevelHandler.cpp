@@ -20,32 +20,35 @@ void LevelHandler::Awake() {
 
 void LevelHandler::OnEnable() {
     if (!_ui) return;
-    _ui->BackwardClicked.Add(this, &LevelHandler::DestroyLevel);
-    _ui->RestartClicked.Add(this, &LevelHandler::RestartLevel);
-    _ui->NextClicked.Add(this, &LevelHandler::RaiseLevel);
-}
-
-void LevelHandler::OnDisable() {
-    if (!_ui) return;
-    _ui->BackwardClicked.Remove(this, &LevelHandler::DestroyLevel);
-    _ui->RestartClicked.Remove(this, &LevelHandler::RestartLevel);
-    _ui->NextClicked.Remove(this, &LevelHandler::RaiseLevel);
+    Subscribe(_ui->BackwardClicked, &LevelHandler::DestroyLevel);
+    Subscribe(_ui->RestartClicked, &LevelHandler::RestartLevel);
+    Subscribe(_ui->NextClicked, &LevelHandler::RaiseLevel);
 }
 
 SharedUnitList LevelHandler::Units() const { return _currentLevel ? _currentLevel->Units() : SharedUnitList{}; }
 
+int LevelHandler::IndexToPlay() const {
+    const int saved = LevelIndexSaver::LoadLevel();
+    return InList(saved) ? saved : 0;
+}
+
+int LevelNumberToShow(const LevelHandler* handler) {
+    return LevelIndexSaver::Next(handler != nullptr ? handler->IndexToPlay() : LevelIndexSaver::LoadLevel());
+}
+
 // The saved index, with the wrap after the last level. A value the flows never leave there (a
-// damaged or hand-edited save) plays the first level instead of reaching past the list.
+// damaged or hand-edited save) plays the first level instead of reaching past the list. Either
+// correction is stored, and the handler's own copy follows it, so the next advance starts from
+// the level actually played.
 int LevelHandler::PlayableIndex() {
-    int index = LevelIndexSaver::LoadLevel();
-    if (index == CountLevels()) {
-        LevelIndexSaver::SaveLevel(0);
-        index = 0;
-    } else if (index < 0 || index > CountLevels()) {
-        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", index, CountLevels() - 1);
-        LevelIndexSaver::SaveLevel(0);
-        index = 0;
+    const int saved = LevelIndexSaver::LoadLevel();
+    const int index = IndexToPlay();
+    if (index == saved) return index;
+    if (saved != CountLevels()) {
+        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", saved, CountLevels() - 1);
     }
+    LevelIndexSaver::SaveLevel(index);
+    _currentLevelIndex = index;
     return index;
 }
 
@@ -62,8 +65,8 @@ void LevelHandler::SpawnCurrentLevel() {
         engine::Log::Error("Level template {0} has no Level", index);
         return;
     }
-    _currentLevel->LevelComplete.Add(this, &LevelHandler::OnLevelComplete);
-    _currentLevel->LevelFail.Add(this, &LevelHandler::OnLevelFail);
+    _levelOutcome.Add(_currentLevel->LevelComplete.Subscribe(this, &LevelHandler::OnLevelComplete));
+    _levelOutcome.Add(_currentLevel->LevelFail.Subscribe(this, &LevelHandler::OnLevelFail));
     if (_game) {
         _game->SetUnitsList(_currentLevel->Units());
         _game->SetEnemiesList(_currentLevel->Enemies());
@@ -72,11 +75,12 @@ void LevelHandler::SpawnCurrentLevel() {
 }
 
 void LevelHandler::DestroyLevel() {
+    // A lose panel still waiting belongs to the level going away, not to the next one.
+    runtime().scheduler().Cancel(_pendingFailPanel);
     if (_game) _game->DestroyAllLines();
+    _levelOutcome.Clear();
     Level* level = _currentLevel.Get();
     if (level == nullptr) return;  // nothing live: back from a screen without a level
-    level->LevelComplete.Remove(this, &LevelHandler::OnLevelComplete);
-    level->LevelFail.Remove(this, &LevelHandler::OnLevelFail);
     // Destruction waits for the end of the frame; switched off now, the old copy's characters and
     // hazards cannot touch a new copy standing on the same spots meanwhile.
     level->gameObject().SetActive(false);
@@ -94,7 +98,8 @@ void LevelHandler::RestartLevel() {
 void LevelHandler::RaiseLevel() {
     if (_currentLevelIndex == CountLevels() + 1) LevelIndexSaver::SaveLevel(-1);
     const int level = LevelIndexSaver::LoadLevel();
-    _currentLevelIndex = LevelIndexSaver::Next(level);
+    // Already past the last level (the final panel moved it there): the spawn wraps it.
+    _currentLevelIndex = level == CountLevels() ? level : LevelIndexSaver::Next(level);
     LevelIndexSaver::SaveLevel(_currentLevelIndex);
     if (_ui) _ui->RaiseLevelCounter();
     DestroyLevel();
@@ -111,15 +116,21 @@ void LevelHandler::ShowGuides() {
     if (_currentLevel) _currentLevel->ShowGuides();
 }
 
+void LevelHandler::ShowChosenSkins() {
+    if (_currentLevel) _currentLevel->ShowChosenSkins();
+}
+
 void LevelHandler::OnLevelComplete() {
     if (_ui) _ui->ChangeCompletePanelState(true);
 }
 
-// The delay is not cancelled by a restart or an advance: the lose panel opens all the same.
 void LevelHandler::OnLevelFail() {
-    runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
+    _pendingFailPanel = runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
         if (!_ui) return;
-        if (game::LoseLevelPanel* panel = _ui->LoseLevelPanel()) panel->Open();
+        game::LoseLevelPanel* panel = _ui->LoseLevelPanel();
+        if (panel == nullptr) return;
+        if (const auto cause = _currentLevel ? _currentLevel->LossCause() : std::nullopt) panel->ShowCause(*cause);
+        panel->Open();
     });
 }
 

@@ -14,12 +14,14 @@
 #include "game/characters/UnitEditor.h"
 #include "game/characters/UnitMovement.h"
 #include "game/characters/UnitSound.h"
+#include "game/hazards/SightRing.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/ParticlePresets.h"
 #include "game/content/LevelField.h"
 #include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
+#include "game/level/HitMarks.h"
 #include "game/level/Level.h"
 #include "game/level/LevelView.h"
 
@@ -28,6 +30,11 @@ namespace game {
 using namespace layout;
 
 namespace {
+// The marks of a lost level's contact: a strong red, over everything in the level.
+constexpr engine::Color kHitMarkColor{0.9f, 0.12f, 0.16f, 1.0f};
+constexpr float kHitMarkWidth = 0.14f;
+constexpr int kHitMarkCount = 2;  // the two parties of one contact
+
 std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
     std::string error;
     auto controller = engine::AnimatorController::LoadFile(path, &error);
@@ -65,6 +72,22 @@ void LevelTemplate::Build(engine::GameObject& root) const {
         parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, enemyController_);
     }
     for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
+    BuildHitMarks(root);
+}
+
+void LevelTemplate::BuildHitMarks(engine::GameObject& root) const {
+    std::vector<engine::LineRenderer*> rings;
+    for (int i = 0; i < kHitMarkCount; ++i) {
+        auto& mark = root.CreateChild("Hit Mark " + std::to_string(i));
+        mark.SetActive(false);
+        auto& ring = mark.AddComponent<engine::LineRenderer>();
+        ring.width = kHitMarkWidth;
+        ring.color = kHitMarkColor;
+        ring.sortingOrder = kEffectOrder;
+        SightRing::Shape(ring, HitMarks::kRadius);
+        rings.push_back(&ring);
+    }
+    root.AddComponent<HitMarks>(rings);
 }
 
 std::optional<engine::Color> LevelTemplate::GuideColor(const LevelData::GuideEntry& guide) const {

@@ -34,6 +34,7 @@ public:
 private:
     void Build(engine::GameObject& root) const;
     void BuildGround(engine::GameObject& root) const;
+    void BuildHitMarks(engine::GameObject& root) const;
     void BuildUnit(engine::GameObject& root, std::size_t index) const;
     void BuildToilet(engine::GameObject& root, std::size_t index) const;
     // The line colour of a character's guide (the colour its character's line is drawn in).

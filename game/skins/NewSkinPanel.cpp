@@ -28,10 +28,6 @@ void NewSkinPanel::Start() {
     if (bttSkip) bttSkip->SetActive(false);
 }
 
-void NewSkinPanel::OnDisable() {
-    if (_newSkinPanel) _newSkinPanel->ClickedButton.Remove(this, &NewSkinPanel::OnClickButton);
-}
-
 // A damaged count below zero would name no catalogue entry: it is logged and read as nothing
 // offered yet.
 int NewSkinPanel::StoredOfferCount() const {
@@ -41,12 +37,20 @@ int NewSkinPanel::StoredOfferCount() const {
     return 0;
 }
 
+int NewSkinPanel::FirstNotOwned(int from) const {
+    const int count = _dataSkins ? _dataSkins->CountSkins() : 0;
+    while (from < count && _dataSkins->IsOwned(from)) ++from;
+    return from;
+}
+
+// A skin the player owns is never offered: its template shows "GET IT" whatever the save says,
+// and taking it would play a rewarded advert for nothing.
 void NewSkinPanel::TryOpen() {
-    _indexNewSkin = StoredOfferCount();
+    _indexNewSkin = FirstNotOwned(StoredOfferCount());
     const int count = _dataSkins ? _dataSkins->CountSkins() : 0;
     if (_indexNewSkin >= count) return;
     PopIn();
-    runtime().scheduler().Invoke(*this, kSkipDelaySeconds, [this] { ShowBtnSkip(); });
+    _pendingSkip = runtime().scheduler().Invoke(*this, kSkipDelaySeconds, [this] { ShowBtnSkip(); });
     gameObject().SetActive(true);
     ShowNewSkin();
     engine::Log::Info("Sao khong chay vay");
@@ -71,7 +75,7 @@ void NewSkinPanel::ShowNewSkin() {
     if (_newSkinPanel) {
         _newSkinPanel->Init(_rewardAdvertising.Get());
         _newSkinPanel->SetButtonPosition();
-        _newSkinPanel->ClickedButton.Add(this, &NewSkinPanel::OnClickButton);
+        _offerClicked = Subscribe(_newSkinPanel->ClickedButton, &NewSkinPanel::OnClickButton);
     }
     _indexNewSkin += 1;
     engine::Saves().SetInt(SkinSaver::IndexNewSkin, _indexNewSkin);
@@ -86,12 +90,15 @@ void NewSkinPanel::OnClickButton() {
     if (offered == nullptr) return;
     if (_shopPanel) _shopPanel->SaveSkin(offered->SkinType());
     offered->CheckPanelState();
-    offered->ClickedButton.Remove(this, &NewSkinPanel::OnClickButton);
+    Unsubscribe(_offerClicked);
     runtime().world().Destroy(offered->gameObject());
     Close();
 }
 
+// A skip control still to come belongs to this showing: left waiting, it would appear at once on
+// the next award.
 void NewSkinPanel::Close() {
+    runtime().scheduler().Cancel(_pendingSkip);
     if (SkinPanel* offered = _newSkinPanel.Get()) {
         offered->CheckPanelState();
         runtime().world().Destroy(offered->gameObject());

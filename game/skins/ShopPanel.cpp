@@ -23,20 +23,19 @@ ShopPanel::ShopPanel(const Parts& parts)
 }
 
 void ShopPanel::OnEnable() {
+    ShowPanelsFromSaveFile();
+    for (const auto& panel : _panels) {
+        if (panel) Subscribe(panel->OnClick, &ShopPanel::SaveSkin);
+    }
+    if (_exitButton) Subscribe(_exitButton->onClick, &ShopPanel::OnExitClick);
+}
+
+void ShopPanel::ShowPanelsFromSaveFile() {
     for (const auto& panel : _panels) {
         if (!panel) continue;
         panel->SetStatesBySaveFile();
         panel->CheckPanelState();
-        panel->OnClick.Add(this, &ShopPanel::SaveSkin);
     }
-    if (_exitButton) _exitButton->onClick.Add(this, &ShopPanel::OnExitClick);
-}
-
-void ShopPanel::OnDisable() {
-    for (const auto& panel : _panels) {
-        if (panel) panel->OnClick.Remove(this, &ShopPanel::SaveSkin);
-    }
-    if (_exitButton) _exitButton->onClick.Remove(this, &ShopPanel::OnExitClick);
 }
 
 void ShopPanel::Start() { LoadChoice(); }
@@ -78,6 +77,8 @@ void ShopPanel::SaveSkin(const SkinType& skinType) {
         engine::Saves().SetInt(Male, _currentMale);
         SkinSaver::SaveMaleSkinIndex(_currentMale);
     }
+    // A choice made elsewhere (the award) while the shop is open shows in it at once.
+    if (gameObject().activeInHierarchy()) ShowPanelsFromSaveFile();
     ChoiceSaved.Raise();
 }
 
@@ -104,7 +105,8 @@ void ShopPanel::AddSkinToShop(const engine::Prefab& skinPanel) {
     auto* panel = copy.GetComponent<SkinPanel>();
     if (panel == nullptr) return;
     _panels.emplace_back(panel);
-    panel->OnClick.Add(this, &ShopPanel::SaveSkin);
+    // A closed shop hears it from its next OnEnable, like every other panel, and only once.
+    if (isActiveAndEnabled()) Subscribe(panel->OnClick, &ShopPanel::SaveSkin);
     panel->Init(_rewardAdvertising.Get());
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/LevelIndexSaver.h"
+#include "game/level/LevelHandler.h"
 #include "game/ui/UIHandler.h"
 
 namespace game {
@@ -11,15 +11,11 @@ namespace game {
 void InGameOverlay::Start() { SetLevelText(); }
 
 void InGameOverlay::OnEnable() {
-    if (_ui) _ui->NextClicked.Add(this, &InGameOverlay::SetLevelText);
-}
-
-void InGameOverlay::OnDisable() {
-    if (_ui) _ui->NextClicked.Remove(this, &InGameOverlay::SetLevelText);
+    if (_ui) Subscribe(_ui->NextClicked, &InGameOverlay::SetLevelText);
 }
 
 void InGameOverlay::SetLevelText() {
-    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
+    _index = LevelNumberToShow(_ui ? _ui->_levelHandler.Get() : nullptr);
     ChangeLevelIndexText();
 }
 

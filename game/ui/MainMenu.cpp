@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/level/LevelHandler.h"
-#include "game/level/LevelIndexSaver.h"
 #include "game/ui/PanelTweens.h"
 
 namespace game {
@@ -13,15 +12,11 @@ void MainMenu::Start() { SetCounter(); }
 
 void MainMenu::OnEnable() {
     _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    if (_playButton) _playButton->onClick.Add(this, &MainMenu::Hide);
-}
-
-void MainMenu::OnDisable() {
-    if (_playButton) _playButton->onClick.Remove(this, &MainMenu::Hide);
+    if (_playButton) Subscribe(_playButton->onClick, &MainMenu::Hide);
 }
 
 void MainMenu::SetCounter() {
-    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
+    _index = LevelNumberToShow(_levelHandler.Get());
     // The count of levels shown is fixed, whatever the number of templates.
     if (_levelCounter) _levelCounter->text = "LEVEL " + std::to_string(_index) + "/300";
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -61,7 +62,6 @@ public:
     void SkipLevelTest();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnClickHelpButton();
@@ -73,9 +73,13 @@ private:
     void OnSkipLevelButton();
     void OnRewardSkipLevel();
     void ClosePanelAndOpenMainMenu();
+    bool OnLastLevel() const;
     void SetCompletePanelActive(bool active);
-    template <class Change>
-    void EachHandler(Change change);
+    using Handler = void (UIHandler::*)();
+    void Wire(engine::Ref<engine::Button>& button, Handler handler);
+
+    // The shows still waiting out the delay.
+    std::vector<engine::Scheduler::Id> _pendingShows;
 };
 
 }  // namespace game
