@@ -8,6 +8,7 @@
 #include "app/CheckCommand.h"
 #include "app/sim/Simulation.h"
 #include "app/sim/TraceWriter.h"
+#include "app/solve/Difficulty.h"
 #include "engine/storage/Stores.h"
 #include "game/content/GameArt.h"
 #include "game/scenes/LevelTemplate.h"
@@ -30,6 +31,8 @@ unsigned CandidateRunner::CoresAvailable() {
 
 CandidateRunner::CandidateRunner(unsigned threads) : threads_(threads != 0 ? threads : CoresAvailable()) {}
 
+CandidateRunner::~CandidateRunner() = default;
+
 bool CandidateRunner::Play(const game::LevelTemplate& level, const Attempt& attempt) {
     TraceWriter trace(nullptr);
     Simulation::Settings settings;
@@ -48,8 +51,13 @@ std::vector<bool> CandidateRunner::Wins(const game::LevelData& level, const std:
 }
 
 bool CandidateRunner::AllWin(const game::LevelData& level, const std::vector<Attempt>& attempts) {
+    return FirstLoss(level, attempts) < 0;
+}
+
+long CandidateRunner::FirstLoss(const game::LevelData& level, const std::vector<Attempt>& attempts) {
     const auto won = PlayAll(level, attempts, false);
-    return std::all_of(won.begin(), won.end(), [](bool w) { return w; });
+    const auto first = std::find(won.begin(), won.end(), false);
+    return first == won.end() ? -1 : static_cast<long>(first - won.begin());
 }
 
 long CandidateRunner::FirstWin(const game::LevelData& level, const std::vector<Attempt>& attempts) {
@@ -58,10 +66,22 @@ long CandidateRunner::FirstWin(const game::LevelData& level, const std::vector<A
     return first == won.end() ? -1 : static_cast<long>(first - won.begin());
 }
 
+const game::LevelTemplate& CandidateRunner::TemplateOf(const game::LevelData& level) {
+    // Levels alike in everything that decides play play alike; the rest (name, guides, stored
+    // lines) does not change an outcome.
+    std::string fingerprint = Difficulty::Fingerprint(level);
+    if (!template_ || fingerprint != templateFingerprint_) {
+        template_.reset();
+        template_ = std::make_unique<const game::LevelTemplate>(level, game::GameArt::Standard(game::AssetsRoot()));
+        templateFingerprint_ = std::move(fingerprint);
+    }
+    return *template_;
+}
+
 std::vector<bool> CandidateRunner::PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, std::optional<bool> stopAt) {
     if (attempts.empty()) return {};
     // One template for every attempt: what tells them apart is only what is drawn and when.
-    const game::LevelTemplate levelTemplate(level, game::GameArt::Standard(game::AssetsRoot()));
+    const game::LevelTemplate& levelTemplate = TemplateOf(level);
     std::vector<char> won(attempts.size(), 0);
     std::atomic<std::size_t> next{0};
     // The earliest attempt that ended as `stopAt` says: those after it need not be played, those

@@ -232,6 +232,19 @@ TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
     EXPECT_FALSE(together.AllWin(level, attempts));
 }
 
+TEST(CandidateRunner, OneRunnerPlaysEachLevelAsItIsAfterAnother) {
+    // The same straight line on an open level and on one with a wall across it, in turns: the
+    // runner keeps the last level's template and must not play one level as the other.
+    game::LevelData open = Load("wall.json");
+    open.walls.clear();
+    const game::LevelData walled = Load("wall.json");
+    const CandidateRunnerAttempt straight{{{0, {{-4, 0}, {4, 0}}}}, 0.0};
+    app::CandidateRunner runner(1);
+    EXPECT_TRUE(runner.Wins(open, straight));
+    EXPECT_FALSE(runner.Wins(walled, straight));
+    EXPECT_TRUE(runner.Wins(open, straight));
+}
+
 TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
     const std::vector<engine::Vec2> line{{0, -6}, {0, 6}};
     const std::vector<engine::Vec2> scribbled = app::WaitScribble::Added(line, 1.0, 10.0);
