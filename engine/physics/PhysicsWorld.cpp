@@ -247,6 +247,42 @@ private:
     std::vector<ColliderBody*>& found_;
 };
 
+// Whether a segment touches a sphere or a box body (ends and faces included), exactly; empty for
+// other shapes.
+std::optional<bool> SegmentTouchesShape(const ColliderBody& body, const Vec3& a, const Vec3& b) {
+    const btTransform& placed = body.object.getWorldTransform();
+    if (body.collider->shape() == Collider::Shape::Sphere) {
+        const btVector3 p = ToBullet(a);
+        const btVector3 along = ToBullet(b) - p;
+        const btVector3 toCentre = placed.getOrigin() - p;
+        const btScalar length2 = along.length2();
+        const btScalar t = length2 > 0 ? std::clamp(toCentre.dot(along) / length2, btScalar(0), btScalar(1)) : btScalar(0);
+        const btScalar radius = static_cast<const btSphereShape&>(*body.shape).getRadius();
+        return (p + along * t - placed.getOrigin()).length2() <= radius * radius;
+    }
+    if (body.collider->shape() == Collider::Shape::Box) {
+        const btVector3 half = static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions();
+        const btVector3 from = placed.invXform(ToBullet(a));
+        const btVector3 along = placed.invXform(ToBullet(b)) - from;
+        btScalar enter = 0;
+        btScalar leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (along[axis] == btScalar(0)) {
+                if (from[axis] < -half[axis] || from[axis] > half[axis]) return false;
+                continue;
+            }
+            btScalar near = (-half[axis] - from[axis]) / along[axis];
+            btScalar far = (half[axis] - from[axis]) / along[axis];
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+            if (enter > leave) return false;
+        }
+        return true;
+    }
+    return std::nullopt;
+}
+
 // Whether a sphere touches (or overlaps) a sphere or a box body, exactly; empty for other shapes.
 std::optional<bool> SphereTouches(const ColliderBody& body, const Vec3& centre, float radius) {
     const btTransform& placed = body.object.getWorldTransform();
@@ -473,6 +509,28 @@ struct PhysicsWorld::Impl {
         if (contacts.empty()) contacts.swap(delivering);  // keep the capacity
     }
 
+    bool SegmentTouchesByBullet(ColliderBody& body, const Vec3& a, const Vec3& b) {
+        // Either end within the shape, or the segment through it (a cast from inside sees nothing,
+        // so it runs both ways).
+        for (const Vec3& end : {a, b}) {
+            probeShape.setUnscaledRadius(1e-4f);
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(end)));
+            bool inside = false;
+            OverlapCollector collector(inside);
+            world.contactPairTest(&probe, &body.object, collector);
+            if (inside) return true;
+        }
+        if (a == b) return false;
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+            NearestRayHit nearest;
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), ToBullet(from)),
+                                            btTransform(btQuaternion::getIdentity(), ToBullet(to)), &body.object, body.shape.get(),
+                                            body.object.getWorldTransform(), nearest);
+            if (nearest.best() != nullptr) return true;
+        }
+        return false;
+    }
+
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -599,6 +657,22 @@ bool PhysicsWorld::Linecast(const Vec3& from, const Vec3& to, LayerMask mask, Ra
     if (!(length > 0.0f)) return false;
     RaycastHit local;
     return Raycast(Ray{from, line / length}, length, mask, hit != nullptr ? *hit : local);
+}
+
+bool PhysicsWorld::SegmentTouches(const Vec3& a, const Vec3& b, LayerMask mask) {
+    Sync();
+    if (impl_->bodies.empty()) return false;
+    auto& candidates = impl_->candidates;
+    candidates.clear();
+    CandidateCollector inBounds(mask, queriesHitTriggers, candidates);
+    const btVector3 low(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    const btVector3 high(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    impl_->broadphase.aabbTest(low, high, inBounds);
+    for (ColliderBody* candidate : candidates) {
+        const std::optional<bool> touches = SegmentTouchesShape(*candidate, a, b);
+        if (touches ? *touches : impl_->SegmentTouchesByBullet(*candidate, a, b)) return true;
+    }
+    return false;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, LayerMask mask) {

@@ -11,10 +11,7 @@ bool DrawLineMode::CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) 
 }
 
 bool DrawLineMode::WayBlocked(const engine::Vec3& pointer, const engine::Vec3& trail, engine::LayerMask barriers) const {
-    auto& physics = runtime().physics();
-    constexpr float kTouching = 1e-3f;
-    return physics.Linecast(trail, pointer, barriers) || physics.Linecast(pointer, trail, barriers) ||
-           !physics.OverlapSphere(pointer, kTouching, barriers).empty();
+    return runtime().physics().SegmentTouches(trail, pointer, barriers);
 }
 
 }  // namespace game
