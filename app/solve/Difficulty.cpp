@@ -59,12 +59,22 @@ game::LevelData::Difficulty Difficulty::Measure(const game::LevelData& level, co
             std::vector<std::vector<engine::Vec2>> lines;
             for (const auto* route : choice) lines.push_back(route->points);
             attempts.push_back({Solver::Lines(lines, waits[attempts.size() % waits.size()]), 0.0});
-            return attempts.size() < static_cast<std::size_t>(kLineSets);
+            return attempts.size() < static_cast<std::size_t>(kMostLineSets);
         },
         [] { return true; });
-    const auto won = runner.Wins(level, attempts);
+    const std::size_t first = std::min(attempts.size(), static_cast<std::size_t>(kLineSets));
+    const std::vector<CandidateRunner::Attempt> counted(attempts.begin(), attempts.begin() + static_cast<long>(first));
+    const auto won = runner.Wins(level, counted);
     figure.of = static_cast<int>(won.size());
     figure.lost = static_cast<int>(std::count(won.begin(), won.end(), false));
+    if (figure.lost < figure.of) {
+        figure.firstWin = static_cast<int>(std::find(won.begin(), won.end(), true) - won.begin()) + 1;
+        return figure;
+    }
+    // Everything counted lost: play on, in the same order, to the first that wins.
+    const std::vector<CandidateRunner::Attempt> further(attempts.begin() + static_cast<long>(first), attempts.end());
+    const long next = runner.FirstWin(level, further);
+    figure.firstWin = next < 0 ? 0 : static_cast<int>(first) + static_cast<int>(next) + 1;
     return figure;
 }
 
@@ -92,11 +102,16 @@ Difficulty::Standing Difficulty::Of(const game::LevelData& level) {
 }
 
 std::string Difficulty::Text(const game::LevelData::Difficulty& figure) {
-    return "difficulty " + std::to_string(figure.lost) + "/" + std::to_string(figure.of) + " lost";
+    std::string text = "difficulty " + std::to_string(figure.lost) + "/" + std::to_string(figure.of) + " lost";
+    if (figure.of > 0 && figure.lost == figure.of) {
+        text += figure.firstWin > 0 ? ", first win at " + std::to_string(figure.firstWin) : ", none won of " + std::to_string(kMostLineSets);
+    }
+    return text;
 }
 
 std::string Difficulty::Json(const game::LevelData::Difficulty& figure) {
-    return "{\"lost\": " + std::to_string(figure.lost) + ", \"of\": " + std::to_string(figure.of) + ", \"layout\": \"" + figure.layout + "\"}";
+    return "{\"lost\": " + std::to_string(figure.lost) + ", \"of\": " + std::to_string(figure.of) + ", \"firstWin\": " +
+           std::to_string(figure.firstWin) + ", \"layout\": \"" + figure.layout + "\"}";
 }
 
 }  // namespace app

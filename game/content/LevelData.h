@@ -60,10 +60,12 @@ struct LevelData {
         std::vector<engine::Vec2> line;
     };
     // The solver's difficulty figure, stored by `loolines solve --write` with the fingerprint of
-    // the layout it was worked out for: `lost` of the `of` line sets it tried lose.
+    // the layout it was worked out for: `lost` of the first `of` line sets it tried lose; when all
+    // of them do, `firstWin` is the place of the first that wins further on (0: none so far).
     struct Difficulty {
         int lost = 0;
         int of = 0;
+        int firstWin = 0;
         std::string layout;
     };
 

@@ -182,12 +182,14 @@ void ReadSolution(JsonReader& r, const json& doc, LevelData& level) {
 void ReadDifficulty(JsonReader& r, const json& doc, LevelData& level) {
     const json* stored = r.Find(doc, "", "difficulty");
     if (stored == nullptr) return;
-    r.ExpectObject(*stored, "/difficulty", {"lost", "of", "layout"});
+    r.ExpectObject(*stored, "/difficulty", {"lost", "of", "firstWin", "layout"});
     LevelData::Difficulty difficulty;
     difficulty.lost = r.Integer(*stored, "/difficulty", "lost", std::nullopt);
     difficulty.of = r.Integer(*stored, "/difficulty", "of", std::nullopt);
     if (r.Ok() && difficulty.of < 1) r.Fail("/difficulty/of", "must be 1 or more");
     if (r.Ok() && (difficulty.lost < 0 || difficulty.lost > difficulty.of)) r.Fail("/difficulty/lost", "must be 0 to \"of\"");
+    difficulty.firstWin = r.Integer(*stored, "/difficulty", "firstWin", 0);
+    if (r.Ok() && difficulty.firstWin < 0) r.Fail("/difficulty/firstWin", "must be 0 or more");
     difficulty.layout = r.Text(*stored, "/difficulty", "layout", std::nullopt);
     const bool fingerprint = difficulty.layout.size() == 16 &&
                              std::all_of(difficulty.layout.begin(), difficulty.layout.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });

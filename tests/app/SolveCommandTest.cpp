@@ -123,7 +123,25 @@ TEST(Difficulty, IsTheShareOfLineSetsThatLoseTheSameOnAnyNumberOfThreads) {
     // Round a wall almost any way wins; two who must cross at the right moments mostly meet.
     EXPECT_LT(easy.lost, hard.lost);
     EXPECT_GT(hard.lost, app::Difficulty::kLineSets / 2);
+    EXPECT_EQ(hard.firstWin, again.firstWin);
+    if (hard.lost == hard.of) {
+        EXPECT_GT(hard.firstWin, hard.of) << "the first win, found further on";
+    }
     EXPECT_EQ(hard.layout, app::Difficulty::Fingerprint(crossing));
+}
+
+TEST(Difficulty, ReadsAsTheShareLostAndWhereTheFirstWinCameWhenAllLost) {
+    struct TextCase {
+        game::LevelData::Difficulty figure;
+        const char* text;
+    };
+    const TextCase cases[] = {
+        {{3, 40, 2, ""}, "difficulty 3/40 lost"},
+        {{40, 40, 137, ""}, "difficulty 40/40 lost, first win at 137"},
+        {{40, 40, 0, ""}, "difficulty 40/40 lost, none won of 400"},
+        {{4, 4, 0, ""}, "difficulty 4/4 lost, none won of 400"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::Difficulty::Text(c.figure), c.text);
 }
 
 TEST(Difficulty, TheFingerprintFollowsWhatDecidesPlayAndNothingElse) {

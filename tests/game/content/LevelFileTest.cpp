@@ -108,6 +108,7 @@ TEST(Content, ReadsEveryPartWithItsDefaults) {
     EXPECT_TRUE(level->goesRound);
     ASSERT_TRUE(level->difficulty);
     EXPECT_EQ(level->difficulty->lost, 12);
+    EXPECT_EQ(level->difficulty->firstWin, 0);
     EXPECT_EQ(level->difficulty->layout, "0123456789abcdef");
 }
 
