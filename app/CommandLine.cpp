@@ -63,6 +63,24 @@ std::optional<long> CommandLine::TakeInteger(std::string_view name, long minimum
     return number;
 }
 
+std::optional<CommandLine::Size> CommandLine::TakeSize(std::string_view name, int most) {
+    const auto text = TakeValue(name);
+    if (!text) return std::nullopt;
+    const auto side = [&](const char* from, const char* to, int& value) {
+        const auto [stop, error] = std::from_chars(from, to, value);
+        return error == std::errc() && stop == to && value >= 1 && value <= most;
+    };
+    const std::size_t cross = text->find('x');
+    Size size;
+    const char* begin = text->data();
+    const char* end = begin + text->size();
+    if (cross == std::string::npos || !side(begin, begin + cross, size.width) || !side(begin + cross + 1, end, size.height)) {
+        throw UsageError("option " + Quoted(name) + " needs a size WxH in pixels, each side 1 to " + std::to_string(most) +
+                         ", not " + Quoted(*text));
+    }
+    return size;
+}
+
 std::optional<double> CommandLine::TakeSeconds(std::string_view name, double most) {
     const auto text = TakeValue(name);
     if (!text) return std::nullopt;

@@ -13,6 +13,11 @@ namespace app {
 // Problems are thrown as UsageError.
 class CommandLine {
 public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     explicit CommandLine(std::vector<std::string> arguments);
 
     // Whether "--name" was given.
@@ -23,6 +28,8 @@ public:
     std::optional<long> TakeInteger(std::string_view name, long minimum, long maximum = std::numeric_limits<long>::max());
     // A number of seconds greater than 0 and at most `most`.
     std::optional<double> TakeSeconds(std::string_view name, double most);
+    // A screen size "WxH" in pixels, each side from 1 to `most`.
+    std::optional<Size> TakeSize(std::string_view name, int most);
     // What is left that does not look like an option, in order.
     std::vector<std::string> TakeOperands();
     void Finish() const;

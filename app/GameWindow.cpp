@@ -31,10 +31,25 @@ GameWindow::Options GameWindow::Options::Take(CommandLine& arguments, bool point
     }
     options.frames = arguments.TakeInteger("--frames", 1);
     options.screenshot = arguments.TakeValue("--screenshot");
+    options.size = arguments.TakeSize("--size", kLargestWindow);
     return options;
 }
 
-GameWindow::GameWindow() : logOpen_(OpenLogFile()), device_(window_.renderer()) {}
+namespace {
+
+platform::SdlWindow::Options WindowOptions(const std::optional<CommandLine::Size>& size) {
+    platform::SdlWindow::Options options;
+    if (size) {
+        options.width = size->width;
+        options.height = size->height;
+    }
+    return options;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::optional<CommandLine::Size>& size)
+    : logOpen_(OpenLogFile()), window_(WindowOptions(size)), device_(window_.renderer()) {}
 
 GameWindow::~GameWindow() {
     session_.reset();

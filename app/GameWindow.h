@@ -22,19 +22,22 @@ namespace app {
 class GameWindow {
 public:
     static constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+    static constexpr int kLargestWindow = 16384;
 
     struct Options {
         std::optional<long> frames;              // quit after this many
         std::optional<std::string> screenshot;   // the last frame as PNG
         std::optional<PointerScript> script;     // plays instead of the mouse
+        std::optional<CommandLine::Size> size;   // of the window, in window coordinates
 
-        // --frames and --screenshot; with `pointerScript`, --input too (read at once: a script
+        // --frames, --screenshot and --size; with `pointerScript`, --input too (read at once: a script
         // that cannot be used is thrown as a UsageError naming the file and the place).
         static Options Take(CommandLine& arguments, bool pointerScript = true);
     };
 
-    // Throws std::runtime_error when there is no window to be had.
-    GameWindow();
+    // Throws std::runtime_error when there is no window to be had. Without a size, the window's
+    // own default (a portrait phone's shape).
+    explicit GameWindow(const std::optional<CommandLine::Size>& size = std::nullopt);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

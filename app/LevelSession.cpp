@@ -9,6 +9,7 @@
 #include "engine/render/RenderDevice.h"
 #include "game/content/LevelFile.h"
 #include "game/level/Level.h"
+#include "game/scenes/GameScreen.h"
 #include "platform/sdl/SdlMixerBackend.h"
 
 namespace app {
@@ -25,6 +26,7 @@ LevelSession::LevelSession(engine::InputSource& input, engine::RenderDevice* dev
       statusLine_(runtime_.world()) {
     runtime_.SetInputSource(&input_);
     runtime_.renderer().SetDevice(device);
+    game::GameScreen::Shape(runtime_);
     // Until the first frame is drawn the camera does not know the screen; the pointer needs it.
     if (device != nullptr) scene_.Camera()->SetScreenSize(device->width(), device->height());
     runtime_.audio().SetBackend(std::make_unique<platform::SdlMixerBackend>());

@@ -21,7 +21,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 int PlayCommand::Run(CommandLine& arguments) {
     GameWindow::Options options;
     const WholeGame::Start start = Prepare(arguments, options);
-    GameWindow window;
+    GameWindow window(options.size);
     WholeGame game(window, start);
     window.Loop(options, start.script.has_value(), game.runtime(), [&game](float seconds) { game.Frame(seconds); },
                 [&game] { return game.QuitAsked(); });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace app {
 

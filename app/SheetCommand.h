@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/Command.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 #include "game/content/JsonReader.h"
 
 namespace engine {

@@ -35,7 +35,7 @@ int TryCommand::Run(CommandLine& arguments) {
         return 2;
     }
 
-    GameWindow window;
+    GameWindow window(options.size);
     LevelSession& session = window.session();
     session.SetWatchingFile(true);
     if (const auto opened = session.Open(path)) throw std::runtime_error(opened->ToString());

@@ -17,12 +17,13 @@ class LevelSession;
 class TryCommand : public Command {
 public:
     static constexpr std::string_view kName = "try";
-    static constexpr std::string_view kSynopsis = "LEVEL [--input SCRIPT] [--frames N] [--screenshot PATH]";
+    static constexpr std::string_view kSynopsis = "LEVEL [--input SCRIPT] [--frames N] [--screenshot PATH] [--size WxH]";
     static constexpr std::string_view kSummary = "try a level file in the game window (R rebuild, N/P next/previous file)";
     static constexpr std::string_view kOptions =
         "  --input SCRIPT      drive the pointer from a script (as for 'loolines sim'), on a fixed 1/60 s clock\n"
         "  --frames N          quit after N frames\n"
         "  --screenshot PATH   after the last frame, save the window's picture as a PNG\n"
+        "  --size WxH          open the window at this size (default 540x960)\n"
         "\nkeys: R builds the level again, N and P open the next and previous level file of its folder,\n"
         "Escape quits. Saving the level file builds it again; a broken save shows its fault on screen.\n";
 

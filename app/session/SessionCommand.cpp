@@ -46,6 +46,7 @@ int SessionCommand::Run(CommandLine& arguments) {
     const auto seconds = arguments.TakeSeconds("--seconds", SessionRunner::kLongestRun);
     const auto fps = arguments.TakeInteger("--fps", 1, kMostFramesPerSecond);
     const auto configFile = arguments.TakeValue("--config");
+    const auto size = arguments.TakeSize("--size", kLargestScreen);
     arguments.Finish();
     if (!input) throw UsageError("--input SCRIPT is required");
 
@@ -58,6 +59,10 @@ int SessionCommand::Run(CommandLine& arguments) {
     SessionRunner::Settings settings;
     if (fps) settings.framesPerSecond = static_cast<int>(*fps);
     if (seconds) settings.seconds = *seconds;
+    if (size) {
+        settings.screenWidth = size->width;
+        settings.screenHeight = size->height;
+    }
     // The trace carries every log line; standard error stays for the command's own messages.
     engine::Log::SetStandardErrorEnabled(false);
     TraceWriter trace(stdout);

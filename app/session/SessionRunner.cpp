@@ -18,7 +18,7 @@ bool SessionRunner::Run(const SessionScript& script, const Settings& settings, c
 }
 
 SessionRunner::SessionRunner(const SessionScript& script, const Settings& settings, const Boot& boot, TraceWriter& trace)
-    : settings_(settings), writer_(trace) {
+    : settings_(settings), writer_(trace), device_(settings.screenWidth, settings.screenHeight) {
     // A fresh store of the session's own: the player's data folder is neither read nor written.
     engine::UseStoresInMemory(script.world.save, script.world.prefs);
     writer_.SetClock(0, 0.0);
@@ -28,7 +28,7 @@ SessionRunner::SessionRunner(const SessionScript& script, const Settings& settin
     reachability_ = reachability.get();
     runtime_->network().SetReachability(std::move(reachability));
 
-    trace_ = std::make_unique<SessionTrace>(writer_, *runtime_);
+    trace_ = std::make_unique<SessionTrace>(writer_, *runtime_, settings_.screenWidth, settings_.screenHeight);
     ScriptedPlayer::Hooks hooks{[this](const std::string& name) { trace_->ClickMissed(name); },
                                 [this](bool reachable) { reachability_->Set(reachable); }};
     player_ = std::make_unique<ScriptedPlayer>(*runtime_, PointerScript(script.actions), settings_.framesPerSecond, hooks);

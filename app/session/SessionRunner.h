@@ -24,8 +24,9 @@ class SessionRunner {
 public:
     static constexpr double kDefaultSeconds = 30.0;
     static constexpr double kLongestRun = 600.0;
-    static constexpr int kScreenWidth = 1080;
-    static constexpr int kScreenHeight = 1920;
+    // The desktop window's size unless a run asks for another screen.
+    static constexpr int kScreenWidth = 540;
+    static constexpr int kScreenHeight = 960;
 
     struct Settings {
         int framesPerSecond = 60;
@@ -33,6 +34,8 @@ public:
         // Frames are drawn into a null device, so that every render path runs as in the window;
         // a benchmark of the logic alone turns it off.
         bool drawing = true;
+        int screenWidth = kScreenWidth;
+        int screenHeight = kScreenHeight;
     };
 
     // Sets up the game in a runtime whose network already has the world's reachability (which
@@ -61,7 +64,7 @@ public:
 private:
     Settings settings_;
     TraceWriter& writer_;
-    platform::NullRenderDevice device_{kScreenWidth, kScreenHeight};
+    platform::NullRenderDevice device_;
     std::optional<game::GameOutside> outside_;  // outlives the game that uses it
     std::unique_ptr<engine::Runtime> runtime_;
     engine::ScriptedReachability* reachability_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/session/NamedObjects.h"
+#include "app/session/ScreenRects.h"
 #include "app/sim/LevelTracer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -63,7 +64,8 @@ const std::vector<std::string>& SessionTrace::WindowNames() {
     return names;
 }
 
-SessionTrace::SessionTrace(TraceWriter& trace, engine::Runtime& runtime) : trace_(trace), runtime_(runtime) {
+SessionTrace::SessionTrace(TraceWriter& trace, engine::Runtime& runtime, int screenWidth, int screenHeight)
+    : trace_(trace), runtime_(runtime), screenWidth_(screenWidth), screenHeight_(screenHeight) {
     log_.onLine = [this](const engine::LogLine& line) { trace_.Log(line); };
     engine::World& world = runtime_.world();
     Hear(world.activeInHierarchyChanged.Subscribe(this, &SessionTrace::OnActiveChanged));
@@ -141,6 +143,20 @@ Json SessionTrace::Texts() const {
     return texts;
 }
 
+Json SessionTrace::Rects() const {
+    Json rects = Json::object();
+    auto add = [&rects](const std::vector<ScreenRects::Entry>& entries) {
+        for (const auto& entry : entries) {
+            const engine::Rect& r = entry.rect;
+            rects[entry.key] = {TraceWriter::Rounded(r.x, 2), TraceWriter::Rounded(r.y, 2), TraceWriter::Rounded(r.width, 2),
+                                TraceWriter::Rounded(r.height, 2)};
+        }
+    };
+    add(ScreenRects::Controls(runtime_.world()));
+    add(ScreenRects::Windows(runtime_.world(), WindowNames()));
+    return rects;
+}
+
 Json SessionTrace::Mixer() const {
     Json mixer = Json::object();
     for (const std::string& name : kMixerNames) {
@@ -171,6 +187,8 @@ void SessionTrace::WriteSummary() {
     }
     const LevelTracer* live = live_.Get();
     summary["level"] = live != nullptr ? live->Summary() : Json(nullptr);
+    summary["screen"] = {screenWidth_, screenHeight_};
+    summary["rects"] = Rects();
     trace_.Line(summary);
 }
 

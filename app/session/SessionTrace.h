@@ -29,7 +29,8 @@ class LevelTracer;
 // level as it comes to life). Last, the summary of where the game stands.
 class SessionTrace {
 public:
-    SessionTrace(TraceWriter& trace, engine::Runtime& runtime);
+    // The screen is the one the game lays itself out for, as the summary reports it.
+    SessionTrace(TraceWriter& trace, engine::Runtime& runtime, int screenWidth, int screenHeight);
     SessionTrace(const SessionTrace&) = delete;
     SessionTrace& operator=(const SessionTrace&) = delete;
 
@@ -51,11 +52,14 @@ private:
     nlohmann::ordered_json Windows() const;
     nlohmann::ordered_json Texts() const;
     nlohmann::ordered_json Mixer() const;
+    nlohmann::ordered_json Rects() const;
 
     TraceWriter& trace_;
     engine::Runtime& runtime_;
     engine::LogCapture log_;
     engine::Ref<LevelTracer> live_;
+    int screenWidth_;
+    int screenHeight_;
     engine::Subscriptions subscriptions_;  // released first: nothing is heard once the trace goes
 };
 

@@ -29,20 +29,23 @@ Camera::Bands Camera::InsetBands() const {
     return bands;
 }
 
+Rect Camera::viewport() const { return runtime().renderer().column().Within(screenWidth_, screenHeight_); }
+
 float Camera::unitsPerPixel() const {
     const Bands bands = InsetBands();
-    const float viewPx = static_cast<float>(screenHeight_) * (1.0f - bands.top - bands.bottom);
-    return std::max(visibleHeight / viewPx, minimumVisibleWidth / static_cast<float>(screenWidth_));
+    const Rect view = viewport();
+    const float viewPx = view.height * (1.0f - bands.top - bands.bottom);
+    return std::max(visibleHeight / viewPx, minimumVisibleWidth / view.width);
 }
 
-float Camera::shownHeight() const { return unitsPerPixel() * static_cast<float>(screenHeight_); }
+float Camera::shownHeight() const { return unitsPerPixel() * viewport().height; }
 
-float Camera::visibleWidth() const { return unitsPerPixel() * static_cast<float>(screenWidth_); }
+float Camera::visibleWidth() const { return unitsPerPixel() * viewport().width; }
 
 Vec3 Camera::ViewCentrePx() const {
     const Bands bands = InsetBands();
-    return {static_cast<float>(screenWidth_) * 0.5f,
-            static_cast<float>(screenHeight_) * (0.5f + (bands.bottom - bands.top) * 0.5f), 0.0f};
+    const Rect view = viewport();
+    return {view.x + view.width * 0.5f, view.y + view.height * (0.5f + (bands.bottom - bands.top) * 0.5f), 0.0f};
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& screenPx) const {
@@ -50,12 +53,9 @@ Ray Camera::ScreenPointToRay(const Vec3& screenPx) const {
     return Ray{origin, {0, 0, 1}};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    const Vec3 eye = transform().position();
-    const float pixelsPerUnit = 1.0f / unitsPerPixel();
-    const Vec3 centre = ViewCentrePx();
-    return {(world.x - eye.x) * pixelsPerUnit + centre.x, (world.y - eye.y) * pixelsPerUnit + centre.y, world.z - eye.z};
-}
+Camera::ScreenMap Camera::Mapping() const { return {1.0f / unitsPerPixel(), transform().position(), ViewCentrePx()}; }
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return Mapping()(world); }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screenPx) const {
     const Vec3 eye = transform().position();

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
 
 namespace engine {
@@ -15,14 +16,16 @@ class Runtime;
 // camera's rotation is ignored.
 //
 // Screen points are pixels with the origin at the bottom left, as the pointer reports them; their
-// z is the distance in front of the camera.
+// z is the distance in front of the camera. The camera shows the world in the renderer's screen
+// column (the whole screen unless the screen is wider than the column allows): the view, the
+// insets and the minimum width all apply to that column.
 class Camera : public Behaviour {
 public:
     float visibleHeight = 16.0f;  // world units visible vertically; the width follows the aspect
     // At least this many world units stay visible across: on a screen narrower than
     // minimumVisibleWidth : visibleHeight the camera sees more height instead of cutting the sides.
     float minimumVisibleWidth = 0.0f;
-    // Bands at the top and bottom of the screen, as fractions of its height, that the view is kept
+    // Bands at the top and bottom of the column, as fractions of its height, that the view is kept
     // out of (an interface's bars): visibleHeight and minimumVisibleWidth fit between them, and the
     // camera's position shows at the middle of what is left. Beyond them the world goes on.
     float insetTop = 0.0f;
@@ -34,10 +37,25 @@ public:
     void SetScreenSize(int widthPx, int heightPx);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
-    // The whole screen's height in world units, minimumVisibleWidth and the insets applied.
+    // The screen column the world is shown in, in pixels.
+    Rect viewport() const;
+    // The whole column's height in world units, minimumVisibleWidth and the insets applied.
     float shownHeight() const;
     float visibleWidth() const;
     float unitsPerPixel() const;
+
+    // World to screen as one scale and offset, worked out once for drawing many points through
+    // the same view.
+    struct ScreenMap {
+        float pixelsPerUnit = 1.0f;
+        Vec3 eye;
+        Vec3 centrePx;
+        Vec3 operator()(const Vec3& world) const {
+            return {(world.x - eye.x) * pixelsPerUnit + centrePx.x, (world.y - eye.y) * pixelsPerUnit + centrePx.y,
+                    world.z - eye.z};
+        }
+    };
+    ScreenMap Mapping() const;
 
     Ray ScreenPointToRay(const Vec3& screenPx) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;

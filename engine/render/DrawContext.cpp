@@ -4,12 +4,15 @@
 
 namespace engine {
 
+DrawContext::DrawContext(const Camera& camera, RenderDevice& device)
+    : camera_(camera), device_(device), toScreen_(camera.Mapping()) {}
+
 Vec2 DrawContext::ToScreen(const Vec3& world) const {
-    const Vec3 screen = camera_.WorldToScreenPoint(world);
+    const Vec3 screen = toScreen_(world);
     return {screen.x, screen.y};
 }
 
-float DrawContext::pixelsPerUnit() const { return 1.0f / camera_.unitsPerPixel(); }
+float DrawContext::pixelsPerUnit() const { return toScreen_.pixelsPerUnit; }
 
 void DrawContext::UseTexture(TextureId texture) {
     if (texture == pendingTexture_) return;

@@ -2,19 +2,18 @@
 
 #include <array>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
-
-class Camera;
 
 // What a Drawable draws with in one frame: the camera's mapping from world to screen pixels and
 // a batch in front of the device. Consecutive submissions with the same texture go out as one
 // device call; the batch is flushed when the texture changes and when the frame ends.
 class DrawContext {
 public:
-    DrawContext(const Camera& camera, RenderDevice& device) : camera_(camera), device_(device) {}
+    DrawContext(const Camera& camera, RenderDevice& device);
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
@@ -35,6 +34,8 @@ private:
 
     const Camera& camera_;
     RenderDevice& device_;
+    // The camera does not move while a frame is drawn: its mapping is worked out once.
+    Camera::ScreenMap toScreen_;
     Mesh pending_;
     TextureId pendingTexture_ = kNoTexture;
 };

@@ -26,6 +26,12 @@ struct TextImage {
     int height = 0;
 };
 
+// How much room a line of text takes, in pixels, as LoadText would draw it.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+
 // Where frames are drawn: the SDL renderer of a window or of an offscreen surface, or nothing.
 class RenderDevice {
 public:
@@ -40,6 +46,9 @@ public:
     // of pixelSize pixels, cached by (text, size, bold, face); no texture for empty text or when
     // no font can be found.
     virtual TextImage LoadText(const std::string& text, int pixelSize, bool bold, FontFace face) = 0;
+    // The extent of that line; a device that can tell it without rasterising says so by
+    // overriding this (by default the line is loaded and its image measured).
+    virtual TextExtent MeasureText(const std::string& text, int pixelSize, bool bold, FontFace face);
     // Screen-space vertices (see Vertex); three indices per triangle.
     virtual void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) = 0;

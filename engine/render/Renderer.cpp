@@ -6,6 +6,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Vertex.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -59,7 +60,27 @@ void Renderer::Draw(RenderDevice& device, Camera& camera) {
     for (const Drawable* d : Sorted(drawables_, true)) d->Draw(context);
     for (const Drawable* d : Sorted(overlays_, false)) d->Draw(context);
     context.Flush();
+    PaintSides(device);
     device.EndFrame();
+}
+
+void Renderer::PaintSides(RenderDevice& device) const {
+    const Rect inside = column_.Within(device.width(), device.height());
+    const auto width = static_cast<float>(device.width());
+    const auto height = static_cast<float>(device.height());
+    if (inside.width >= width) return;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (const Rect& band : {Rect{0.0f, 0.0f, inside.x, height}, Rect{inside.xMax(), 0.0f, width - inside.xMax(), height}}) {
+        if (band.width <= 0.0f) continue;
+        const int base = static_cast<int>(vertices.size());
+        for (const Vec2& corner : {Vec2{band.x, band.y}, Vec2{band.xMax(), band.y}, Vec2{band.xMax(), band.yMax()},
+                                   Vec2{band.x, band.yMax()}}) {
+            vertices.push_back({corner, column_.sides, {}});
+        }
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    device.DrawGeometry(kNoTexture, vertices, indices);
 }
 
 std::vector<Drawable*> Renderer::Sorted(const std::vector<Drawable*>& list, bool byDepth) {

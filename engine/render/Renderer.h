@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/ScreenColumn.h"
+
 namespace engine {
 
 class Camera;
@@ -15,7 +17,8 @@ class Runtime;
 // Order: world drawables sorted by draw order, then by z (farther first, so nearer things end up
 // on top), then by registration order; then the overlays (screen-space layers such as a canvas)
 // by draw order and registration. Registration order is the order of OnEnable, so re-enabling a
-// drawable moves it to the back of its ties.
+// drawable moves it to the back of its ties. Last, the bands beside the screen column (see
+// ScreenColumn), so that nothing drawn past the column's edges shows.
 class Renderer {
 public:
     explicit Renderer(Runtime& runtime);
@@ -41,6 +44,10 @@ public:
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
 
+    // The part of every screen the cameras and canvases lay out in; the whole screen until set.
+    ScreenColumn& column() { return column_; }
+    const ScreenColumn& column() const { return column_; }
+
     Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
     // The world drawables in the order they are drawn.
     std::vector<Drawable*> DrawOrder() const;
@@ -49,11 +56,13 @@ public:
 private:
     void AdvanceAll(float gameDeltaSeconds);
     void Draw(RenderDevice& device, Camera& camera);
+    void PaintSides(RenderDevice& device) const;
     static std::vector<Drawable*> Sorted(const std::vector<Drawable*>& list, bool byDepth);
     void Unlist(std::vector<Drawable*>& list, Drawable& drawable);
 
     Runtime& runtime_;
     RenderDevice* device_ = nullptr;
+    ScreenColumn column_;
     // In registration order. A drawable that leaves while the lists are walked leaves a null
     // slot, compacted afterwards, so the walk never skips its neighbour.
     std::vector<Drawable*> drawables_;

@@ -5,6 +5,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ParticleEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenColumn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Stroke.cpp

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -59,21 +60,37 @@ int Canvas::screenHeight() const {
     return device != nullptr ? device->height() : screenHeight_;
 }
 
-float Canvas::ScaleFactorFor(int widthPx, int heightPx) const {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || widthPx <= 0 || heightPx <= 0) return 1.0f;
-    const float byWidth = std::log2(static_cast<float>(widthPx) / referenceResolution.x);
-    const float byHeight = std::log2(static_cast<float>(heightPx) / referenceResolution.y);
+Rect Canvas::screenArea() const { return runtime().renderer().column().Within(screenWidth(), screenHeight()); }
+
+float Canvas::scaleFactor() const {
+    const Rect area = screenArea();
+    return ScaleFactorFor(area.width, area.height);
+}
+
+float Canvas::ScaleFactorFor(float widthPx, float heightPx) const {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || widthPx <= 0.0f || heightPx <= 0.0f) return 1.0f;
+    const float byWidth = std::log2(widthPx / referenceResolution.x);
+    const float byHeight = std::log2(heightPx / referenceResolution.y);
+    if (screenMatch == ScreenMatch::Expand) return std::exp2(std::min(byWidth, byHeight));
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 
 Rect Canvas::rect() const {
-    const float scale = scaleFactor();
-    return {0.0f, 0.0f, static_cast<float>(screenWidth()) / scale, static_cast<float>(screenHeight()) / scale};
+    const Rect area = screenArea();
+    const float scale = ScaleFactorFor(area.width, area.height);
+    return {0.0f, 0.0f, area.width / scale, area.height / scale};
 }
 
 Vec2 Canvas::ScreenToCanvas(const Vec2& screenPx) const {
-    const float scale = scaleFactor();
-    return {screenPx.x / scale, screenPx.y / scale};
+    const Rect area = screenArea();
+    const float scale = ScaleFactorFor(area.width, area.height);
+    return {(screenPx.x - area.x) / scale, (screenPx.y - area.y) / scale};
+}
+
+Rect Canvas::CanvasToScreen(const Rect& canvasRect) const {
+    const Rect area = screenArea();
+    const Rect scaled = canvasRect.Scaled(ScaleFactorFor(area.width, area.height));
+    return {scaled.x + area.x, scaled.y + area.y, scaled.width, scaled.height};
 }
 
 Graphic* Canvas::Raycast(const Vec2& screenPx) const {
@@ -88,13 +105,14 @@ Graphic* Canvas::Raycast(const Vec2& screenPx) const {
 
 void Canvas::Draw(DrawContext& context) const {
     // The device's own size, not the live one: a screenshot may draw at another size.
-    const int widthPx = context.device().width();
-    const int heightPx = context.device().height();
-    const float scale = ScaleFactorFor(widthPx, heightPx);
-    const Rect area{0.0f, 0.0f, static_cast<float>(widthPx) / scale, static_cast<float>(heightPx) / scale};
+    const Rect column = runtime().renderer().column().Within(context.device().width(), context.device().height());
+    const float scale = ScaleFactorFor(column.width, column.height);
+    const Rect area{0.0f, 0.0f, column.width / scale, column.height / scale};
     auto paint = [&](Graphic& graphic, const RectTransform::Placement& placement, const Inherited& inherited) {
         if (inherited.alpha <= 0.0f) return;
-        graphic.Paint(context, placement.InCanvas().Scaled(scale), scale * placement.scale.y, inherited.alpha);
+        const Rect scaled = placement.InCanvas().Scaled(scale);
+        graphic.Paint(context, {scaled.x + column.x, scaled.y + column.y, scaled.width, scaled.height},
+                      scale * placement.scale.y, inherited.alpha);
     };
     Walk(gameObject(), RectTransform::Placement::Root(area), {}, true, paint);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Drawable.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -13,11 +13,15 @@ class Runtime;
 // The root of a screen-space UI: the objects below it with RectTransforms and Graphics are laid
 // out in canvas units and drawn over the world, as one renderer overlay while it is enabled.
 //
-// Canvas units follow the reference resolution: the canvas scales by screen / reference,
-// matched on the width (matchWidthOrHeight 0), on the height (1) or in between, blended in
-// log space so that 0.5 on a screen twice as wide and equally tall scales by sqrt(2). The
-// canvas rectangle is the whole screen in those units, so on a taller phone with width matched
-// the canvas is taller than the reference and stretched elements grow with it.
+// A canvas lays out in the renderer's screen column (the whole screen unless the screen is wider
+// than the column allows; see ScreenColumn), and its units follow the reference resolution.
+// With ScreenMatch::WidthOrHeight the canvas scales by column / reference, matched on the width
+// (matchWidthOrHeight 0), on the height (1) or in between, blended in log space so that 0.5 on
+// a screen twice as wide and equally tall scales by sqrt(2). With ScreenMatch::Expand it takes
+// the smaller of the two ratios: the reference fits whole in the column and the canvas grows
+// along the other side, so a layout made within the reference shows whole on every shape. The
+// canvas rectangle is the whole column in those units, so on a taller phone the canvas is
+// taller than the reference and stretched elements grow with it.
 //
 // Drawing and hit testing walk the tree depth first (parents before their children, components
 // in order), over active objects and enabled graphics; what is drawn later is on top. Canvases
@@ -28,7 +32,10 @@ class Runtime;
 // PointerRouter), on the pointer alone, so menus work while the time scale is 0.
 class Canvas : public Behaviour, public Drawable {
 public:
+    enum class ScreenMatch { WidthOrHeight, Expand };
+
     Vec2 referenceResolution{1080.0f, 1920.0f};
+    ScreenMatch screenMatch = ScreenMatch::WidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
@@ -37,13 +44,16 @@ public:
     void SetScreenSize(int widthPx, int heightPx);
     int screenWidth() const;
     int screenHeight() const;
+    // The screen column the canvas lays out in, in pixels.
+    Rect screenArea() const;
 
-    // Screen pixels per canvas unit, at the current screen or at a given one.
-    float scaleFactor() const { return ScaleFactorFor(screenWidth(), screenHeight()); }
-    float ScaleFactorFor(int widthPx, int heightPx) const;
-    // The whole screen in canvas units, origin at the bottom left.
+    // Screen pixels per canvas unit, at the current screen or in a given column.
+    float scaleFactor() const;
+    float ScaleFactorFor(float widthPx, float heightPx) const;
+    // The whole column in canvas units, origin at its bottom left.
     Rect rect() const;
     Vec2 ScreenToCanvas(const Vec2& screenPx) const;
+    Rect CanvasToScreen(const Rect& canvasRect) const;
 
     // The topmost raycast target of this canvas under a screen point, or nullptr.
     Graphic* Raycast(const Vec2& screenPx) const;

@@ -73,11 +73,18 @@ RectTransform::Placement RectTransform::PlacementOf(const GameObject& object) {
     return rectTransform != nullptr ? rectTransform->PlaceIn(above) : above;
 }
 
+std::optional<Rect> RectTransform::ScreenRectOf(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const Canvas* root = at->GetComponent<Canvas>()) return root->CanvasToScreen(PlacementOf(object).InCanvas());
+    }
+    return std::nullopt;
+}
+
 Rect RectTransform::rect() const { return PlacementOf(gameObject()).InCanvas(); }
 
 Rect RectTransform::screenRect() const {
     const Canvas* root = canvas();
-    return rect().Scaled(root != nullptr ? root->scaleFactor() : 1.0f);
+    return root != nullptr ? root->CanvasToScreen(rect()) : rect();
 }
 
 Canvas* RectTransform::canvas() const {

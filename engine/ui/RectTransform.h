@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec3.h"
-#include "engine/ui/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -42,7 +44,7 @@ public:
     // In canvas units, scale included. Outside any canvas the parent is an empty rectangle at
     // the origin.
     Rect rect() const;
-    // In screen pixels at the canvas's current screen size.
+    // In screen pixels at the canvas's current screen size (its column's place included).
     Rect screenRect() const;
     Canvas* canvas() const;
 
@@ -59,6 +61,9 @@ public:
     // Of any object, at the canvas's current screen size: its RectTransform's placement, or its
     // parent's when it has none.
     static Placement PlacementOf(const GameObject& object);
+    // Of any object below a canvas (or a canvas itself), in screen pixels at the canvas's current
+    // screen size; nothing for an object outside every canvas.
+    static std::optional<Rect> ScreenRectOf(const GameObject& object);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,19 +41,87 @@ float AlignedTop(VerticalAlignment alignment, const Rect& area, float height) {
     return area.y + (area.height + height) * 0.5f;
 }
 
+// Breaks each line between words so that it stays within maxWidth pixels where it can; a word
+// wider than that keeps a line of its own.
+std::vector<std::string> Wrapped(RenderDevice& device, const std::string& text, int pixelSize, bool bold, FontFace font,
+                                 float maxWidth) {
+    std::vector<std::string> wrapped;
+    for (const std::string& line : Lines(text)) {
+        std::string current;
+        std::size_t start = 0;
+        while (start <= line.size()) {
+            std::size_t end = line.find(' ', start);
+            if (end == std::string::npos) end = line.size();
+            const std::string word = line.substr(start, end - start);
+            start = end + 1;
+            if (word.empty()) continue;
+            const std::string longer = current.empty() ? word : current + " " + word;
+            if (current.empty() || static_cast<float>(device.MeasureText(longer, pixelSize, bold, font).width) <= maxWidth) {
+                current = longer;
+            } else {
+                wrapped.push_back(std::move(current));
+                current = word;
+            }
+        }
+        wrapped.push_back(current.empty() ? " " : std::move(current));
+    }
+    return wrapped;
+}
+
+bool FitsIn(RenderDevice& device, const std::vector<std::string>& lines, int pixelSize, bool bold, FontFace font,
+            float width, float height) {
+    float total = 0.0f;
+    for (const std::string& line : lines) {
+        const TextExtent extent = device.MeasureText(line, pixelSize, bold, font);
+        if (static_cast<float>(extent.width) > width) return false;
+        total += static_cast<float>(extent.height);
+    }
+    return total <= height;
+}
+
 }  // namespace
+
+const Text::Fitted& Text::FitTo(RenderDevice& device, int pixelSize, const Rect& screenRect, float rim) const {
+    const int widthPx = static_cast<int>(std::lround(screenRect.width));
+    const int heightPx = static_cast<int>(std::lround(screenRect.height));
+    if (fitted_.fittedSize > 0 && fitted_.text == text && fitted_.pixelSize == pixelSize && fitted_.widthPx == widthPx &&
+        fitted_.heightPx == heightPx && fitted_.bold == bold && fitted_.font == font) {
+        return fitted_;
+    }
+    const float width = std::max(static_cast<float>(widthPx) - 2.0f * rim, 1.0f);
+    const float height = std::max(static_cast<float>(heightPx) - 2.0f * rim, 1.0f);
+    const int smallest = std::max(1, pixelSize / 2);
+    int size = pixelSize;
+    std::vector<std::string> lines = Wrapped(device, text, size, bold, font, width);
+    while (size > smallest && !FitsIn(device, lines, size, bold, font, width, height)) {
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) * 0.9f)));
+        lines = Wrapped(device, text, size, bold, font, width);
+    }
+    fitted_ = {text, pixelSize, widthPx, heightPx, bold, font, std::move(lines), size};
+    return fitted_;
+}
 
 void Text::Paint(DrawContext& context, const Rect& screenRect, float pixelsPerUnit, float alpha) const {
     const Color tint = PaintColor(alpha);
     const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
     if (text.empty() || tint.a <= 0.0f || pixelSize <= 0) return;
+    const float rim = outlineWidth * pixelsPerUnit;
+    std::vector<std::string> ownLines;
+    const std::vector<std::string>* lines = &ownLines;
+    int drawnSize = pixelSize;
+    if (fitToRect) {
+        const Fitted& fitted = FitTo(context.device(), pixelSize, screenRect, rim);
+        lines = &fitted.lines;
+        drawnSize = fitted.fittedSize;
+    } else {
+        ownLines = Lines(text);
+    }
     std::vector<TextImage> images;
     float blockHeight = 0.0f;
-    for (const std::string& line : Lines(text)) {
-        images.push_back(context.device().LoadText(line, pixelSize, bold, font));
+    for (const std::string& line : *lines) {
+        images.push_back(context.device().LoadText(line, drawnSize, bold, font));
         blockHeight += static_cast<float>(images.back().height);
     }
-    const float rim = outlineWidth * pixelsPerUnit;
     const Color rimTint{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * tint.a};
     float top = std::round(AlignedTop(verticalAlignment, screenRect, blockHeight));
     for (const TextImage& image : images) {

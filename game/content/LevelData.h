@@ -71,6 +71,7 @@ struct LevelData {
 
     std::string file;  // where it was read from, for messages
     std::string name;
+    std::string tip;  // one short line about the rule the level brings in; empty for most levels
     engine::Vec2 viewCenter{0, 0};
     float viewHeight = 16.0f;
     bool guidesEnabledOnStart = false;

@@ -26,6 +26,8 @@ constexpr std::size_t kMostGuides = 32;
 constexpr std::size_t kMostPoints = 1000;  // in a route or a solution line
 constexpr std::size_t kMostLevels = 1000;  // in an index
 constexpr std::size_t kMostNameCharacters = 80;
+// A tip is one short line under the caption; longer would be a paragraph nobody reads mid-level.
+constexpr std::size_t kMostTipCharacters = 120;
 constexpr float kMostCoordinate = 1000.0f;
 constexpr float kMostSize = 1000.0f;  // sides, the view height, an enemy's reach
 constexpr float kMostSpeed = 1000.0f;
@@ -208,7 +210,7 @@ std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& err
 std::optional<LevelData> LevelFile::Read(const std::string& file, const json& doc, DataError& error) {
     JsonReader r(file);
     r.LimitPoints(kMostCoordinate, kMostPoints);
-    r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "goesRound", "units", "toilets", "enemies",
+    r.ExpectObject(doc, "", {"format", "name", "tip", "view", "guidesEnabledOnStart", "goesRound", "units", "toilets", "enemies",
                              "rocks", "walls", "blockers", "cars", "bees", "gates", "guides", "solution", "difficulty"});
     if (r.Ok() && r.Integer(doc, "", "format", std::nullopt) != 1 && r.Ok()) r.Fail("/format", "must be 1");
     LevelData level;
@@ -216,6 +218,10 @@ std::optional<LevelData> LevelFile::Read(const std::string& file, const json& do
     level.name = r.Text(doc, "", "name", std::string());
     if (r.Ok() && CharacterCount(level.name) > kMostNameCharacters) {
         r.Fail("/name", "must be at most " + std::to_string(kMostNameCharacters) + " characters long");
+    }
+    level.tip = r.Text(doc, "", "tip", std::string());
+    if (r.Ok() && CharacterCount(level.tip) > kMostTipCharacters) {
+        r.Fail("/tip", "must be at most " + std::to_string(kMostTipCharacters) + " characters long");
     }
     if (const json* view = r.Find(doc, "", "view")) {
         r.ExpectObject(*view, "/view", {"center", "height"});

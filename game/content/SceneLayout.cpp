@@ -117,7 +117,10 @@ private:
         if (in_.Ok() && (canvas.referenceResolution.x <= 0.0f || canvas.referenceResolution.y <= 0.0f)) {
             in_.Fail(JsonReader::Child(at, "referenceResolution"), "must be a width and a height above 0");
         }
-        canvas.match = Fraction(value, at, "match", 0.5f);
+        const json* match = in_.Find(value, at, "match");
+        if (match != nullptr && !(match->is_string() && match->get<std::string>() == "expand")) {
+            canvas.match = Fraction(value, at, "match", 0.5f);
+        }
         return canvas;
     }
 
@@ -180,7 +183,7 @@ private:
     Node::TextEntry Text(const json& value, const std::string& at) {
         Node::TextEntry text;
         in_.ExpectObject(value, at,
-                         {"text", "size", "color", "font", "bold", "align", "verticalAlign", "raycastTarget", "outline"});
+                         {"text", "size", "color", "font", "bold", "align", "verticalAlign", "raycastTarget", "outline", "fit"});
         text.text = in_.Text(value, at, "text", std::string());
         text.size = static_cast<float>(in_.Number(value, at, "size", 48.0));
         if (in_.Ok() && text.size <= 0.0f) in_.Fail(JsonReader::Child(at, "size"), "must be above 0");
@@ -191,6 +194,7 @@ private:
         text.verticalAlign =
             static_cast<engine::VerticalAlignment>(in_.Choice(value, at, "verticalAlign", {"top", "middle", "bottom"}, 1));
         text.raycastTarget = in_.Boolean(value, at, "raycastTarget", false);
+        text.fit = in_.Boolean(value, at, "fit", false);
         if (const json* outline = in_.Find(value, at, "outline")) {
             const std::string where = JsonReader::Child(at, "outline");
             in_.ExpectObject(*outline, where, {"width", "color"});
@@ -349,6 +353,7 @@ void ApplyGraphics(engine::GameObject& object, const Node& node) {
         text.raycastTarget = node.text->raycastTarget;
         text.outlineWidth = node.text->outlineWidth;
         text.outlineColor = node.text->outlineColor;
+        text.fitToRect = node.text->fit;
     }
 }
 
@@ -402,7 +407,8 @@ void BuildNode(engine::GameObject& object, const Node& node) {
         auto& canvas = object.AddComponent<engine::Canvas>();
         canvas.sortingOrder = node.canvas->sortingOrder;
         canvas.referenceResolution = node.canvas->referenceResolution;
-        canvas.matchWidthOrHeight = node.canvas->match;
+        canvas.screenMatch = node.canvas->match ? engine::Canvas::ScreenMatch::WidthOrHeight : engine::Canvas::ScreenMatch::Expand;
+        canvas.matchWidthOrHeight = node.canvas->match.value_or(canvas.matchWidthOrHeight);
     }
     if (node.canvasGroup) {
         auto& group = object.AddComponent<engine::CanvasGroup>();

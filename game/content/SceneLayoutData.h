@@ -24,7 +24,7 @@ struct LayoutNode {
     struct CanvasEntry {
         int sortingOrder = 0;
         engine::Vec2 referenceResolution{1080.0f, 1920.0f};
-        float match = 0.5f;
+        std::optional<float> match;  // none: the reference fits whole (Canvas::ScreenMatch::Expand)
     };
     struct CanvasGroupEntry {
         float alpha = 1.0f;
@@ -48,6 +48,7 @@ struct LayoutNode {
         bool raycastTarget = false;
         float outlineWidth = 0.0f;
         engine::Color outlineColor = engine::Color::Black();
+        bool fit = false;
     };
     enum class ControlKind { None, Button, Switch, Slider };
     struct ControlEntry {

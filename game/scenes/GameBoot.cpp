@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/ads/LaunchScene.h"
 #include "game/content/GameArt.h"
+#include "game/scenes/GameScreen.h"
 #include "game/scenes/ScriptedOutside.h"
 #include "game/scenes/StartupScene.h"
 
@@ -33,6 +34,7 @@ bool GameBoot::Register(engine::Runtime& runtime, const GameConfig& config, cons
     auto startupScene = std::make_shared<StartupScene>(std::move(*startup));
     const std::shared_ptr<const GameSceneBuilder> gameScene = GameSceneBuilder::Load(scene, error);
     if (!gameScene) return false;
+    GameScreen::Shape(runtime);
     runtime.world().RegisterScene(LaunchScene::kStartupScene, "Startup",
                                   [startupScene, config, outside](engine::Runtime& live) {
                                       startupScene->Build(live, config, outside);

@@ -18,8 +18,9 @@ namespace game {
 // The one place that registers the game's two scenes with the runtime: the start-up scene
 // (build index 0) and the game scene (build index 1). `play` (window, live back ends) and
 // `session` (headless, scripted back ends) both come through here, so the same code runs in
-// both; the caller then loads scene 0. Content faults (a bad layout file) come back as the
-// error and nothing is registered.
+// both; the caller then loads scene 0. It also gives the runtime the game's screen shape
+// (GameScreen). Content faults (a bad layout file) come back as the error and nothing is
+// registered.
 class GameBoot {
 public:
     // Over the network back ends the app installed (the desktop's or the browser's), keeping the

@@ -37,6 +37,7 @@
 #include "game/ui/CompleteLevelPanel.h"
 #include "game/ui/FinalGameUI.h"
 #include "game/ui/InGameOverlay.h"
+#include "game/ui/LevelTitle.h"
 #include "game/ui/LoseLevelPanel.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/OptionsPanel.h"
@@ -54,7 +55,7 @@ using Part = SceneLayout::Part;
 const std::map<std::string, std::vector<SceneLayout::Need>>& Needs() {
     static const std::map<std::string, std::vector<SceneLayout::Need>> needs{
         {"InGameOverlay",
-         {{"LevelCaption", Part::Text}, {"ResetLinesButton", Part::Button}, {"HelpButton", Part::Button},
+         {{"LevelCaption", Part::Text}, {"LevelName", Part::Text}, {"LevelTip", Part::Text}, {"ResetLinesButton", Part::Button}, {"HelpButton", Part::Button},
           {"OptionsButton", Part::Button}, {"ShopButton", Part::Button}, {"SkipLevelButton", Part::Button}}},
         {"MainMenu",
          {{"MainMenu", Part::CanvasGroup}, {"PlayButton", Part::Button}, {"LevelCounter", Part::Text},
@@ -240,7 +241,19 @@ struct Wiring {
         auto& gameOverlay = overlay.root().AddComponent<InGameOverlay>();
         gameOverlay._text = overlay.Get<engine::Text>("LevelCaption");
         gameOverlay._ui = ui;
+        auto& title = overlay.root().AddComponent<LevelTitle>();
+        title._levelHandler = levelHandler;
+        title._name = overlay.Get<engine::Text>("LevelName");
+        title._tip = overlay.Get<engine::Text>("LevelTip");
         return gameOverlay;
+    }
+
+    // The level's view keeps clear of everything the top of the game screen shows.
+    void Insets(PlayAreaInsets& insets) const {
+        const Window& overlay = At("InGameOverlay");
+        for (const char* piece : {"LevelCaption", "LevelName", "LevelTip", "OptionsButton", "ShopButton"}) {
+            insets._topBarPieces.emplace_back(overlay.Get<engine::RectTransform>(piece));
+        }
     }
 
     FinalGameUI& Final() const {
@@ -336,8 +349,9 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     levelHandler._ui = ui;
 
     engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
-    canvasObject.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.0f;  // portrait phones: laid out for the width
-    canvasObject.AddComponent<PlayAreaInsets>();
+    // The windows are made within 1080 x 1920 units: fitted whole, they show whole on every shape.
+    canvasObject.AddComponent<engine::Canvas>().screenMatch = engine::Canvas::ScreenMatch::Expand;
+    auto& insets = canvasObject.AddComponent<PlayAreaInsets>();
     std::map<std::string, Window> windows;
     auto build = [&](const std::string& name) {
         engine::GameObject& object = canvasObject.CreateChild(name);
@@ -360,6 +374,7 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     wiring.Heroes();
     MainMenu& mainMenu = wiring.Menu();
     InGameOverlay& gameOverlay = wiring.Overlay();
+    wiring.Insets(insets);
     FinalGameUI& finalPanel = wiring.Final();
     OptionsPanel& optionsPanel = wiring.Options();
     wiring.Social();

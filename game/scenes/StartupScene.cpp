@@ -41,8 +41,8 @@ T* Component(engine::GameObject& root, const char* path) {
 engine::GameObject* Object(engine::GameObject& root, const char* path) { return SceneLayout::Find(root, path); }
 
 // A window built from its layout, live at once; `wire` attaches behaviours before it goes live.
-engine::GameObject& Window(engine::Runtime& runtime, const SceneLayout& layout,
-                           const std::function<void(engine::GameObject&)>& wire = {}) {
+engine::GameObject& BuildWindow(engine::Runtime& runtime, const SceneLayout& layout,
+                                const std::function<void(engine::GameObject&)>& wire = {}) {
     const std::string name = layout.Root().name;
     return runtime.world().Instantiate(engine::Prefab(name,
                                                       [&](engine::GameObject& root) {
@@ -76,9 +76,9 @@ template <class Check>
 Check& BuildUpdateCheck(engine::Runtime& runtime, const SceneLayout& coverLayout, const SceneLayout& dialogLayout,
                         const UpdateCheckParts<Check>& parts, const std::string& storePage) {
     engine::World& world = runtime.world();
-    engine::GameObject& cover = Window(runtime, coverLayout);
+    engine::GameObject& cover = BuildWindow(runtime, coverLayout);
     // Shown over a level in play (a slow store page), the dialog holds the game like any window.
-    engine::GameObject& dialog = Window(runtime, dialogLayout, [&parts](engine::GameObject& root) {
+    engine::GameObject& dialog = BuildWindow(runtime, dialogLayout, [&parts](engine::GameObject& root) {
         if (engine::GameObject* shown = Object(root, parts.dialog)) shown->AddComponent<WindowPause>();
     });
     engine::GameObject& holder = world.CreateObject(parts.object);
@@ -155,7 +155,7 @@ void StartupScene::Build(engine::Runtime& runtime, const GameConfig& config, con
 }
 
 void StartupScene::BuildAdViews(engine::Runtime& runtime, const GameOutside& outside) const {
-    engine::GameObject& adView = Window(runtime, layouts_.adView, [](engine::GameObject& root) {
+    engine::GameObject& adView = BuildWindow(runtime, layouts_.adView, [](engine::GameObject& root) {
         auto& view = root.AddComponent<FullScreenAdView>();
         view.picture = Component<engine::Image>(root, "AdView/AdCreative");
         view.pictureButton = Component<engine::Button>(root, "AdView/AdCreative");
@@ -163,7 +163,7 @@ void StartupScene::BuildAdViews(engine::Runtime& runtime, const GameOutside& out
         view.closeButton = Component<engine::Button>(root, "AdView/AdCloseButton");
         root.AddComponent<WindowPause>();  // a rewarded advert asked for during a walk
     });
-    engine::GameObject& banner = Window(runtime, layouts_.bannerView, [](engine::GameObject& root) {
+    engine::GameObject& banner = BuildWindow(runtime, layouts_.bannerView, [](engine::GameObject& root) {
         auto& view = root.AddComponent<BannerAdView>();
         view.picture = Component<engine::Image>(root, "BannerView/BannerCreative");
         view.button = Component<engine::Button>(root, "BannerView/BannerCreative");

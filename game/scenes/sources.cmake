@@ -5,6 +5,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameOutside.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineTemplate.cpp

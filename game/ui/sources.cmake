@@ -4,6 +4,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FinalGameUI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InGameOverlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterstitialCounter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoseLevelPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionsPanel.cpp

@@ -126,6 +126,10 @@ engine::TextImage SdlRenderDevice::LoadText(const std::string& text, int pixelSi
     return {id, entry.width, entry.height};
 }
 
+engine::TextExtent SdlRenderDevice::MeasureText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
+    return textRasterizer_.Measure(text, pixelSize, bold, face);
+}
+
 void SdlRenderDevice::DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
                                    const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;

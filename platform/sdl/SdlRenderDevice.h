@@ -34,6 +34,7 @@ public:
     void EndFrame() override;  // presents the frame
     engine::TextureId LoadSvg(const std::string& path, int widthPx, int heightPx) override;
     engine::TextImage LoadText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
+    engine::TextExtent MeasureText(const std::string& text, int pixelSize, bool bold, engine::FontFace face) override;
     void DrawGeometry(engine::TextureId texture, const std::vector<engine::Vertex>& vertices,
                       const std::vector<int>& indices) override;
     int width() const override;

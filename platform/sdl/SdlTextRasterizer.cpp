@@ -63,4 +63,13 @@ SDL_Surface* SdlTextRasterizer::Rasterize(const std::string& text, int pixelSize
     return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
+engine::TextExtent SdlTextRasterizer::Measure(const std::string& text, int pixelSize, bool bold, engine::FontFace face) {
+    if (text.empty() || pixelSize <= 0) return {};
+    TTF_Font* font = Font(pixelSize, bold, face);
+    int width = 0;
+    int height = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return {};
+    return {width, height};
+}
+
 }  // namespace platform

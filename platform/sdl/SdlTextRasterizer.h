@@ -25,6 +25,8 @@ public:
     // A new surface (the caller frees it): the text in white on clear, anti-aliased, one line,
     // as tall as the font's line height; nullptr for empty text or when there is no font.
     SDL_Surface* Rasterize(const std::string& text, int pixelSize, bool bold, engine::FontFace face);
+    // The size Rasterize would give, without making the pixels; nothing when there is no font.
+    engine::TextExtent Measure(const std::string& text, int pixelSize, bool bold, engine::FontFace face);
     int rasterizeCount() const { return rasterizeCount_; }
 
 private:

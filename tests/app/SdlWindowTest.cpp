@@ -88,6 +88,22 @@ TEST_F(SdlWindowTest, OpensPortraitWindowThatARenderDeviceDrawsOn) {
     EXPECT_TRUE(frame.focusChanges.empty());
 }
 
+// A window the player resizes: the device draws at the new size from the next frame, and the
+// pointer is read in the new size's pixels, so the game can lay itself out again live.
+TEST_F(SdlWindowTest, AResizedWindowDrawsAndPointsAtItsNewSize) {
+    SDL_Window* window = SDL_RenderGetWindow(window_.renderer());
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1600, 900);
+    window_.Poll();
+    platform::SdlRenderDevice device(window_.renderer());
+    EXPECT_EQ(device.width(), 1600);
+    EXPECT_EQ(device.height(), 900);
+    Push({MouseButton(SDL_MOUSEBUTTONDOWN, 1500, 100)});
+    const auto frame = window_.Poll();
+    EXPECT_NEAR(frame.pointer.position.x, 1500.0f, 1.0f);  // the middle of the pixel
+    EXPECT_NEAR(frame.pointer.position.y, 800.0f, 1.0f);   // y up
+}
+
 // The pointer each Poll hands out after the step's events were queued.
 struct PointerStep {
     std::vector<SDL_Event> events;

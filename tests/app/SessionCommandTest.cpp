@@ -299,10 +299,30 @@ TEST_F(Session, UnusableArgumentsAndConfigurationsAreRefused) {
     EXPECT_EQ(Run("session --input '" + path + "' --seconds 0").status, 2);
     EXPECT_EQ(Run("session --input '" + path + "' --fps 1001").status, 2);
     EXPECT_EQ(Run("session").status, 2);
+    for (const char* size : {"0x900", "1600", "1600x", "x900", "16385x900", "1600x900x2", "1600X900", "-5x900"}) {
+        const auto bad = Run("session --input '" + path + "' --seconds 1 --size " + size);
+        EXPECT_EQ(bad.status, 2) << size;
+        EXPECT_NE(bad.err.find("--size"), std::string::npos) << bad.err;
+    }
     const auto config = Write("config.json", R"({"updateCheck": "never"})");
     const auto refused = RunScript(path, 1.0, "--config '" + config + "'");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("config.json: /updateCheck"), std::string::npos) << refused.err;
+}
+
+// A landscape screen: the game lays itself out in the 3:4 column in its middle, and the summary
+// says so in the screen's own pixels.
+TEST_F(Session, ASizeLaysTheGameOutForThatScreen) {
+    const auto path = Write("menu.json", R"({"world": {"ads": {"appOpen": false}}, "actions": []})");
+    const auto lines = Trace(path, 4.0, "--size 1600x900");
+    ASSERT_FALSE(lines.empty());
+    const json& summary = lines.back();
+    EXPECT_EQ(summary["screen"], json::parse("[1600, 900]"));
+    EXPECT_EQ(summary["rects"]["MainMenu"], json::parse("[462, 0, 675, 900]"));
+    const json& play = summary["rects"]["Game/GameCanvas/MainMenu/PlayButton"];
+    ASSERT_TRUE(play.is_array()) << summary["rects"].dump();
+    EXPECT_GT(play[0].get<double>(), 462.0);
+    EXPECT_LT(play[0].get<double>() + play[2].get<double>(), 1137.0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +33,8 @@ engine::RectTransform& Element(engine::GameObject& parent, const std::string& na
 
 // A small interface in scene 0 to drive the harness with: a play button that saves, hides the
 // menu and loads scene 1; an options panel with a music slider that sets the mixer; a button
-// covered by a panel; a hidden one; one that is not interactable. Scene 1 pauses the game and writes a preference.
+// covered by a panel; a hidden one; one that is not interactable; one faded out by its group. Scene 1 pauses the
+// game and writes a preference.
 void BuildMenu(engine::Runtime& runtime) {
     auto& canvas = runtime.world().CreateObject("Canvas").AddComponent<engine::Canvas>();
     engine::GameObject& menu = Element(canvas.gameObject(), "MainMenu", {540, 960}, {1080, 1920}).gameObject();
@@ -46,6 +48,9 @@ void BuildMenu(engine::Runtime& runtime) {
     Element(menu, "Cover", {540, 1500}, {400, 300});
     Element(menu, "HiddenButton", {200, 200}, {100, 100}).gameObject().SetActive(false);
     Element(menu, "OffButton", {900, 200}, {100, 100}).gameObject().AddComponent<engine::Button>().interactable = false;
+    engine::GameObject& faded = Element(menu, "Faded", {100, 1800}, {100, 100}).gameObject();
+    faded.AddComponent<engine::CanvasGroup>().alpha = 0.0f;
+    Element(faded, "FadedButton", {50, 50}, {100, 100}).gameObject().AddComponent<engine::Button>();
     engine::GameObject& options = Element(canvas.gameObject(), "OptionsPanel", {540, 960}, {10, 10}).gameObject();
     auto& track = Element(options, "MusicSlider", {540, 1000}, {600, 40});
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
@@ -135,6 +140,26 @@ TEST(SessionRunner, SlidesAHandleToTheValueAndIsTheSameEveryRun) {
     const json& slider = lines.back()["windows"]["MusicSlider"];
     EXPECT_EQ(slider["active"], true);
     EXPECT_EQ(RunSession(script), lines);
+}
+
+// The summary says where every live, visible control is, by its path from the scene root, and
+// every active window by its name, in pixels of the desktop window's screen (540 x 960 unless
+// asked), y down: the canvas's 1080 x 1920 units at half size.
+TEST(SessionRunner, TheSummaryGivesTheScreenAndWhereTheControlsAndWindowsAre) {
+    const auto lines = RunSession(json::parse(R"({"actions": []})"));
+    ASSERT_FALSE(lines.empty());
+    const json& summary = lines.back();
+    EXPECT_EQ(summary["screen"], json::parse("[540, 960]"));
+    const json& rects = summary["rects"];
+    EXPECT_EQ(rects["Canvas/MainMenu/PlayButton"], json::parse("[195, 710, 150, 100]"));
+    EXPECT_EQ(rects["Canvas/MainMenu/OffButton"], json::parse("[425, 835, 50, 50]"));
+    EXPECT_TRUE(rects.contains("Canvas/MainMenu/CoveredButton"));
+    EXPECT_TRUE(rects.contains("Canvas/OptionsPanel/MusicSlider"));
+    EXPECT_FALSE(rects.contains("Canvas/MainMenu/HiddenButton"));
+    EXPECT_FALSE(rects.contains("Canvas/MainMenu/Faded/FadedButton"));
+    EXPECT_EQ(rects["MainMenu"], json::parse("[0, 0, 540, 960]"));
+    EXPECT_TRUE(rects.contains("OptionsPanel"));
+    EXPECT_FALSE(rects.contains("LeaderboardView"));
 }
 
 }  // namespace

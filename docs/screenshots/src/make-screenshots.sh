@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the README's screenshots headless: with `loolines try`, a level from this folder, a
 # pointer script and the frame to stop at; with `loolines play --input`, a session script
-# (game-*.json: the whole game from launch, its world and its player) and the frame to stop at.
+# (game-*.json: the whole game from launch, its world and its player) and the frame to stop at;
+# shapes-*.json the same on a phone, a tablet and a landscape screen.
 #   docs/screenshots/src/make-screenshots.sh [path/to/loolines]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,8 +16,9 @@ shot() {  # NAME LEVEL FRAMES [SCRIPT]
     echo "$out/$1.png"
 }
 
-game() {  # NAME SCRIPT FRAMES
-    "$loolines" play --input "$here/$2" --frames "$3" --screenshot "$out/$1.png" >/dev/null 2>&1
+game() {  # NAME SCRIPT FRAMES [SIZE]
+    size=${4:+--size $4}
+    "$loolines" play --input "$here/$2" --frames "$3" --screenshot "$out/$1.png" $size >/dev/null 2>&1
     echo "$out/$1.png"
 }
 
@@ -37,3 +39,8 @@ game 12-shop game-shop.json 330
 game 13-new-skin game-award.json 700
 game 14-update-dialog game-update.json 150
 game 15-app-open-advert game-advert.json 240
+
+for shape in 720x1600 1080x1440 1600x900; do
+    game "shape-$shape-play" shapes-play.json 345 "$shape"
+    game "shape-$shape-shop" shapes-shop.json 330 "$shape"
+done

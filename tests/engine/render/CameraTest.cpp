@@ -119,4 +119,27 @@ TEST(RenderCamera, TakesItsScreenSizeFromTheDeviceEachFrame) {
     EXPECT_EQ(camera.screenWidth(), 640);
 }
 
+// On a screen wider than the renderer's column, the camera shows the world in the column: its
+// view, insets and rays are the column's, offset to where the column stands.
+TEST(RenderCamera, AWideScreenShowsTheWorldInTheColumn) {
+    engine::Runtime runtime;
+    runtime.renderer().column().widestAspect = 0.75f;
+    Camera& camera = runtime.world().CreateObject("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    camera.visibleHeight = 16;
+    camera.SetScreenSize(1600, 900);  // the column: 675 x 900 from x = 462
+    const engine::Rect view = camera.viewport();
+    EXPECT_FLOAT_EQ(view.x, 462);
+    EXPECT_FLOAT_EQ(view.width, 675);
+    EXPECT_NEAR(camera.visibleWidth(), 12.0f, 1e-4f);
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {462 + 337.5f, 450, 10});
+    ExpectNear(camera.WorldToScreenPoint({-6, -8, 0}), {462, 0, 10});
+    const engine::Ray ray = camera.ScreenPointToRay({472, 20, 0});
+    ExpectNear(camera.WorldToScreenPoint(ray.GetPoint(-ray.origin.z)), {472, 20, 10});
+
+    camera.insetTop = 0.25f;  // of the column's height
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {462 + 337.5f, 337.5f, 10});
+    ExpectNear(camera.WorldToScreenPoint({0, 8, 0}), {462 + 337.5f, 675, 10});
+}
+
 }  // namespace

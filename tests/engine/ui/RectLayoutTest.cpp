@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/headless/NullRenderDevice.h"
 #include "tests/engine/ui/UiScene.h"
@@ -155,6 +157,53 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"TallPhoneBlended", 1080, 2400, 0.5f, kTallBlend,
                    {0, 2400 - 150 * kTallBlend, 1080, 150 * kTallBlend}}),
     [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
+
+// Expand fits the whole reference into the screen, so a layout made within 1080 x 1920 shows
+// whole on any shape; the canvas grows along the longer side.
+TEST_F(CanvasScaling, ExpandFitsTheReferenceWholeOnEveryShape) {
+    canvas.screenMatch = engine::Canvas::ScreenMatch::Expand;
+    RectTransform& box = Child(root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1080, 1920});
+    struct Shape {
+        int width;
+        int height;
+        float scale;
+    };
+    for (const Shape shape : {Shape{720, 1600, 720.0f / 1080}, Shape{1080, 1440, 0.75f}, Shape{1600, 900, 900.0f / 1920}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        canvas.SetScreenSize(shape.width, shape.height);
+        EXPECT_NEAR(canvas.scaleFactor(), shape.scale, 1e-5f);
+        const Rect inside = box.screenRect();
+        EXPECT_GE(inside.x, -0.01f);
+        EXPECT_GE(inside.y, -0.01f);
+        EXPECT_LE(inside.xMax(), shape.width + 0.01f);
+        EXPECT_LE(inside.yMax(), shape.height + 0.01f);
+    }
+}
+
+// In the renderer's column a canvas lays out, maps the pointer and takes presses; the bands
+// beside the column are no part of it.
+TEST_F(CanvasScaling, AWideScreenLaysTheCanvasOutInTheColumn) {
+    runtime.renderer().column().widestAspect = 0.75f;
+    canvas.screenMatch = engine::Canvas::ScreenMatch::Expand;
+    canvas.SetScreenSize(1600, 900);  // the column: 675 x 900 from x = 462
+    const float scale = 900.0f / 1920;
+    EXPECT_NEAR(canvas.scaleFactor(), scale, 1e-5f);
+    EXPECT_TRUE(Near(canvas.rect(), {0, 0, 675 / scale, 1920}));
+    RectTransform& corner = Child(root(), {0, 0}, {0, 0}, {0, 0}, {}, {200, 100});
+    EXPECT_TRUE(Near(corner.screenRect(), {462, 0, 200 * scale, 100 * scale}));
+    const engine::Vec2 back = canvas.ScreenToCanvas({462 + 100 * scale, 50 * scale});
+    EXPECT_NEAR(back.x, 100, 1e-3f);
+    EXPECT_NEAR(back.y, 50, 1e-3f);
+
+    int clicks = 0;
+    auto& whole = Child(root(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    whole.gameObject().AddComponent<engine::Image>();
+    whole.gameObject().AddComponent<engine::Button>().onClick.Add(&clicks, [&clicks] { ++clicks; });
+    Tap(800, 450);
+    Tap(200, 450);
+    Tap(1400, 450);
+    EXPECT_EQ(clicks, 1);
+}
 
 TEST_F(CanvasScaling, HeadlessCanvasUsesTheSizeItIsGiven) {
     canvas.matchWidthOrHeight = 0;

@@ -203,4 +203,47 @@ TEST_F(UiRender, ASecondLookAtAnotherSizeLaysTheCanvasOutForThatSize) {
     EXPECT_TRUE(SameColor(large.Pixel(330, 400), kBackground));
 }
 
+// Wider than the column allows: the canvas lays out in a centred column at the screen's full
+// height, and the bands beside it are painted plainly over whatever ran past the column's edges.
+TEST_F(UiRender, AWideScreenShowsTheCanvasInAColumnWithPlainSides) {
+    runtime.renderer().column().widestAspect = 0.75f;
+    runtime.renderer().column().sides = kBlue;
+    auto& fill = root().CreateChild("Fill").AddComponent<engine::RectTransform>();
+    fill.FillParent();
+    fill.gameObject().AddComponent<engine::Image>(kRed);
+    // Pinned to the canvas's left edge and running 200 units past it.
+    Element(root(), {-200, 0, 400, 200}).gameObject().AddComponent<engine::Image>(kGreen);
+    Frames();
+    platform::OffscreenRenderer wide(400, 200);  // the column is 150 x 200 from x = 125
+    runtime.renderer().DrawTo(wide.device());
+    EXPECT_TRUE(SameColor(wide.Pixel(200, 100), kRed));
+    EXPECT_TRUE(SameColor(wide.Pixel(127, 100), kRed));
+    EXPECT_TRUE(SameColor(wide.Pixel(127, 5), kGreen));
+    EXPECT_TRUE(SameColor(wide.Pixel(122, 5), kBlue));
+    EXPECT_TRUE(SameColor(wide.Pixel(60, 100), kBlue));
+    EXPECT_TRUE(SameColor(wide.Pixel(340, 100), kBlue));
+}
+
+// A text that fits its rectangle breaks between words and, when still too tall, shrinks; one
+// that does not runs over its edges.
+TEST_F(UiRender, AFittedTextStaysInsideItsRectangle) {
+    const Rect box{240, 900, 600, 200};
+    auto& label = Element(root(), box).gameObject().AddComponent<engine::Text>(
+        "Green fences only stop your lines but walls and rocks hurt", 80);
+    label.color = kGreen;
+    label.bold = true;
+    const Rect everywhere{0, 0, 1080, 1920};
+    Frames();
+    EXPECT_GT(Count(everywhere, Greenish), Count(box, Greenish));
+    label.fitToRect = true;
+    Frames();
+    const int inside = Count(box, Greenish);
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(Count(everywhere, Greenish), inside);
+    const Rect upperHalf{box.x, box.y + box.height / 2, box.width, box.height / 2};
+    const Rect lowerHalf{box.x, box.y, box.width, box.height / 2};
+    EXPECT_GT(Count(upperHalf, Greenish), inside / 5);  // more than one line
+    EXPECT_GT(Count(lowerHalf, Greenish), inside / 5);
+}
+
 }  // namespace

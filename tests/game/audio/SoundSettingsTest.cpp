@@ -85,7 +85,7 @@ TEST(SoundSettings, SwitchesAndSlidersComeBackAsTheyWereLeftAfterARestart) {
     EXPECT_EQ(prefs.at("MusicSwitch"), 0);
     EXPECT_EQ(prefs.at("MusicSlider"), 250);
     EXPECT_EQ(prefs.at("EffectsSlider"), 500);
-    GameSceneFixture again(SceneOptions{.levels = 5, .saves = {}, .prefs = prefs, .frequency = 3});
+    GameSceneFixture again(SceneOptions{.levels = 5, .saves = {}, .prefs = prefs, .frequency = 3, .tips = {}});
     again.Frames(1);
     EXPECT_FALSE(SwitchOf(again, "MusicSwitch").isOn());
     EXPECT_FALSE(again.Active("MusicSlider"));

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Content, ReadsEveryPartWithItsDefaults) {
     game::DataError error;
     const auto document = game::JsonReader::Parse("ok.json", R"({
-      "format": 1, "name": "Two doors", "view": {"height": 20},
+      "format": 1, "name": "Two doors", "tip": "Fences stop lines.", "view": {"height": 20},
       "units": [{"at": [-3, -6], "gender": "Female"}],
       "toilets": [{"at": [-3, 6], "gender": "Universal", "type": "Cabine"}],
       "enemies": [{"at": [0, 0]}],
@@ -91,6 +91,7 @@ TEST(Content, ReadsEveryPartWithItsDefaults) {
     const auto level = game::LevelFile::Read("ok.json", *document, error);
     ASSERT_TRUE(level) << error.ToString();
     EXPECT_EQ(level->name, "Two doors");
+    EXPECT_EQ(level->tip, "Fences stop lines.");
     EXPECT_FLOAT_EQ(level->viewHeight, 20.0f);
     EXPECT_EQ(level->units[0].gender, game::Gender::Female);
     EXPECT_EQ(level->toilets[0].type, game::ToiletType::Cabine);
@@ -166,6 +167,9 @@ TEST(Content, EntryCountsSizesCoordinatesAndNamesStayWithinTheDocumentedLimits) 
         {"Name80Accented", WithUnit(R"(, "name": ")" + Accented(80) + "\""), nullptr, ""},
         {"Name81Accented", WithUnit(R"(, "name": ")" + Accented(81) + "\""), "/name", "at most 80 characters"},
         {"Name81", WithUnit(R"(, "name": ")" + std::string(81, 'n') + "\""), "/name", "at most 80 characters"},
+        {"Tip120", WithUnit(R"(, "tip": ")" + std::string(120, 't') + "\""), nullptr, ""},
+        {"Tip121", WithUnit(R"(, "tip": ")" + std::string(121, 't') + "\""), "/tip", "at most 120 characters"},
+        {"TipNotText", WithUnit(R"(, "tip": 3)"), "/tip", "text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

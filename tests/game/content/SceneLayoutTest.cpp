@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"NegativeScale", R"({"name": "W", "rect": {"scale": [1, -1]}})", "/root/rect/scale", "not be negative"},
         BadLayout{"AlphaAboveOne", R"({"name": "W", "canvasGroup": {"alpha": 2}})", "/root/canvasGroup/alpha", "between 0 and 1"},
         BadLayout{"TextSize", R"({"name": "W", "text": {"size": 0}})", "/root/text/size", "above 0"},
+        BadLayout{"MatchWord", R"({"name": "W", "canvas": {"match": "wide"}})", "/root/canvas/match", "number"},
+        BadLayout{"MatchAboveOne", R"({"name": "W", "canvas": {"match": 1.5}})", "/root/canvas/match", "between 0 and 1"},
+        BadLayout{"FitNotBool", R"({"name": "W", "text": {"fit": "yes"}})", "/root/text/fit", "true or false"},
         BadLayout{"OutlineWidth", R"({"name": "W", "text": {"outline": {"width": -1}}})", "/root/text/outline/width", "not be negative"},
         BadLayout{"Font", R"({"name": "W", "text": {"font": "comic"}})", "/root/text/font", R"("rounded", "plain")"},
         BadLayout{"TwoControls", R"({"name": "W", "button": {}, "slider": {}})", "/root", "more than one"},
@@ -126,8 +129,9 @@ TEST_F(LayoutArt, BuildsTheObjectsWithTheirPartsAndWiredControls) {
         "name": "Options", "canvas": {"sortingOrder": 3}, "canvasGroup": {"alpha": 0, "interactable": false},
         "children": [
           {"name": "Title", "rect": {"anchor": [0.5, 1], "position": [0, -40], "size": [600, 100]},
-           "text": {"text": "OPTIONS", "size": 80, "color": "#ff000080", "bold": true, "align": "left",
+           "text": {"text": "OPTIONS", "size": 80, "color": "#ff000080", "bold": true, "align": "left", "fit": true,
                     "outline": {"width": 6, "color": "#00ff00"}}},
+          {"name": "Blended", "canvas": {"match": 0.25}},
           {"name": "Play", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-40, 200], "scale": [0, 0]},
            "image": {"picture": "icon-play.svg", "preserveAspect": true}, "button": {"interactable": false}},
           {"name": "Music", "switch": {"isOn": true, "knob": "Knob", "onGraphic": "On", "knobInset": 8},
@@ -142,7 +146,12 @@ TEST_F(LayoutArt, BuildsTheObjectsWithTheirPartsAndWiredControls) {
         layout->Build(made);
     }), nullptr);
     EXPECT_EQ(root.name(), "Options");
-    EXPECT_EQ(testing_support::Found(root.GetComponent<engine::Canvas>(), "canvas").sortingOrder, 3);
+    const auto& canvas = testing_support::Found(root.GetComponent<engine::Canvas>(), "canvas");
+    EXPECT_EQ(canvas.sortingOrder, 3);
+    EXPECT_EQ(canvas.screenMatch, engine::Canvas::ScreenMatch::Expand);  // the default: the reference shows whole
+    const auto& blended = testing_support::Found(Part(root, "Blended").GetComponent<engine::Canvas>(), "blended canvas");
+    EXPECT_EQ(blended.screenMatch, engine::Canvas::ScreenMatch::WidthOrHeight);
+    EXPECT_EQ(blended.matchWidthOrHeight, 0.25f);
     const auto& group = testing_support::Found(root.GetComponent<engine::CanvasGroup>(), "canvas group");
     EXPECT_EQ(group.alpha, 0.0f);
     EXPECT_FALSE(group.interactable);
@@ -157,6 +166,7 @@ TEST_F(LayoutArt, BuildsTheObjectsWithTheirPartsAndWiredControls) {
     EXPECT_NEAR(text.color.a, 128.0f / 255.0f, 1e-6);
     EXPECT_EQ(text.outlineWidth, 6.0f);
     EXPECT_EQ(text.outlineColor.g, 1.0f);
+    EXPECT_TRUE(text.fitToRect);
     const auto& titleRect = testing_support::Found(title->GetComponent<engine::RectTransform>(), "title rect");
     EXPECT_EQ(titleRect.pivot.y, 1.0f);  // "anchor" sets the pivot too
     EXPECT_EQ(titleRect.anchoredPosition().y, -40.0f);

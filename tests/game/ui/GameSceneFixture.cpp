@@ -54,7 +54,7 @@ engine::GameObject* FindActive(engine::GameObject& object, std::string_view path
 
 }  // namespace
 
-LevelSet::LevelSet(int count) : folder_(FreshFolder()) {
+LevelSet::LevelSet(int count, const std::map<int, std::string>& tips) : folder_(FreshFolder()) {
     nlohmann::json index{{"levels", nlohmann::json::array()}};
     for (int i = 0; i < count; ++i) {
         std::string name = "L";  // appended in steps: gcc 12 misreads `"L" + string` as an overlapping copy
@@ -66,6 +66,7 @@ LevelSet::LevelSet(int count) : folder_(FreshFolder()) {
                              {"toilets", {{{"at", {-2, 5}}, {"gender", "Universal"}, {"type", "Toilet"}},
                                           {{"at", {2, 5}}, {"gender", "Universal"}, {"type", "Toilet"}}}},
                              {"guides", {{{"color", "yellow"}, {"route", {{-2, -5}, {-2, 5}}}}}}};
+        if (const auto tip = tips.find(i); tip != tips.end()) level["tip"] = tip->second;
         std::ofstream(folder_ / file) << level.dump();
         index["levels"].push_back(file);
     }
@@ -76,7 +77,7 @@ LevelSet::LevelSet(int count) : folder_(FreshFolder()) {
 LevelSet::~LevelSet() { std::filesystem::remove_all(folder_); }
 
 GameSceneFixture::GameSceneFixture(SceneOptions options)
-    : levels_(options.levels), runtime_(std::make_unique<engine::Runtime>()) {
+    : levels_(options.levels, options.tips), runtime_(std::make_unique<engine::Runtime>()) {
     if (options.storesOnDisk) {
         for (const auto& [key, value] : options.saves) engine::Saves().SetInt(key, value);
         for (const auto& [key, value] : options.prefs) engine::Preferences().SetInt(key, value);

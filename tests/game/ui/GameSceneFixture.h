@@ -23,10 +23,11 @@ namespace scene_test {
 using Store = std::map<std::string, int, std::less<>>;
 
 // Level files for a fixture index: each one is named "L<i>" (so is its live copy) and has two
-// characters at (-2, -5) and (2, -5) with universal toilets at (-2, 5) and (2, 5).
+// characters at (-2, -5) and (2, -5) with universal toilets at (-2, 5) and (2, 5); level i has
+// the tip tips[i], where there is one.
 class LevelSet {
 public:
-    explicit LevelSet(int count);
+    explicit LevelSet(int count, const std::map<int, std::string>& tips = {});
     ~LevelSet();
     const std::string& index() const { return index_; }
 
@@ -40,11 +41,13 @@ struct SceneOptions {
     Store saves;
     Store prefs;
     long long frequency = 3;  // the interstitial frequency the result panels read
+    std::map<int, std::string> tips;
     bool storesOnDisk = false;  // the stores of the data folder of the moment, not in memory
 
     SceneOptions& Save(const std::string& key, int value) { saves[key] = value; return *this; }
     SceneOptions& Pref(const std::string& key, int value) { prefs[key] = value; return *this; }
     SceneOptions& Frequency(long long value) { frequency = value; return *this; }
+    SceneOptions& Tip(int level, const std::string& tip) { tips[level] = tip; return *this; }
     SceneOptions& StoresOnDisk() { storesOnDisk = true; return *this; }
 };
 
