@@ -158,11 +158,22 @@ private:
     btVector3 normal_{0, 0, 0};
 };
 
-// The bodies a query may see whose bounds a ray segment passes through, from the broadphase.
+// What a query may see of the bodies the broadphase offers it.
+struct SeenBodies {
+    LayerMask mask;
+    bool hitTriggers;
+    std::vector<ColliderBody*>& found;
+
+    void Take(const btBroadphaseProxy* proxy) {
+        ColliderBody& body = BodyOf(proxy);
+        if (QuerySees(body, mask, hitTriggers)) found.push_back(&body);
+    }
+};
+
+// The bodies a query may see whose bounds a ray segment passes through.
 class RayCandidates final : public btBroadphaseRayCallback {
 public:
-    RayCandidates(const btVector3& from, const btVector3& to, LayerMask mask, bool hitTriggers, std::vector<ColliderBody*>& found)
-        : mask_(mask), hitTriggers_(hitTriggers), found_(found) {
+    RayCandidates(const btVector3& from, const btVector3& to, SeenBodies seen) : seen_(seen) {
         btVector3 direction = to - from;
         direction.normalize();
         for (int axis = 0; axis < 3; ++axis) {
@@ -173,15 +184,12 @@ public:
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        ColliderBody& body = BodyOf(proxy);
-        if (QuerySees(body, mask_, hitTriggers_)) found_.push_back(&body);
+        seen_.Take(proxy);
         return true;
     }
 
 private:
-    LayerMask mask_;
-    bool hitTriggers_;
-    std::vector<ColliderBody*>& found_;
+    SeenBodies seen_;
 };
 
 // Where a ray segment first enters a box body, as a fraction of the segment, with the face's
@@ -229,22 +237,18 @@ private:
     bool& touching_;
 };
 
-// The bodies a query may see whose bounds meet a box, from the broadphase.
+// The bodies a query may see whose bounds meet a box.
 class CandidateCollector final : public btBroadphaseAabbCallback {
 public:
-    CandidateCollector(LayerMask mask, bool hitTriggers, std::vector<ColliderBody*>& found)
-        : mask_(mask), hitTriggers_(hitTriggers), found_(found) {}
+    explicit CandidateCollector(SeenBodies seen) : seen_(seen) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
-        ColliderBody& body = BodyOf(proxy);
-        if (QuerySees(body, mask_, hitTriggers_)) found_.push_back(&body);
+        seen_.Take(proxy);
         return true;
     }
 
 private:
-    LayerMask mask_;
-    bool hitTriggers_;
-    std::vector<ColliderBody*>& found_;
+    SeenBodies seen_;
 };
 
 // Whether a segment touches a sphere or a box body (ends and faces included), exactly; empty for
@@ -615,7 +619,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
     const float length = leave - enter;
     auto& candidates = impl_->candidates;
     candidates.clear();
-    RayCandidates inBounds(ToBullet(start), ToBullet(end), mask, queriesHitTriggers, candidates);
+    RayCandidates inBounds(ToBullet(start), ToBullet(end), {mask, queriesHitTriggers, candidates});
     impl_->broadphase.rayTest(ToBullet(start), ToBullet(end), inBounds);
     NearestRayHit nearest;
     const btTransform from(btQuaternion::getIdentity(), ToBullet(start));
@@ -664,7 +668,7 @@ bool PhysicsWorld::SegmentTouches(const Vec3& a, const Vec3& b, LayerMask mask) 
     if (impl_->bodies.empty()) return false;
     auto& candidates = impl_->candidates;
     candidates.clear();
-    CandidateCollector inBounds(mask, queriesHitTriggers, candidates);
+    CandidateCollector inBounds({mask, queriesHitTriggers, candidates});
     const btVector3 low(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
     const btVector3 high(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
     impl_->broadphase.aabbTest(low, high, inBounds);
@@ -682,7 +686,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
     auto& overlapping = impl_->candidates;
     overlapping.clear();
     const btVector3 reach(radius, radius, radius);
-    CandidateCollector candidates(mask, queriesHitTriggers, overlapping);
+    CandidateCollector candidates({mask, queriesHitTriggers, overlapping});
     impl_->broadphase.aabbTest(ToBullet(centre) - reach, ToBullet(centre) + reach, candidates);
     // Spheres and boxes are decided exactly here; Bullet's general test would run its penetration
     // solver on every overlap, and the ground under everything always overlaps.

@@ -23,17 +23,7 @@ const std::string kRoundItsEnd = "[[0, -6], [3.1, -1], [3.1, 1], [0, 6]]";
 const std::string kWallsToTheEdges = R"([{"at": [-2.65, 0], "size": [3.7, 0.5]}, {"at": [2.65, 0], "size": [3.7, 0.5]}])";
 const std::string kThroughTheDoor = "[[0, -6], [0, 6]]";
 
-class Sides : public LoolinesBinary {
-protected:
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name) << text;
-        // Appended piece by piece: gcc 12 at -O3 misreads a chain of + on a temporary as an overlapping copy.
-        std::string quoted = "'";
-        quoted += (folder_ / name).string();
-        quoted += '\'';
-        return quoted;
-    }
-};
+using Sides = LoolinesBinary;
 
 TEST_F(Sides, ALevelOpenAtASideFailsWithTheRouteThatWon) {
     const auto run = Run("sides --threads 2 " + Write("open.json", Level(kHalfWall, kRoundItsEnd)));
