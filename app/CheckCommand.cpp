@@ -8,6 +8,7 @@
 
 #include "app/sim/Simulation.h"
 #include "app/solve/CandidateRunner.h"
+#include "app/solve/Difficulty.h"
 #include "app/solve/FairnessReport.h"
 #include "app/sim/TraceWriter.h"
 #include "engine/storage/Stores.h"
@@ -64,8 +65,8 @@ double NextDragTime(double at, const PointerScript::Action& drag, int framesPerS
 
 }  // namespace
 
-PointerScript CheckCommand::SolutionScript(const game::LevelData& level, double delay) {
-    return PointerScript(SolutionActions(level.solution, kFirstDrag + delay, kFps), kFps);
+PointerScript CheckCommand::SolutionScript(const std::vector<game::LevelData::SolutionLine>& solution, double delay) {
+    return PointerScript(SolutionActions(solution, kFirstDrag + delay, kFps), kFps);
 }
 
 std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
@@ -84,9 +85,9 @@ std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vect
     return actions;
 }
 
-double CheckCommand::ReleaseTime(const game::LevelData& level, double delay) {
+double CheckCommand::ReleaseTime(const std::vector<game::LevelData::SolutionLine>& solution, double delay) {
     double at = kFirstDrag + delay;
-    for (const auto& line : level.solution) {
+    for (const auto& line : solution) {
         PointerScript::Action drag;
         drag.points = line.line;
         drag.speed = kDragSpeed;
@@ -145,14 +146,20 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
     trace.KeepLines();
     Simulation::Settings settings;
     settings.framesPerSecond = kFps;
-    const Simulation::Result result = Simulation::Run(*level, SolutionScript(*level), settings, trace);
+    const Simulation::Result result = Simulation::Run(*level, SolutionScript(level->solution), settings, trace);
     if (result.outcome != "complete") {
         verdict = "FAIL " + name + ": " + Explain(result, trace) + warnings;
         return false;
     }
+    const std::string title = name + (level->name.empty() ? "" : " (" + Printable(level->name) + ")");
+    if (Difficulty::Of(*level) == Difficulty::Standing::Stale) {
+        verdict = "FAIL " + title + ": the difficulty figure was measured for another layout (or solver): measure it again with"
+                  " loolines solve --write-difficulty" + warnings;
+        return false;
+    }
     CandidateRunner runner;
-    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + Printable(level->name) + ")") + " " +
-              FairnessReport::Text(FairnessReport::Measure(*level, runner)) + warnings;
+    const std::string difficulty = level->difficulty ? Difficulty::Text(*level->difficulty) : "difficulty unmeasured";
+    verdict = "ok   " + title + " " + FairnessReport::Text(FairnessReport::Measure(*level, runner)) + ", " + difficulty + warnings;
     return true;
 }
 

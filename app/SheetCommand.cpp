@@ -17,6 +17,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/content/LevelFile.h"
 #include "game/scenes/LevelTemplate.h"
+#include "platform/desktop/PngRows.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
 namespace app {
@@ -65,28 +66,39 @@ int SheetCommand::Run(CommandLine& arguments) {
     const int across = static_cast<int>(std::min<long>(columns, std::max(count, 1)));
     const int rows = std::max(1, (count + across - 1) / across);
     const int rowHeight = kCellHeight + kCaptionHeight;
-    platform::OffscreenRenderer sheet(across * kCellWidth + (across + 1) * kMargin, rows * rowHeight + (rows + 1) * kMargin);
-    sheet.device().BeginFrame(kSheetBackground);
+    const int width = across * kCellWidth + (across + 1) * kMargin;
+    // The sheet is drawn a row at a time and written as it goes: the whole of hundreds of levels
+    // at full size would not fit in memory.
+    platform::PngRows png;
+    std::string failure;
+    if (!png.Open(*output, width, rows * rowHeight + (rows + 1) * kMargin, failure)) throw std::runtime_error(failure);
+    platform::OffscreenRenderer margin(width, kMargin);
+    margin.device().BeginFrame(kSheetBackground);
+    margin.device().EndFrame();
+    if (!png.Write(margin.Rgba(), failure)) throw std::runtime_error(failure);
+    // A row is its cells with their captions and the margin below them; pixels count up from the bottom.
+    platform::OffscreenRenderer band(width, rowHeight + kMargin);
     int broken = 0;
-    for (int i = 0; i < count; ++i) {
-        const int column = i % across;
-        const int row = i / across;
-        // Rows run down from the top; pixels count up from the bottom.
-        const engine::Rect cell{static_cast<float>(kMargin + column * (kCellWidth + kMargin)),
-                                static_cast<float>(sheet.height() - (row + 1) * (rowHeight + kMargin) + kCaptionHeight),
-                                static_cast<float>(kCellWidth), static_cast<float>(kCellHeight)};
-        const std::string& path = (*levels)[static_cast<std::size_t>(i)];
-        std::string name;
-        if (const auto fault = DrawLevel(sheet.device(), cell, path, name)) {
-            std::cerr << "loolines sheet: " << fault->ToString() << '\n';
-            DrawFault(sheet.device(), cell, *fault);
-            name = "not a level: " + std::filesystem::path(path).filename().string();
-            ++broken;
+    for (int row = 0; row < rows; ++row) {
+        band.device().BeginFrame(kSheetBackground);
+        for (int i = row * across; i < std::min(count, (row + 1) * across); ++i) {
+            const int column = i % across;
+            const engine::Rect cell{static_cast<float>(kMargin + column * (kCellWidth + kMargin)), static_cast<float>(kMargin + kCaptionHeight),
+                                    static_cast<float>(kCellWidth), static_cast<float>(kCellHeight)};
+            const std::string& path = (*levels)[static_cast<std::size_t>(i)];
+            std::string name;
+            if (const auto fault = DrawLevel(band.device(), cell, path, name)) {
+                std::cerr << "loolines sheet: " << fault->ToString() << '\n';
+                DrawFault(band.device(), cell, *fault);
+                name = "not a level: " + std::filesystem::path(path).filename().string();
+                ++broken;
+            }
+            DrawCaption(band.device(), cell, Caption(static_cast<std::size_t>(i) + 1, path, name));
         }
-        DrawCaption(sheet.device(), cell, Caption(static_cast<std::size_t>(i) + 1, path, name));
+        band.device().EndFrame();
+        if (!png.Write(band.Rgba(), failure)) throw std::runtime_error(failure);
     }
-    sheet.device().EndFrame();
-    if (!sheet.SavePng(*output)) throw std::runtime_error("cannot write the sheet " + *output);
+    if (!png.Finish(failure)) throw std::runtime_error(failure);
     std::cout << "wrote " << *output << ": " << count - broken << " levels" << (broken > 0 ? ", " + std::to_string(broken) + " broken" : "")
               << std::endl;
     return broken == 0 ? 0 : 1;

@@ -16,7 +16,8 @@ namespace app {
 
 // `loolines sheet`: the first frame of every level of an index side by side in one PNG, each
 // with its number and name under it: the contact sheet a level designer looks over. Drawn
-// offscreen, so it needs no display.
+// offscreen, so it needs no display, a row at a time and written as it goes, so hundreds of
+// levels take no more memory than a few.
 class SheetCommand : public Command {
 public:
     static constexpr std::string_view kName = "sheet";

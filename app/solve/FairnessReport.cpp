@@ -58,15 +58,29 @@ std::vector<engine::Vec2> FairnessReport::Bent(const std::vector<engine::Vec2>& 
 }
 
 bool FairnessReport::Holds(const game::LevelData& level, CandidateRunner& runner, float offset) {
+    std::size_t tryFirst = 0;
+    return Holds(level, runner, offset, tryFirst);
+}
+
+bool FairnessReport::Holds(const game::LevelData& level, CandidateRunner& runner, float offset, std::size_t& tryFirst) {
     std::vector<CandidateRunner::Attempt> attempts;
+    std::vector<std::size_t> bends;  // each attempt's bend, 2 * line + side
     for (std::size_t n = 0; n < level.solution.size(); ++n) {
-        for (const float side : {1.0f, -1.0f}) {
+        for (std::size_t side = 0; side < 2; ++side) {
             CandidateRunner::Attempt attempt{level.solution, 0.0};
-            attempt.lines[n].line = Bent(level.solution[n].line, side * offset);
+            attempt.lines[n].line = Bent(level.solution[n].line, (side == 0 ? 1.0f : -1.0f) * offset);
             attempts.push_back(std::move(attempt));
+            bends.push_back(2 * n + side);
         }
     }
-    return runner.AllWin(level, attempts);
+    if (tryFirst < attempts.size()) {
+        std::rotate(attempts.begin(), attempts.begin() + static_cast<long>(tryFirst), attempts.end());
+        std::rotate(bends.begin(), bends.begin() + static_cast<long>(tryFirst), bends.end());
+    }
+    const long lost = runner.FirstLoss(level, attempts);
+    if (lost < 0) return true;
+    tryFirst = bends[static_cast<std::size_t>(lost)];
+    return false;
 }
 
 double FairnessReport::Share(const std::vector<bool>& wins) {
@@ -75,12 +89,13 @@ double FairnessReport::Share(const std::vector<bool>& wins) {
 }
 
 double FairnessReport::Room(const game::LevelData& level, CandidateRunner& runner) {
-    if (Holds(level, runner, static_cast<float>(kMostRoom))) return kMostRoom;
+    std::size_t tryFirst = 0;
+    if (Holds(level, runner, static_cast<float>(kMostRoom), tryFirst)) return kMostRoom;
     double low = 0.0;
     double high = kMostRoom;
     for (int step = 0; step < kRoomSteps; ++step) {
         const double middle = (low + high) / 2;
-        (Holds(level, runner, static_cast<float>(middle)) ? low : high) = middle;
+        (Holds(level, runner, static_cast<float>(middle), tryFirst) ? low : high) = middle;
     }
     return low;
 }

@@ -29,8 +29,11 @@ public:
     // Wins at release moments delay = k * cycle / moments, k = 0 .. moments - 1 (empty when untimed).
     static std::vector<bool> TimingWins(const game::LevelData& level, CandidateRunner& runner, int moments = kMoments);
     static double Room(const game::LevelData& level, CandidateRunner& runner);
-    // Whether every line, bent `offset` to either side one at a time, still wins.
+    // Whether every line, bent `offset` to either side one at a time, still wins. `tryFirst` names
+    // the bend (line and side, as 2 * line + side) to play first, and is set to the one that lost:
+    // a search for the room plays a bend that lost at one offset first at the next.
     static bool Holds(const game::LevelData& level, CandidateRunner& runner, float offset);
+    static bool Holds(const game::LevelData& level, CandidateRunner& runner, float offset, std::size_t& tryFirst);
     // The share of winning moments (1 when untimed).
     static double Share(const std::vector<bool>& wins);
     static Figures Measure(const game::LevelData& level, CandidateRunner& runner);

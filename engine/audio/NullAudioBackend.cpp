@@ -1,14 +1,33 @@
 #include "engine/audio/NullAudioBackend.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+
 #include <iterator>
 
 #include "engine/audio/WavHeader.h"
 
 namespace engine {
 
+namespace {
+// Durations read once per file for the whole process: a search builds a level thousands of
+// times, each with its own audio system, and opening every clip for it was a tenth of the cost.
+std::mutex g_durationsGuard;
+std::map<std::string, double> g_durations;
+}  // namespace
+
 std::shared_ptr<AudioClip> NullAudioBackend::Load(const std::string& wavPath) {
+    {
+        const std::lock_guard<std::mutex> lock(g_durationsGuard);
+        if (const auto known = g_durations.find(wavPath); known != g_durations.end()) {
+            return std::make_shared<AudioClip>(wavPath, known->second);
+        }
+    }
     auto header = WavHeader::Read(wavPath);
     if (!header) return nullptr;
+    const std::lock_guard<std::mutex> lock(g_durationsGuard);
+    g_durations.emplace(wavPath, header->duration());
     return std::make_shared<AudioClip>(wavPath, header->duration());
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -127,32 +129,23 @@ bool EnterSphere(const Vec3& start, const Vec3& direction, float length, const V
 }
 
 // Keeps the nearest hit; every candidate is offered (the closest fraction is never lowered), so
-// that an exact tie goes to the earlier collider whatever order the tree is walked in.
+// that an exact tie goes to the earlier collider whatever order the tree is walked in. Boxes and
+// spheres are offered as solved exactly; other shapes come through Bullet's convex cast.
 class NearestRayHit final : public btCollisionWorld::RayResultCallback {
 public:
-    NearestRayHit(LayerMask mask, bool hitTriggers, const Vec3& start, const Vec3& direction, float length)
-        : mask_(mask), hitTriggers_(hitTriggers), start_(start), direction_(direction), length_(length) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return QuerySees(BodyOf(proxy), mask_, hitTriggers_);
-    }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderBody& body = BodyOf(result.m_collisionObject);
-        btScalar fraction = result.m_hitFraction;
-        // The convex cast stops within about 0.01 of a curved surface; a sphere is solved exactly.
-        if (body.collider->shape() == Collider::Shape::Sphere) {
-            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
-            const Vec3 centre = FromBullet(body.object.getWorldTransform().getOrigin());
-            if (!EnterSphere(start_, direction_, length_, centre, sphere.getRadius(), fraction)) return m_closestHitFraction;
-        }
+        Offer(body, result.m_hitFraction,
+              normalInWorldSpace ? result.m_hitNormalLocal : body.object.getWorldTransform().getBasis() * result.m_hitNormalLocal);
+        return m_closestHitFraction;
+    }
+
+    void Offer(ColliderBody& body, btScalar fraction, const btVector3& normal) {
         if (best_ == nullptr || fraction < fraction_ || (fraction == fraction_ && body.serial < best_->serial)) {
             best_ = &body;
             fraction_ = fraction;
-            normal_ = normalInWorldSpace ? result.m_hitNormalLocal
-                                         : body.object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            normal_ = normal;
         }
-        return m_closestHitFraction;
     }
 
     ColliderBody* best() const { return best_; }
@@ -160,42 +153,156 @@ public:
     Vec3 normal() const { return FromBullet(normal_).Normalized(); }
 
 private:
-    LayerMask mask_;
-    bool hitTriggers_;
-    Vec3 start_;
-    Vec3 direction_;
-    float length_;
     ColliderBody* best_ = nullptr;
     btScalar fraction_ = 1;
     btVector3 normal_{0, 0, 0};
 };
 
-class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
-public:
-    OverlapCollector(LayerMask mask, bool hitTriggers, const btCollisionObject& probe, std::vector<ColliderBody*>& found)
-        : mask_(mask), hitTriggers_(hitTriggers), probe_(probe), found_(found) {}
+// What a query may see of the bodies the broadphase offers it.
+struct SeenBodies {
+    LayerMask mask;
+    bool hitTriggers;
+    std::vector<ColliderBody*>& found;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return QuerySees(BodyOf(proxy), mask_, hitTriggers_);
+    void Take(const btBroadphaseProxy* proxy) {
+        ColliderBody& body = BodyOf(proxy);
+        if (QuerySees(body, mask, hitTriggers)) found.push_back(&body);
+    }
+};
+
+// The bodies a query may see whose bounds a ray segment passes through.
+class RayCandidates final : public btBroadphaseRayCallback {
+public:
+    RayCandidates(const btVector3& from, const btVector3& to, SeenBodies seen) : seen_(seen) {
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0 ? 1 : 0;
+        }
+        m_lambda_max = direction.dot(to - from);
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper* second, int, int) override {
+    bool process(const btBroadphaseProxy* proxy) override {
+        seen_.Take(proxy);
+        return true;
+    }
+
+private:
+    SeenBodies seen_;
+};
+
+// Where a ray segment first enters a box body, as a fraction of the segment, with the face's
+// normal; false when it misses or starts inside (or on a face), as Bullet's cast does.
+bool EnterBox(const ColliderBody& body, const Vec3& start, const Vec3& direction, float length, float& fraction, btVector3& normal) {
+    const btTransform& placed = body.object.getWorldTransform();
+    const btVector3 half = static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions();
+    const btVector3 origin = placed.invXform(ToBullet(start));
+    const btVector3 along = placed.getBasis().transpose() * ToBullet(direction);
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == btScalar(0)) {
+            if (origin[axis] < -half[axis] || origin[axis] > half[axis]) return false;
+            continue;
+        }
+        float near = (-half[axis] - origin[axis]) / along[axis];
+        float far = (half[axis] - origin[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) enter = near, enterAxis = axis;
+        leave = std::min(leave, far);
+    }
+    if (enterAxis < 0 || enter > leave || !(enter > 0.0f) || enter > length) return false;
+    btVector3 face(0, 0, 0);
+    face[enterAxis] = along[enterAxis] > 0 ? btScalar(-1) : btScalar(1);
+    normal = placed.getBasis() * face;
+    fraction = enter / length;
+    return true;
+}
+
+// Whether a probe touches one shape (Bullet's general pair test, for shapes decided nowhere else).
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit OverlapCollector(bool& touching) : touching_(touching) {}
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                             int) override {
         // Closest-point algorithms also report shapes that are near but apart.
-        if (point.getDistance() > 0.0f) return 0;
-        const btCollisionObject* other =
-            first->getCollisionObject() == &probe_ ? second->getCollisionObject() : first->getCollisionObject();
-        ColliderBody* body = &BodyOf(other);
-        if (found_.empty() || found_.back() != body) found_.push_back(body);
+        if (point.getDistance() <= 0.0f) touching_ = true;
         return 0;
     }
 
 private:
-    LayerMask mask_;
-    bool hitTriggers_;
-    const btCollisionObject& probe_;
-    std::vector<ColliderBody*>& found_;
+    bool& touching_;
 };
+
+// The bodies a query may see whose bounds meet a box.
+class CandidateCollector final : public btBroadphaseAabbCallback {
+public:
+    explicit CandidateCollector(SeenBodies seen) : seen_(seen) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        seen_.Take(proxy);
+        return true;
+    }
+
+private:
+    SeenBodies seen_;
+};
+
+// Whether a segment touches a sphere or a box body (ends and faces included), exactly; empty for
+// other shapes.
+std::optional<bool> SegmentTouchesShape(const ColliderBody& body, const Vec3& a, const Vec3& b) {
+    const btTransform& placed = body.object.getWorldTransform();
+    if (body.collider->shape() == Collider::Shape::Sphere) {
+        const btVector3 p = ToBullet(a);
+        const btVector3 along = ToBullet(b) - p;
+        const btVector3 toCentre = placed.getOrigin() - p;
+        const btScalar length2 = along.length2();
+        const btScalar t = length2 > 0 ? std::clamp(toCentre.dot(along) / length2, btScalar(0), btScalar(1)) : btScalar(0);
+        const btScalar radius = static_cast<const btSphereShape&>(*body.shape).getRadius();
+        return (p + along * t - placed.getOrigin()).length2() <= radius * radius;
+    }
+    if (body.collider->shape() == Collider::Shape::Box) {
+        const btVector3 half = static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions();
+        const btVector3 from = placed.invXform(ToBullet(a));
+        const btVector3 along = placed.invXform(ToBullet(b)) - from;
+        btScalar enter = 0;
+        btScalar leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (along[axis] == btScalar(0)) {
+                if (from[axis] < -half[axis] || from[axis] > half[axis]) return false;
+                continue;
+            }
+            btScalar near = (-half[axis] - from[axis]) / along[axis];
+            btScalar far = (half[axis] - from[axis]) / along[axis];
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+            if (enter > leave) return false;
+        }
+        return true;
+    }
+    return std::nullopt;
+}
+
+// Whether a sphere touches (or overlaps) a sphere or a box body, exactly; empty for other shapes.
+std::optional<bool> SphereTouches(const ColliderBody& body, const Vec3& centre, float radius) {
+    const btTransform& placed = body.object.getWorldTransform();
+    if (body.collider->shape() == Collider::Shape::Sphere) {
+        const float reach = radius + static_cast<const btSphereShape&>(*body.shape).getRadius();
+        return (ToBullet(centre) - placed.getOrigin()).length2() <= reach * reach;
+    }
+    if (body.collider->shape() == Collider::Shape::Box) {
+        const btVector3 half = static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions();
+        const btVector3 local = placed.invXform(ToBullet(centre));
+        const btVector3 nearest(std::clamp(local.x(), -half.x(), half.x()), std::clamp(local.y(), -half.y(), half.y()),
+                                std::clamp(local.z(), -half.z(), half.z()));
+        return (local - nearest).length2() <= radius * radius;
+    }
+    return std::nullopt;
+}
 
 // The stretch [enter, leave] of the ray inside the box [low, high], within [0, maxDistance];
 // false when there is none.
@@ -408,6 +515,28 @@ struct PhysicsWorld::Impl {
         if (contacts.empty()) contacts.swap(delivering);  // keep the capacity
     }
 
+    bool SegmentTouchesByBullet(ColliderBody& body, const Vec3& a, const Vec3& b) {
+        // Either end within the shape, or the segment through it (a cast from inside sees nothing,
+        // so it runs both ways).
+        for (const Vec3& end : {a, b}) {
+            probeShape.setUnscaledRadius(1e-4f);
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(end)));
+            bool inside = false;
+            OverlapCollector collector(inside);
+            world.contactPairTest(&probe, &body.object, collector);
+            if (inside) return true;
+        }
+        if (a == b) return false;
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+            NearestRayHit nearest;
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), ToBullet(from)),
+                                            btTransform(btQuaternion::getIdentity(), ToBullet(to)), &body.object, body.shape.get(),
+                                            body.object.getWorldTransform(), nearest);
+            if (nearest.best() != nullptr) return true;
+        }
+        return false;
+    }
+
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -417,7 +546,7 @@ struct PhysicsWorld::Impl {
 
     btSphereShape probeShape{0.5f};
     btCollisionObject probe;
-    std::vector<ColliderBody*> overlapping;
+    std::vector<ColliderBody*> candidates;  // scratch of the queries
 
     std::vector<TouchingPair> touching;
     std::vector<PairKey> previous;
@@ -488,8 +617,34 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
     }
     // Cast only the stretch within the bounds (it starts outside every collider, as the ray does).
     const Vec3 start = ray.origin + direction * enter;
-    NearestRayHit nearest(mask, queriesHitTriggers, start, direction, leave - enter);
-    impl_->world.rayTest(ToBullet(start), ToBullet(ray.origin + direction * leave), nearest);
+    const Vec3 end = ray.origin + direction * leave;
+    const float length = leave - enter;
+    auto& candidates = impl_->candidates;
+    candidates.clear();
+    RayCandidates inBounds(ToBullet(start), ToBullet(end), {mask, queriesHitTriggers, candidates});
+    impl_->broadphase.rayTest(ToBullet(start), ToBullet(end), inBounds);
+    NearestRayHit nearest;
+    const btTransform from(btQuaternion::getIdentity(), ToBullet(start));
+    const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
+    for (ColliderBody* candidate : candidates) {
+        float fraction = 0.0f;
+        btVector3 normal(0, 0, 0);
+        switch (candidate->collider->shape()) {
+            case Collider::Shape::Box:
+                if (EnterBox(*candidate, start, direction, length, fraction, normal)) nearest.Offer(*candidate, fraction, normal);
+                break;
+            case Collider::Shape::Sphere: {
+                const Vec3 centre = FromBullet(candidate->object.getWorldTransform().getOrigin());
+                const float radius = static_cast<const btSphereShape&>(*candidate->shape).getRadius();
+                if (EnterSphere(start, direction, length, centre, radius, fraction)) nearest.Offer(*candidate, fraction, normal);
+                break;
+            }
+            case Collider::Shape::Cylinder:
+                btCollisionWorld::rayTestSingle(from, to, &candidate->object, candidate->shape.get(), candidate->object.getWorldTransform(),
+                                                nearest);
+                break;
+        }
+    }
     ColliderBody* body = nearest.best();
     if (body == nullptr) return false;
     hit.distance = enter + nearest.fraction() * (leave - enter);
@@ -510,16 +665,51 @@ bool PhysicsWorld::Linecast(const Vec3& from, const Vec3& to, LayerMask mask, Ra
     return Raycast(Ray{from, line / length}, length, mask, hit != nullptr ? *hit : local);
 }
 
+bool PhysicsWorld::SegmentTouches(const Vec3& a, const Vec3& b, LayerMask mask) {
+    Sync();
+    if (impl_->bodies.empty()) return false;
+    auto& candidates = impl_->candidates;
+    candidates.clear();
+    CandidateCollector inBounds({mask, queriesHitTriggers, candidates});
+    const btVector3 low(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    const btVector3 high(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    impl_->broadphase.aabbTest(low, high, inBounds);
+    for (ColliderBody* candidate : candidates) {
+        const std::optional<bool> touches = SegmentTouchesShape(*candidate, a, b);
+        if (touches ? *touches : impl_->SegmentTouchesByBullet(*candidate, a, b)) return true;
+    }
+    return false;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, LayerMask mask) {
     Sync();
     std::vector<Collider*> found;
     if (impl_->bodies.empty() || !(radius >= 0.0f)) return found;
-    impl_->probeShape.setUnscaledRadius(radius);
-    impl_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
-    auto& overlapping = impl_->overlapping;
+    auto& overlapping = impl_->candidates;
     overlapping.clear();
-    OverlapCollector collector(mask, queriesHitTriggers, impl_->probe, overlapping);
-    impl_->world.contactTest(&impl_->probe, collector);
+    const btVector3 reach(radius, radius, radius);
+    CandidateCollector candidates({mask, queriesHitTriggers, overlapping});
+    impl_->broadphase.aabbTest(ToBullet(centre) - reach, ToBullet(centre) + reach, candidates);
+    // Spheres and boxes are decided exactly here; Bullet's general test would run its penetration
+    // solver on every overlap, and the ground under everything always overlaps.
+    std::size_t kept = 0;
+    bool probeReady = false;
+    for (ColliderBody* body : overlapping) {
+        std::optional<bool> touches = SphereTouches(*body, centre, radius);
+        if (!touches) {
+            if (!probeReady) {
+                impl_->probeShape.setUnscaledRadius(radius);
+                impl_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+                probeReady = true;
+            }
+            bool touching = false;
+            OverlapCollector collector(touching);
+            impl_->world.contactPairTest(&impl_->probe, &body->object, collector);
+            touches = touching;
+        }
+        if (*touches) overlapping[kept++] = body;
+    }
+    overlapping.resize(kept);
     std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
     overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
     found.reserve(overlapping.size());

@@ -47,6 +47,10 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit);
     // Raycast from `from` towards `to`, up to `to`. A zero-length line hits nothing.
     bool Linecast(const Vec3& from, const Vec3& to, LayerMask mask, RaycastHit* hit = nullptr);
+    // Whether a collider on a layer in the mask touches the segment from `a` to `b` anywhere,
+    // its ends included: a segment that starts or ends inside a collider, or on its face, touches
+    // it. A zero-length segment is a point.
+    bool SegmentTouches(const Vec3& a, const Vec3& b, LayerMask mask);
     // Every collider on a layer in the mask whose shape touches or overlaps the sphere, each
     // once, in registration order.
     std::vector<Collider*> OverlapSphere(const Vec3& centre, float radius, LayerMask mask);

@@ -52,11 +52,21 @@ struct LevelData {
     };
     struct GuideEntry {
         ColorType color = ColorType::yellow;
+        std::optional<int> unit;  // a character's guide, in that character's line colour (then `color` is not used)
         std::vector<engine::Vec2> route;
     };
     struct SolutionLine {
         int unit = 0;
         std::vector<engine::Vec2> line;
+    };
+    // The solver's difficulty figure, stored by `loolines solve --write` with the fingerprint of
+    // the layout it was worked out for: `lost` of the first `of` line sets it tried lose; when all
+    // of them do, `firstWin` is the place of the first that wins further on (0: none so far).
+    struct Difficulty {
+        int lost = 0;
+        int of = 0;
+        int firstWin = 0;
+        std::string layout;
     };
 
     std::string file;  // where it was read from, for messages
@@ -65,6 +75,9 @@ struct LevelData {
     engine::Vec2 viewCenter{0, 0};
     float viewHeight = 16.0f;
     bool guidesEnabledOnStart = false;
+    // The level's point is going round the side of its field: the side-route check lets a route
+    // along the inside of a side win it.
+    bool goesRound = false;
     std::vector<UnitEntry> units;
     std::vector<ToiletEntry> toilets;
     std::vector<EnemyEntry> enemies;
@@ -76,6 +89,7 @@ struct LevelData {
     std::vector<GateEntry> gates;
     std::vector<GuideEntry> guides;
     std::vector<SolutionLine> solution;
+    std::optional<Difficulty> difficulty;
 };
 
 }  // namespace game

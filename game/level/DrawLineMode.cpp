@@ -10,9 +10,8 @@ bool DrawLineMode::CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) 
     return runtime().physics().Raycast(ray, kPointerRayLength, kPointerLayers, hit);
 }
 
-bool DrawLineMode::WayBlocked(const engine::Vec3& from, const engine::Vec3& to, engine::LayerMask barriers) const {
-    auto& physics = runtime().physics();
-    return physics.Linecast(from, to, barriers) || physics.Linecast(to, from, barriers);
+bool DrawLineMode::WayBlocked(const engine::Vec3& pointer, const engine::Vec3& trail, engine::LayerMask barriers) const {
+    return runtime().physics().SegmentTouches(trail, pointer, barriers);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/GameArt.h"
 #include "game/content/LevelData.h"
+#include "game/content/LevelField.h"
 
 // Small pieces shared by the level, line and effect templates.
 namespace game::parts {
@@ -31,9 +33,15 @@ void BuildEnemy(engine::GameObject& root, const LevelData::EnemyEntry& entry, st
 void BuildRock(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 void BuildWall(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 void BuildBlocker(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art);
-void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+// The car and its road, which runs the car's whole drive and on to the field's edges.
+void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const LevelField& field, const GameArt& art,
+              const engine::Prefab& bang);
 void BuildBee(engine::GameObject& root, const LevelData::BeeEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 void BuildGate(engine::GameObject& root, const LevelData::GateEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
-void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art);
+// The field's edges: barriers to drawing all round it and a border line along them. They harm no one.
+void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const GameArt& art);
+// A guide in its `ColorType` colour, or in `ownColor` (a character's line colour) when given.
+void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art,
+                std::optional<engine::Color> ownColor);
 
 }  // namespace game::parts

@@ -17,6 +17,7 @@
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/ParticlePresets.h"
+#include "game/content/LevelField.h"
 #include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
 #include "game/level/HitMarks.h"
@@ -45,19 +46,19 @@ LevelTemplate::LevelTemplate(LevelData level, std::shared_ptr<const LevelLooks> 
 void LevelTemplate::Build(engine::GameObject& root) const {
     root.AddComponent<Level>(level_.guidesEnabledOnStart);
     root.AddComponent<StoredSolution>(level_.solution);
-    // Beyond the ground's picture (a screen wider than the view) the ground's colour goes on.
-    root.AddComponent<LevelView>(level_.viewCenter, level_.viewHeight, art_.groundColor);
+    // Beyond the field (a screen wider or taller than it) the screen shows out of bounds.
+    root.AddComponent<LevelView>(level_.viewCenter, level_.viewHeight, art_.outOfBoundsColor);
     BuildGround(root);
     for (std::size_t i = 0; i < level_.toilets.size(); ++i) BuildToilet(root, i);
     for (std::size_t i = 0; i < level_.walls.size(); ++i) parts::BuildWall(root, level_.walls[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.blockers.size(); ++i) parts::BuildBlocker(root, level_.blockers[i], i, art_);
     for (std::size_t i = 0; i < level_.rocks.size(); ++i) parts::BuildRock(root, level_.rocks[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.gates.size(); ++i) parts::BuildGate(root, level_.gates[i], i, art_, bang_);
-    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_);
+    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_, GuideColor(level_.guides[i]));
     // Cars drive in their parent's coordinates: the level's own, through a holder at its origin.
     if (!level_.cars.empty()) {
         auto& cars = root.CreateChild("Cars");
-        for (std::size_t i = 0; i < level_.cars.size(); ++i) parts::BuildCar(cars, level_.cars[i], i, art_, bang_);
+        for (std::size_t i = 0; i < level_.cars.size(); ++i) parts::BuildCar(cars, level_.cars[i], i, LevelField::Of(level_), art_, bang_);
     }
     for (std::size_t i = 0; i < level_.bees.size(); ++i) parts::BuildBee(root, level_.bees[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.enemies.size(); ++i) {
@@ -82,16 +83,26 @@ void LevelTemplate::BuildHitMarks(engine::GameObject& root) const {
     root.AddComponent<HitMarks>(rings);
 }
 
+std::optional<engine::Color> LevelTemplate::GuideColor(const LevelData::GuideEntry& guide) const {
+    if (!guide.unit) return std::nullopt;
+    const auto unit = static_cast<std::size_t>(*guide.unit);
+    const auto gender = unit < level_.units.size() ? static_cast<std::size_t>(level_.units[unit].gender) : art_.lineColors.size();
+    if (gender >= art_.lineColors.size()) return std::nullopt;
+    return art_.lineColors[gender];
+}
+
 void LevelTemplate::BuildGround(engine::GameObject& root) const {
     auto& ground = parts::Child(root, "Ground", level_.viewCenter);
     // A box behind z = 0, far wider than any screen: its front face is what the pointer lands on.
     const float side = level_.viewHeight * kGroundMargin;
     auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
     collider.makesContacts = false;  // every character stands on it, and nothing cares
-    // The picture only covers the view (a portrait view is never wider than it is high): one
-    // screen-sized texture, where a picture as wide as the collider would be several. It is drawn
-    // in its own colours (the ground colour's): untinted, an opaque picture is a plain copy.
-    parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
+    // The grass covers the field alone; beyond its edges lies the out-of-bounds colour. The
+    // picture is drawn in its own colours (the ground colour's): untinted, an opaque picture is a
+    // plain copy.
+    const LevelField field = LevelField::Of(level_);
+    parts::Picture(ground, {art_.ground.path, field.width, field.height}, kGroundOrder);
+    parts::BuildFieldEdges(root, field, art_);
 }
 
 void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const {

@@ -37,6 +37,17 @@ bool OffscreenRenderer::SavePng(const std::string& path) const {
     return false;
 }
 
+std::vector<std::uint8_t> OffscreenRenderer::Rgba() const {
+    SDL_RenderFlush(renderer_);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    if (SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32,
+                          rgba.data(), width_ * 4) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot read the picture: %s", SDL_GetError());
+        rgba.clear();
+    }
+    return rgba;
+}
+
 engine::Color OffscreenRenderer::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return engine::Color::Clear();
     SDL_RenderFlush(renderer_);

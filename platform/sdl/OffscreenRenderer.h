@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/RenderDevice.h"
@@ -30,6 +32,8 @@ public:
 
     // The last frame drawn, as PNG; false (with SDL's reason in the log) when it cannot be written.
     bool SavePng(const std::string& path) const;
+    // The last frame drawn, top row first, 4 bytes a pixel: red, green, blue, alpha.
+    std::vector<std::uint8_t> Rgba() const;
     // Screen pixels with the origin at the bottom left, like the camera and the pointer.
     // Outside the surface: Color::Clear().
     engine::Color Pixel(int x, int y) const;

@@ -14,7 +14,7 @@
 
 // clang-format off
 #define LOOLINES_SDL_CORE_FUNCTIONS(X) \
-    X(SDL_ClearError) X(SDL_ConvertSurfaceFormat) X(SDL_CreateRGBSurfaceWithFormat) X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateRenderer) X(SDL_CreateSoftwareRenderer) \
+    X(SDL_ClearError) X(SDL_ConvertPixels) X(SDL_ConvertSurfaceFormat) X(SDL_CreateRGBSurfaceWithFormat) X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateRenderer) X(SDL_CreateSoftwareRenderer) \
     X(SDL_CreateTextureFromSurface) X(SDL_CreateWindow) X(SDL_DestroyRenderer) X(SDL_DestroyTexture) \
     X(SDL_DestroyWindow) X(SDL_FreeSurface) X(SDL_GetCurrentVideoDriver) X(SDL_GetError) X(SDL_GetHint) X(SDL_GL_GetProcAddress) \
     X(SDL_GetRGBA) X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_GetWindowSize) X(SDL_InitSubSystem) \

@@ -9,16 +9,7 @@ namespace {
 
 using testing_support::LoolinesBinary;
 
-class Check : public LoolinesBinary {
-protected:
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name) << text;
-        std::string quoted = "'";
-        quoted += (folder_ / name).string();
-        quoted += '\'';
-        return quoted;
-    }
-};
+using Check = LoolinesBinary;
 
 TEST_F(Check, AnIndexOfNoLevelsExitsTwoAndSaysSo) {
     const auto run = Run("check " + Write("index.json", R"({"levels": []})"));

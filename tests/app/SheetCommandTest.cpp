@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -69,6 +72,25 @@ TEST_F(Sheet, WritesOneCellPerLevelInRowsOfTheColumnsAsked) {
     using app::SheetCommand;
     EXPECT_EQ(BigEndian(png, 16), 2u * SheetCommand::kCellWidth + 3u * SheetCommand::kMargin);
     EXPECT_EQ(BigEndian(png, 20), 2u * (SheetCommand::kCellHeight + SheetCommand::kCaptionHeight) + 3u * SheetCommand::kMargin);
+
+    // Written a row at a time: the first row holds two levels, the second one, then background.
+    SDL_Surface* read = IMG_Load(shot.string().c_str());
+    ASSERT_NE(read, nullptr) << IMG_GetError();
+    SDL_Surface* sheet = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(read);
+    ASSERT_NE(sheet, nullptr);
+    const auto brightness = [&](int column, int row) {  // in the ground of a cell, rows counted from the top
+        const int x = SheetCommand::kMargin + column * (SheetCommand::kCellWidth + SheetCommand::kMargin) + SheetCommand::kCellWidth / 3;
+        const int y = SheetCommand::kMargin + row * (SheetCommand::kCellHeight + SheetCommand::kCaptionHeight + SheetCommand::kMargin) +
+                      SheetCommand::kCellHeight / 4;
+        const auto* p = static_cast<const std::uint8_t*>(sheet->pixels) + y * sheet->pitch + x * 4;
+        return p[0] + p[1] + p[2];
+    };
+    EXPECT_GT(brightness(0, 0), 500);
+    EXPECT_GT(brightness(1, 0), 500);
+    EXPECT_GT(brightness(0, 1), 500);
+    EXPECT_LT(brightness(1, 1), 200) << "no level there: the sheet's dark background";
+    SDL_FreeSurface(sheet);
 }
 
 TEST_F(Sheet, ABrokenLevelIsShownAndReportedAndAnUnusableIndexIsRefused) {

@@ -65,6 +65,16 @@ protected:
         return outcome;
     }
 
+    // Writes a file into the test's folder; its path, quoted for the shell. Appended piece by
+    // piece: gcc 12 at -O3 misreads a chain of + on a temporary as an overlapping copy.
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name) << text;
+        std::string quoted = "'";
+        quoted += (folder_ / name).string();
+        quoted += '\'';
+        return quoted;
+    }
+
     fs::path folder_;
 
 private:

@@ -78,16 +78,19 @@ def on_ground(hex_color):
 
 
 def ground_svg():
-    """Near white with faint grass ticks, in the ground colour; stretched over a view height, so
-    the ticks are tiny on this canvas. Few of them: the whole picture is rasterised at a screen's
-    height, and every shape costs time there."""
+    """Near white with faint grass ticks, in the ground colour; stretched over the level's field,
+    9 x 16 of a view's 16 units high, so the canvas has that shape and the ticks are tiny on it.
+    Few of them: the whole picture is rasterised at a screen's height, and every shape costs time
+    there."""
     rng = random.Random(11)
+    width = SIDE * 9 / 16
     # Past the edges, so that a raster at any size is opaque to its last pixel.
-    parts = [el("rect", x=-1, y=-1, width=SIDE + 2, height=SIDE + 2, fill=on_ground("#ffffff"))]
-    cells = 24
-    step = 100 / cells
-    for row in range(cells):
-        for column in range(cells):
+    parts = [el("rect", x=-1, y=-1, width=width + 2, height=SIDE + 2, fill=on_ground("#ffffff"))]
+    rows = 24
+    step = SIDE / rows
+    columns = round(width / step)
+    for row in range(rows):
+        for column in range(columns):
             x = (column + 0.5) * step + rng.uniform(-1.2, 1.2)
             y = (row + 0.5) * step + rng.uniform(-1.2, 1.2)
             chance = rng.random()
@@ -96,4 +99,4 @@ def ground_svg():
                 parts.append(el("path", d=d, fill="none", stroke=on_ground("#ebf0e2"), stroke_width=0.2, stroke_linecap="round"))
             elif chance < 0.6:
                 parts.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=0.26, fill=on_ground("#f0f3ea")))
-    return document(SIDE, SIDE, parts)
+    return document(width, SIDE, parts)

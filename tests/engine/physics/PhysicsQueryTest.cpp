@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -169,6 +170,52 @@ TEST_F(PhysicsQueries, LinecastStopsAtItsEnd) {
     EXPECT_FALSE(physics().Linecast({0, 0, 0}, {0, 0, 0}, engine::kAllLayers));
 }
 
+TEST_F(PhysicsQueries, RaysMeetTheSidesOfLongBoxesAndOvals) {
+    // A slab far longer than it is deep, met a short way along its long side: Bullet's own
+    // convex cast misses it at some heights.
+    Box("slab", {14.25f, 0, 0.1f}, {19.5f, 55, 0.8f});
+    for (const float y : {-20.0f, -6.0f, 0.0f, 6.0f, 20.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics().Linecast({4.4f, y, -0.05f}, {4.6f, y, -0.05f}, engine::kAllLayers, &hit)) << y;
+        ExpectNear(hit.point, {4.5f, y, -0.05f});
+        ExpectNear(hit.normal, {-1, 0, 0});
+    }
+    Object("oval", {0, 10, 0}).AddComponent<engine::CylinderCollider>(Vec3{2, 1, 1});
+    EXPECT_EQ(RayHits({-3, 10, 0}, {1, 0, 0}), "oval");
+    EXPECT_EQ(RayHits({0.9f, 10.45f, -3}, {0, 0, 1}), "") << "inside the oval's bounds, beside the oval";
+}
+
+TEST_F(PhysicsQueries, ASegmentTouchesWhatItCrossesStartsInEndsInOrMeetsAtAFace) {
+    Box("box", {0, 0, 0});  // -0.5 .. 0.5
+    Box("diamond", {10, 0, 0}).transform().SetLocalEulerAngles({0, 0, 45});
+    Sphere("ball", {20, 0, 0});
+    Object("oval", {30, 0, 0}).AddComponent<engine::CylinderCollider>(Vec3{2, 1, 1});
+    struct SegmentCase {
+        const char* name;
+        Vec3 a, b;
+        bool touches;
+    };
+    const SegmentCase cases[] = {
+        {"Through", {-2, 0, 0}, {2, 0, 0}, true},
+        {"EndingInside", {-2, 0, 0}, {0, 0, 0}, true},
+        {"StartingInside", {0.2f, 0, 0}, {2, 0, 0}, true},
+        {"WhollyInside", {-0.2f, 0, 0}, {0.2f, 0, 0}, true},
+        {"EndingOnAFace", {-2, 0, 0}, {-0.5f, 0, 0}, true},
+        {"StoppingShort", {-2, 0, 0}, {-0.6f, 0, 0}, false},
+        {"PassingBeside", {-2, 0.6f, 0}, {2, 0.6f, 0}, false},
+        {"APointInside", {0.1f, 0.1f, 0}, {0.1f, 0.1f, 0}, true},
+        {"APointOutside", {0.6f, 0, 0}, {0.6f, 0, 0}, false},
+        {"PastTheTurnedCorner", {10.6f, 0.5f, 0}, {10.6f, 2, 0}, false},  // the corner at 10.707 is beside it
+        {"IntoTheTurnedCorner", {10.69f, -2, 0}, {10.69f, 2, 0}, true},
+        {"ThroughTheBall", {19, 0.4f, 0}, {21, 0.4f, 0}, true},
+        {"BesideTheBall", {19, 0.6f, 0}, {21, 0.6f, 0}, false},
+        {"ThroughTheOval", {28, 0, 0}, {32, 0, 0}, true},
+        {"EndingInTheOval", {28, 0, 0}, {30, 0, 0}, true},
+        {"InTheOvalsBoundsBesideIt", {30.9f, 0.45f, 0}, {30.95f, 0.48f, 0}, false},
+    };
+    for (const SegmentCase& c : cases) EXPECT_EQ(physics().SegmentTouches(c.a, c.b, engine::kAllLayers), c.touches) << c.name;
+}
+
 TEST_F(PhysicsQueries, OverlapSphereListsEachColliderOnceInRegistrationOrder) {
     BoxCollider& a = Box("a", {0, 0, 0});
     Sphere("b", {1, 0, 0});
@@ -185,6 +232,7 @@ TEST_F(PhysicsQueries, OverlapSphereTestsShapesNotBounds) {
     Box("diamond", {10, 0, 0}).transform().SetLocalEulerAngles({0, 0, 45});
     Box("room", {20, 0, 0}, {10, 10, 10});
     Sphere("ball", {30, 0, 0}, 0.2f);
+    Object("oval", {40, 0, 0}).AddComponent<engine::CylinderCollider>(Vec3{2, 1, 1});
 
     struct OverlapCase {
         const char* name;
@@ -202,6 +250,8 @@ TEST_F(PhysicsQueries, OverlapSphereTestsShapesNotBounds) {
         {"WhollyAroundASphere", {30, 0, 0}, 3.0f, {"ball"}},
         {"SpheresApart", {30.5f, 0, 0}, 0.25f, {}},
         {"SpheresMeeting", {30.5f, 0, 0}, 0.35f, {"ball"}},
+        {"InAnOvalsBoundsButBesideIt", {40.9f, 0.45f, 0}, 0.05f, {}},
+        {"AtAnOvalsSide", {41.02f, 0, 0}, 0.05f, {"oval"}},
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,6 +299,8 @@ TEST_F(PhysicsQueries, QueriesHitTriggersSettingCoversRaysLinesAndOverlaps) {
     ASSERT_TRUE(physics().Linecast({0, 0, 0}, {0, 0, 9}, engine::kAllLayers, &hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "solid");
     EXPECT_EQ(Overlaps({0, 0, 3}, 2), (std::vector<std::string>{"solid"}));
+    EXPECT_FALSE(physics().SegmentTouches({0, 0, 1.8f}, {0, 0, 2.2f}, engine::kAllLayers)) << "inside the trigger only";
+    EXPECT_TRUE(physics().SegmentTouches({0, 0, 1.8f}, {0, 0, 4}, engine::kAllLayers));
 
     // Turning the flag off on the collider itself is seen too.
     trigger.isTrigger = false;
