@@ -94,19 +94,49 @@ def stall_gate(color, lever, x, y, opening="down", width=4.0, depth=3.6):
     return gate(color, lever, (x, y + 0.3 * side - side * (depth / 2 + 0.2)), width - 0.8, 0.4)
 
 
-def level(name, lesson, units, toilets, solution, **hazards):
-    """A whole level file's value, with the guides drawn along the solution."""
-    lines = []
-    for unit, toilet, inner in solution:
-        lines.append({"unit": unit, "line": [list(units[unit]["at"])] + inner + [list(toilets[toilet]["at"])]})
-    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False,
-            "units": units, "toilets": toilets}
-    for key in ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates"):
-        if hazards.get(key):
-            data[key] = hazards[key]
-    unknown = set(hazards) - {"enemies", "rocks", "walls", "blockers", "cars", "bees", "gates"}
+OPENINGS = {"up": (0, 1), "down": (0, -1), "left": (-1, 0), "right": (1, 0)}
+
+
+def booth(x, y, opening="up", inner=0.6, depth=1.45, thickness=0.25):
+    """Three walls round a spot at (x, y), `inner` from it on each closed side, open towards
+    `opening`: a character in one cannot be walked round, so its way out is the opening."""
+    dx, dy = OPENINGS[opening]
+    reach = inner + thickness / 2
+    span = 2 * inner + 2 * thickness
+    middle = depth / 2 - inner - thickness  # the side walls' centre, from the spot, towards the opening
+    back = wall(x - dx * reach, y - dy * reach, *((thickness, span) if dx else (span, thickness)))
+    sides = [wall(x + dx * middle + dy * s * reach, y + dy * middle + dx * s * reach,
+                  *((depth, thickness) if dx else (thickness, depth))) for s in (-1, 1)]
+    return [back] + sides
+
+
+HAZARD_KEYS = ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates")
+
+
+def level(name, lesson, units=(), toilets=(), solution=None, layout=None, tip=None, **hazards):
+    """A whole level file's value. `layout` (from rooms.room) brings characters, toilets and
+    booth walls; `solution`, a sketch of routes, is optional: without one the solver finds the
+    lines. `tip` is the one line of text a level that brings in a new rule shows."""
+    unknown = set(hazards) - set(HAZARD_KEYS)
     if unknown:
         raise ValueError(f"{name}: unknown hazard keys {sorted(unknown)}")
-    data["guides"] = [{"color": GUIDE_COLORS[i % 4], "route": entry["line"]} for i, entry in enumerate(lines)]
-    data["solution"] = lines
-    return {"lesson": lesson, "data": data}
+    layout = layout or {}
+    units = list(layout.get("units", [])) + list(units)
+    toilets = list(layout.get("toilets", [])) + list(toilets)
+    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False,
+            "units": units, "toilets": toilets}
+    for key in HAZARD_KEYS:
+        found = list(layout.get(key, [])) + list(hazards.get(key, []))
+        if found:
+            data[key] = found
+    if solution is not None:
+        lines = [{"unit": unit, "line": [list(units[unit]["at"])] + inner + [list(toilets[toilet]["at"])]}
+                 for unit, toilet, inner in solution]
+        data["guides"] = guides_for(lines)
+        data["solution"] = lines
+    return {"lesson": lesson, "tip": tip, "data": data}
+
+
+def guides_for(solution):
+    """One hint trail along each solution line, in the guide colours in turn."""
+    return [{"color": GUIDE_COLORS[i % 4], "route": entry["line"]} for i, entry in enumerate(solution)]

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Tries random levels of one family (families.py) and prints, for each one that the solver wins
+and no shortcut does, its catalogue entry and what it measured: the solver's effort, the timing
+share and room of the found lines, and whether the ways must cross. The designer picks from
+the list and names them in the catalogue.
+
+usage: explore.py FAMILY [--count 10] [--tries 60] [--seed 1] [--seconds 6] [--loolines PATH]
+"""
+
+import argparse
+import random
+import sys
+
+import design
+import families
+import rooms
+
+
+def evaluate(bench, data, seconds):
+    """(verdict, figures): verdict None when the level is fit to keep."""
+    path = bench.write(data)
+    solution, report = bench.solve(path, seconds)
+    if not solution:
+        return "not solved", {}, None
+    data = dict(data, solution=solution)
+    path = bench.write(data)
+    won, share, room, line = bench.check(path)
+    if not won:
+        return f"check fails: {line}", {}, None
+    if share is not None and share < 0.25:
+        return f"unfair timing {share:.0%}", {}, None
+    if not design.inside_field(data):
+        return "solution leaves the field", {}, None
+    offending, verdict = bench.won_straight(path, data)
+    if offending:
+        return verdict, {}, None
+    sides = bench.won_round_the_side(path, data)
+    if sides:
+        return f"won round the side {sides}", {}, None
+    return None, {"effort": design.attempts(report), "share": share, "room": room,
+                  "crossings": len(design.crossing_pairs(solution)), "must cross": rooms.must_cross(data),
+                  "characters": len(data["units"])}, data
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("family", choices=sorted(families.FAMILIES))
+    parser.add_argument("--count", type=int, default=10)
+    parser.add_argument("--tries", type=int, default=60)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--seconds", type=float, default=6.0)
+    parser.add_argument("--loolines")
+    parser.add_argument("--sheet", help="also draw the kept levels' first frames into this PNG")
+    args = parser.parse_args()
+    rng = random.Random(args.seed)
+    family = families.FAMILIES[args.family]
+    kept = []
+    with design.Bench(args.loolines) as bench:
+        for attempt in range(args.tries):
+            code, data = family(rng)
+            if data is None:
+                continue
+            verdict, figures, solved = evaluate(bench, data, args.seconds)
+            if verdict:
+                print(f"# try {attempt}: {verdict}", file=sys.stderr, flush=True)
+                continue
+            kept.append(bench.write(dict(solved, name=f"try {attempt}"), f"kept-{attempt:04d}.json"))
+            print(f"# {args.family} try {attempt}: " + ", ".join(f"{k} {v}" for k, v in figures.items()))
+            print(code, flush=True)
+            if len(kept) == args.count:
+                break
+        if args.sheet and kept:
+            bench.sheet(kept, args.sheet)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
