@@ -11,9 +11,11 @@ no two levels are won by the same lines, none past the first lessons is won by s
 timing puzzles are fair (at least a quarter of the release moments over a cycle win, from
 `loolines check`'s fairness figures).
 
-usage: lint.py [INDEX] [--only NAME ...] [--loolines PATH] [--no-game]
-  --only NAME ...  lint only these levels of the index (others still count for "same lines")
-  --no-game        only the rules that need no binary
+usage: lint.py [INDEX] [--only NAME ...] [--loolines PATH] [--no-game] [--check-output FILE]
+  --only NAME ...      lint only these levels of the index (others still count for "same lines")
+  --no-game            only the rules that need no binary
+  --check-output FILE  take the fairness figures from what `loolines check` printed for the index
+                       (CTest's shipped-levels check writes it) instead of replaying every level again
 """
 
 import argparse
@@ -158,11 +160,16 @@ def same_lines_faults(loolines, path, level, others):
     return found
 
 
-def fairness_figures(loolines, paths):
-    """{file name: (won moments, moments) or None when untimed} from `loolines check`."""
-    done = subprocess.run([loolines, "check", *map(str, paths)], capture_output=True, text=True)
+def fairness_figures(loolines, paths, check_output=None):
+    """{file name: (won moments, moments) or None when untimed} from `loolines check`: run here,
+    or read from what an earlier run printed."""
+    if check_output:
+        with open(check_output, encoding="utf-8") as printed:
+            report = printed.read()
+    else:
+        report = subprocess.run([loolines, "check", *map(str, paths)], capture_output=True, text=True).stdout
     figures = {}
-    for line in done.stdout.splitlines():
+    for line in report.splitlines():
         named = re.match(r"^(ok|FAIL)\s+(\S+?):?\s", line + " ")
         if not named:
             continue
@@ -198,6 +205,7 @@ def main():
     parser.add_argument("--only", nargs="+", default=None)
     parser.add_argument("--loolines")
     parser.add_argument("--no-game", action="store_true")
+    parser.add_argument("--check-output")
     args = parser.parse_args()
     if args.only:
         args.only = [os.path.basename(name) for name in args.only]  # a path to the file works too
@@ -208,7 +216,10 @@ def main():
         missing = set(args.only) - {path.name for _, path, _ in chosen}
         raise SystemExit(f"not in {args.index}: {', '.join(sorted(missing))}")
     loolines = None if args.no_game else levelkit.find_loolines(args.loolines)
-    figures = fairness_figures(loolines, [path for _, path, _ in chosen]) if loolines else {}
+    figures = fairness_figures(loolines, [path for _, path, _ in chosen], args.check_output) if loolines else {}
+    missing = [path.name for _, path, _ in chosen if loolines and path.name not in figures]
+    if missing:
+        raise SystemExit(f"`loolines check` printed nothing for {', '.join(missing)}")
     # The game's rules play many short runs of the binary: levels go side by side, one per core.
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
         played = [pool.submit(game_faults, loolines, path, level, levels, figures.get(path.name)) if loolines else None
