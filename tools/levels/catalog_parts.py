@@ -73,6 +73,30 @@ def gate(color, lever, at, w=3.2, h=0.4, angle=0):
     return entry
 
 
+FIELD_HALF_WIDTH = 4.5
+SHORTEST_PIECE = 0.6  # a door closer than this to the field's side runs out to it instead
+
+
+def _row(y, doors, thickness):
+    """Pieces of a row across the whole field at height y, leaving `doors` ((x, width), ...) open."""
+    edges = [-FIELD_HALF_WIDTH]
+    for x, width in sorted(doors):
+        edges += [x - width / 2, x + width / 2]
+    edges.append(FIELD_HALF_WIDTH)
+    return [_block((a + b) / 2, y, b - a, thickness, 0) for a, b in zip(edges[::2], edges[1::2])
+            if b - a >= SHORTEST_PIECE]
+
+
+def wall_row(y, doors=(), thickness=0.4):
+    """Walls across the field from side to side, with doors ((x, width), ...) left open."""
+    return _row(y, doors, thickness)
+
+
+def fence_row(y, doors=(), thickness=0.4):
+    """Fences across the field from side to side, with gaps ((x, width), ...) left open."""
+    return _row(y, doors, thickness)
+
+
 def route(unit, toilet, *inner):
     """One solution line: from character `unit` through the inner points to toilet `toilet`."""
     return (unit, toilet, [list(p) for p in inner])
@@ -97,17 +121,19 @@ def stall_gate(color, lever, x, y, opening="down", width=4.0, depth=3.6):
 OPENINGS = {"up": (0, 1), "down": (0, -1), "left": (-1, 0), "right": (1, 0)}
 
 
-def booth(x, y, opening="up", inner=0.6, depth=1.45, thickness=0.25):
-    """Three walls round a spot at (x, y), `inner` from it on each closed side, open towards
-    `opening`: a character in one cannot be walked round, so its way out is the opening."""
+def booth(x, y, opening="up", inner=0.7, back=0.5, depth=1.35, thickness=0.25):
+    """Three walls round a spot at (x, y), open towards `opening`: the side walls `inner` from
+    it, the back wall `back` behind it, all `depth` deep. Nobody fits between a character and the
+    back of its booth, so its way out is the opening."""
     dx, dy = OPENINGS[opening]
-    reach = inner + thickness / 2
     span = 2 * inner + 2 * thickness
-    middle = depth / 2 - inner - thickness  # the side walls' centre, from the spot, towards the opening
-    back = wall(x - dx * reach, y - dy * reach, *((thickness, span) if dx else (span, thickness)))
-    sides = [wall(x + dx * middle + dy * s * reach, y + dy * middle + dx * s * reach,
-                  *((depth, thickness) if dx else (thickness, depth))) for s in (-1, 1)]
-    return [back] + sides
+    middle = depth / 2 - back - thickness  # the side walls' centre, from the spot, towards the opening
+    reach = back + thickness / 2
+    walls = [wall(x - dx * reach, y - dy * reach, *((thickness, span) if dx else (span, thickness)))]
+    side = inner + thickness / 2
+    walls += [wall(x + dx * middle + dy * s * side, y + dy * middle + dx * s * side,
+                   *((depth, thickness) if dx else (thickness, depth))) for s in (-1, 1)]
+    return walls
 
 
 HAZARD_KEYS = ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates")

@@ -14,13 +14,16 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import catalog_parts
 import levelkit
+import rooms
 import straight_check
 import timing_check
 from levelfile import file_text, rounded
 
 FIELD_HALF = (4.5, 8.0)  # the 9 x 16 field about the view's centre
 SIDE_X = 4.3             # just inside the field's side, where a line round the side runs
+DOORSTEP = 1.3          # how far in front of a booth a line round the side turns
 SIDE_MOMENTS = 4         # release moments over a cycle at which the round routes are tried
 
 
@@ -90,12 +93,22 @@ class Bench:
 
 
 def side_route(level, entry, side):
-    """Sideways from the character to just inside a side of the field, along it, and into the
-    toilet that the stored line ends on."""
+    """Out of the character's booth (if it stands in one), sideways to just inside a side of the
+    field, along it, and into the toilet that the stored line ends on through its opening."""
     start = level["units"][entry["unit"]]["at"]
     end = entry["line"][-1]
     x = side * SIDE_X + level.get("view", {}).get("center", [0, 0])[0]
-    return [list(start), [x, start[1]], [x, end[1]], list(end)]
+    out, into = doorstep(level, start), doorstep(level, end)
+    return [list(start)] + out + [[x, (out or [start])[-1][1]], [x, (into or [end])[0][1]]] + into + [list(end)]
+
+
+def doorstep(level, point):
+    """Just outside the opening of the booth round `point`: [] when it stands in none."""
+    opening = rooms.booth_opening(level, point)
+    if not opening:
+        return []
+    dx, dy = catalog_parts.OPENINGS[opening]
+    return [[point[0] + dx * DOORSTEP, point[1] + dy * DOORSTEP]]
 
 
 def release_delays(level):
@@ -104,20 +117,23 @@ def release_delays(level):
 
 
 def lines_cross(a, b):
-    """Whether two polylines cross (touching ends apart)."""
-    for p, q in zip(a, a[1:]):
-        for r, s in zip(b, b[1:]):
-            if _segments_cross(p, q, r, s):
-                return True
-    return False
+    """Whether two polylines meet anywhere (touching counts: the ways swap sides there too)."""
+    return any(_segments_meet(p, q, r, s) for p, q in zip(a, a[1:]) for r, s in zip(b, b[1:]))
 
 
-def _segments_cross(p, q, r, s):
+def _segments_meet(p, q, r, s, eps=1e-9):
     def orient(a, b, c):
-        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+        value = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+        return 0 if abs(value) < eps else (1 if value > 0 else -1)
+
+    def within(a, b, c):  # c on the segment a-b, given the three are in line
+        return min(a[0], b[0]) - eps <= c[0] <= max(a[0], b[0]) + eps and min(a[1], b[1]) - eps <= c[1] <= max(a[1], b[1]) + eps
 
     d1, d2, d3, d4 = orient(r, s, p), orient(r, s, q), orient(p, q, r), orient(p, q, s)
-    return d1 * d2 < 0 and d3 * d4 < 0
+    if d1 != d2 and d3 != d4:
+        return True
+    return ((d1 == 0 and within(r, s, p)) or (d2 == 0 and within(r, s, q)) or
+            (d3 == 0 and within(p, q, r)) or (d4 == 0 and within(p, q, s)))
 
 
 def crossing_pairs(solution):

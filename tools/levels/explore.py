@@ -4,10 +4,12 @@ and no shortcut does, its catalogue entry and what it measured: the solver's eff
 share and room of the found lines, and whether the ways must cross. The designer picks from
 the list and names them in the catalogue.
 
-usage: explore.py FAMILY [--count 10] [--tries 60] [--seed 1] [--seconds 6] [--loolines PATH]
+usage: explore.py FAMILY [--count 10] [--tries 60] [--seed 1] [--seconds 6] [--loolines PATH] [--sheet PNG]
+       explore.py --entries MODULE [--only N ...] (the levels of a chapter of the catalogue, measured alike)
 """
 
 import argparse
+import importlib
 import random
 import sys
 
@@ -16,10 +18,12 @@ import families
 import rooms
 
 
-def evaluate(bench, data, seconds):
-    """(verdict, figures): verdict None when the level is fit to keep."""
-    path = bench.write(data)
-    solution, report = bench.solve(path, seconds)
+def evaluate(bench, data, seconds, solution=None):
+    """(verdict, figures, the level with its solution): verdict None when the level is fit to
+    keep. Without a `solution` the solver finds one."""
+    report = ""
+    if not solution:
+        solution, report = bench.solve(bench.write(data), seconds)
     if not solution:
         return "not solved", {}, None
     data = dict(data, solution=solution)
@@ -42,9 +46,24 @@ def evaluate(bench, data, seconds):
                   "characters": len(data["units"])}, data
 
 
+def measure_entries(args):
+    chapter = importlib.import_module(args.entries)
+    with design.Bench(args.loolines) as bench:
+        for n, entry in enumerate(chapter.LEVELS, 1):
+            if args.only and n not in args.only:
+                continue
+            data = dict(entry["data"])
+            verdict, figures, _ = evaluate(bench, data, args.seconds, data.get("solution"))
+            told = verdict or ", ".join(f"{k} {v}" for k, v in figures.items())
+            print(f"{n:3d} {data['name']}: {told}", flush=True)
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("family", choices=sorted(families.FAMILIES))
+    parser.add_argument("family", nargs="?", help='e.g. "doors3", "road+bees-gates4", "rocks2-apart" (see families.family)')
+    parser.add_argument("--entries", help="a chapter module of the catalogue, e.g. chapters.first_steps")
+    parser.add_argument("--only", type=int, nargs="+", help="with --entries: these levels of the chapter (from 1)")
     parser.add_argument("--count", type=int, default=10)
     parser.add_argument("--tries", type=int, default=60)
     parser.add_argument("--seed", type=int, default=1)
@@ -52,8 +71,10 @@ def main():
     parser.add_argument("--loolines")
     parser.add_argument("--sheet", help="also draw the kept levels' first frames into this PNG")
     args = parser.parse_args()
+    if args.entries:
+        return measure_entries(args)
     rng = random.Random(args.seed)
-    family = families.FAMILIES[args.family]
+    family = families.family(args.family)
     kept = []
     with design.Bench(args.loolines) as bench:
         for attempt in range(args.tries):

@@ -3,7 +3,8 @@
 has one solution line that starts on it and ends on the centre of a toilet that accepts it; the
 guides follow the solution lines in the colours red, blue, yellow, green in turn; only the first
 level shows its guides from the start; everything but the cars' far ends lies within the view
-(x in [-4.2, 4.2], y in [-7.6, 7.6]) and no character starts inside a toilet's box.
+(x in [-4.2, 4.2], y in [-7.6, 7.6]), walls, fences and rocks within the 9 x 16 field (up to
+its edge, so that they can close the way along it), and no character starts inside a toilet's box.
 
 It also checks that lines and guides stay inside the 9 x 16 design area and that a level with two
 gate groups uses both looks (one blue, one of another colour), and, with the game's binary, that
@@ -44,6 +45,11 @@ def box_corners(centre, size, angle):
 
 def outside(point, margin=0.0):
     return abs(point[0]) > X_LIMIT - margin + 1e-9 or abs(point[1]) > Y_LIMIT - margin + 1e-9
+
+
+def beyond_field(point):
+    """Walls, fences and rocks may run up to the field's edge, to close the way along it."""
+    return abs(point[0]) > DESIGN_HALF[0] + 1e-9 or abs(point[1]) > DESIGN_HALF[1] + 1e-9
 
 
 def faults(level, first):
@@ -87,8 +93,8 @@ def faults(level, first):
             found.append(f"toilet {j} is not wholly in view")
     for key in ("rocks", "walls", "blockers"):
         for j, block in enumerate(level.get(key, [])):
-            if any(outside(c) for c in box_corners(block["at"], block.get("size", [1, 1]), block.get("angle", 0))):
-                found.append(f"{key[:-1]} {j} reaches out of view")
+            if any(beyond_field(c) for c in box_corners(block["at"], block.get("size", [1, 1]), block.get("angle", 0))):
+                found.append(f"{key[:-1]} {j} reaches out of the field")
     for j, gate in enumerate(level.get("gates", [])):
         if outside(gate["lever"], levelkit.LEVER_SIZE / 2):
             found.append(f"lever {j} is not in view")

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Writes the shipped levels from the catalogue (catalog.py): assets/levels/NNN.json in
-catalogue order, assets/levels/index.json, and the table of docs/levels.md.
+catalogue order, assets/levels/index.json, and the tables of docs/levels.md.
 
-A level file whose contents other than its solution and guides already match the catalogue keeps
-its stored solution (tune.py may have refined it there); --fresh N,M,... writes the catalogue's
-own solution for those level numbers anyway.
+A level file whose contents other than its name, guides and solution already match the
+catalogue keeps its stored solution (tune.py or the solver may have refined it there). Otherwise
+the level takes the catalogue's sketch of a solution, or, without one, the solver's: `loolines
+solve` is run on it, its lines become the solution and the guides, and tune.py refines them.
+--fresh N,M,... takes the sketch (or the solver) again for those level numbers.
 
-usage: make_levels.py [--fresh 3,17] [--only 41-50]
+A level whose stored lines lose at some release moments over the cycle of its cars and bees
+(`loolines check`'s timing figure) gets " (timed)" after its name, and only such a level.
+
+usage: make_levels.py [--fresh 3,17] [--only 41-50] [--seconds 30] [--loolines PATH]
 """
 
 import argparse
@@ -15,12 +20,17 @@ import sys
 from pathlib import Path
 
 import catalog
+import design
 import levelkit
+import lint
+import timing_check
+import tune
+from catalog_parts import guides_for
 from levelfile import file_text, rounded
 
 LEVEL_DIR = levelkit.REPO / "assets" / "levels"
 DOCS = levelkit.REPO / "docs" / "levels.md"
-FIRST_LESSONS = 2
+TABLE_START, TABLE_END = "<!-- levels: start -->", "<!-- levels: end -->"
 
 
 def layout(data):
@@ -36,38 +46,71 @@ def numbers(text):
     return chosen
 
 
-def docs_table(entries):
-    rows = ["| # | Name | What it teaches |", "|---|---|---|"]
-    for n, entry in enumerate(entries, 1):
-        rows.append(f"| {n} | {entry['data']['name']} | {entry['lesson']} |")
+def docs_tables(chapters):
+    rows = []
+    n = 0
+    for chapter in chapters:
+        first = n + 1
+        n += len(chapter["levels"])
+        rows += ["", f"### {first}-{n}: {chapter['title']}", "", "| # | Name | What it teaches |", "|---|---|---|"]
+        for k, entry in enumerate(chapter["levels"], first):
+            tip = f" Tip: \"{entry['tip']}\"" if entry.get("tip") else ""
+            rows.append(f"| {k} | {entry['data']['name']} | {entry['lesson']}{tip} |")
     return rows
 
 
-def write_docs(entries):
+def write_docs(chapters):
     lines = DOCS.read_text().splitlines()
-    start = next(i for i, line in enumerate(lines) if line.startswith("| # |"))
-    end = next(i for i in range(start, len(lines)) if not lines[i].startswith("|"))
-    DOCS.write_text("\n".join(lines[:start] + docs_table(entries) + lines[end:]) + "\n")
+    start, end = lines.index(TABLE_START), lines.index(TABLE_END)
+    DOCS.write_text("\n".join(lines[:start + 1] + docs_tables(chapters) + [""] + lines[end:]) + "\n")
 
 
 def shared_layouts(levels):
     """Pairs of levels where one's solution starts and ends where the other's characters and
     toilets stand: the lint then asks whether the same lines win both."""
-    import lint
     for a, first in enumerate(levels, 1):
         for b, second in enumerate(levels, 1):
-            if a != b and lint.fits(first["solution"], second):
+            if a != b and first.get("solution") and lint.fits(first["solution"], second):
                 yield f"warning: the lines of level {a} fit level {b}"
+
+
+def solved(bench, path, data, seconds):
+    """The level with the solver's lines as its solution and guides, refined by tune.py, or None."""
+    path.write_text(file_text(data))
+    solution, report = bench.solve(path, seconds)
+    if not solution:
+        print(f"{path.name}: the solver found nothing in {seconds:g} s ({report})")
+        return None
+    path.write_text(file_text(dict(data, guides=guides_for(solution), solution=solution)))
+    print(f"{path.name}: solved, {report}; {tune.tune(path, bench.loolines, 300, 1, False)}", flush=True)
+    return json.loads(path.read_text())
+
+
+def mark_timed(loolines, paths):
+    """Names end in " (timed)" exactly where the stored lines lose at some release moment."""
+    figures = lint.fairness_figures(loolines, paths)
+    for path in paths:
+        figure = figures.get(path.name)
+        if not isinstance(figure, tuple) and figure is not None:
+            continue  # a failing level keeps its name; check and the lint report it
+        data = json.loads(path.read_text())
+        base = data["name"].removesuffix(" " + timing_check.TIMED_MARK)
+        name = f"{base} {timing_check.TIMED_MARK}" if figure and figure[0] < figure[1] else base
+        if name != data["name"]:
+            path.write_text(file_text(dict(data, name=name)))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--fresh", default="", help="level numbers that take the catalogue's solution")
+    parser.add_argument("--fresh", default="", help="level numbers that take the sketch or the solver again")
     parser.add_argument("--only", default="", help="level numbers to write (default: all)")
+    parser.add_argument("--seconds", type=float, default=30.0, help="the solver's budget per level")
+    parser.add_argument("--loolines")
     args = parser.parse_args()
     fresh, only = numbers(args.fresh), numbers(args.only)
     entries = catalog.LEVELS
-    names = []
+    names, unsolved = [], []
+    bench = None
     for n, entry in enumerate(entries, 1):
         name = f"{n:03d}.json"
         names.append(name)
@@ -80,16 +123,25 @@ def main():
             stored = json.loads(path.read_text())
             if layout(stored) == layout(data) and stored.get("solution"):
                 data["solution"], data["guides"] = stored["solution"], stored["guides"]
+        if "solution" not in data:
+            bench = bench or design.Bench(args.loolines)
+            data = solved(bench, path, data, args.seconds) or data
+        if "solution" not in data:
+            unsolved.append(n)
         path.write_text(file_text(data))
+    if bench:
+        bench.close()
     for stale in sorted(LEVEL_DIR.glob("[0-9][0-9][0-9].json")):
         if stale.name not in names:
             stale.unlink()
     (LEVEL_DIR / "index.json").write_text(json.dumps({"levels": names}, indent=2) + "\n")
-    write_docs(entries)
-    for clash in shared_layouts([rounded(entry["data"]) for entry in entries]):
+    written = [LEVEL_DIR / f"{n:03d}.json" for n in range(1, len(entries) + 1) if not only or n in only]
+    mark_timed(levelkit.find_loolines(args.loolines), written)
+    write_docs(catalog.CHAPTERS)
+    for clash in shared_layouts([json.loads((LEVEL_DIR / name).read_text()) for name in names]):
         print(clash)
-    print(f"{len(entries)} levels written")
-    return 0
+    print(f"{len(entries)} levels written" + (f"; without a solution: {', '.join(map(str, unsolved))}" if unsolved else ""))
+    return 1 if unsolved else 0
 
 
 if __name__ == "__main__":

@@ -9,16 +9,18 @@ Python 3, standard library only.
 
 import itertools
 
+import catalog_parts
 from catalog_parts import C, F, M, T, booth
 
-# Where a booth stands on each side of the room, and which way it opens.
-CHARACTER_ROW = {"b": -6.75, "t": 6.75, "l": -3.35, "r": 3.35}
-TOILET_ROW = {"b": -6.65, "t": 6.65, "l": -3.25, "r": 3.25}
+# Where a booth stands on each side of the room (its back 0.3 to 0.4 from the field's edge, too
+# close for anyone to pass behind it), and which way it opens.
+CHARACTER_ROW = {"b": -6.85, "t": 6.85, "l": -3.45, "r": 3.45}
+TOILET_ROW = {"b": -6.6, "t": 6.6, "l": -3.2, "r": 3.2}
 OPENS = {"b": "up", "t": "down", "l": "right", "r": "left"}
-CHARACTER_INNER = 0.6
-CHARACTER_DEPTH = 1.45
-TOILET_INNER = 0.7  # a toilet is wider than a character
-TOILET_DEPTH = 1.7
+# A booth's walls: beside the spot, behind it, and how deep. A character's back is close to its
+# booth's wall, so nobody gets round behind it; a toilet is bigger than a character.
+CHARACTER_BOOTH = {"inner": 0.7, "back": 0.5, "depth": 1.35}
+TOILET_BOOTH = {"inner": 0.8, "back": 0.75, "depth": 1.75}
 PEOPLE = {"M": M, "F": F}
 KINDS = {"T": T, "C": C}
 HALF_WIDTH, HALF_HEIGHT = 4.5, 8.0
@@ -49,6 +51,16 @@ def place(gender, x, y, kind="T"):
     return ("toilet", gender, None, (x, y), kind)
 
 
+def gated(color, lever, side, along):
+    """A gate across the opening of the toilet booth at `along` on `side`, opened by `lever`."""
+    x, y = spot(side, along, TOILET_ROW)
+    dx, dy = catalog_parts.OPENINGS[OPENS[side]]
+    reach = TOILET_BOOTH["depth"] - TOILET_BOOTH["back"] - 0.25  # across the opening
+    across = 2 * TOILET_BOOTH["inner"] + 0.3
+    size = (0.3, across) if dx else (across, 0.3)
+    return catalog_parts.gate(color, lever, (x + dx * reach, y + dy * reach), *size)
+
+
 def room(*things):
     """units, toilets and the booths' walls, in the order given."""
     units, toilets, walls = [], [], []
@@ -57,12 +69,12 @@ def room(*things):
             at = spot(side, along, CHARACTER_ROW) if side else along
             units.append(PEOPLE[gender](*at))
             if side:
-                walls += booth(*at, OPENS[side], inner=CHARACTER_INNER, depth=CHARACTER_DEPTH)
+                walls += booth(*at, OPENS[side], **CHARACTER_BOOTH)
         else:
             at = spot(side, along, TOILET_ROW) if side else along
             toilets.append(KINDS[kind](*at, gender))
             if side:
-                walls += booth(*at, OPENS[side], inner=TOILET_INNER, depth=TOILET_DEPTH)
+                walls += booth(*at, OPENS[side], **TOILET_BOOTH)
     return {"units": units, "toilets": toilets, "walls": walls}
 
 
@@ -97,15 +109,19 @@ def assignments(level):
             yield chosen
 
 
-def in_booth(level, point):
-    """Whether a character or toilet stands in a booth of `room` on the room's edge."""
-    walls = [(round(w["at"][0], 3), round(w["at"][1], 3)) for w in level.get("walls", [])]
-    for side, opening in OPENS.items():
-        for inner, depth in ((CHARACTER_INNER, CHARACTER_DEPTH), (TOILET_INNER, TOILET_DEPTH)):
-            expected = booth(*point, opening, inner=inner, depth=depth)
+def booth_opening(level, point):
+    """Which way the booth of `room` round a character or toilet opens, or None."""
+    walls = {(round(w["at"][0], 3), round(w["at"][1], 3)) for w in level.get("walls", [])}
+    for opening in OPENS.values():
+        for shape in (CHARACTER_BOOTH, TOILET_BOOTH):
+            expected = booth(*point, opening, **shape)
             if all((round(w["at"][0], 3), round(w["at"][1], 3)) in walls for w in expected):
-                return True
-    return False
+                return opening
+    return None
+
+
+def in_booth(level, point):
+    return booth_opening(level, point) is not None
 
 
 def must_cross(level):
