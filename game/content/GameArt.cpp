@@ -38,6 +38,8 @@ GameArt GameArt::Standard(const std::filesystem::path& root) {
     art.cloud = Art(root, "cloud.svg", 1.8f, 1.5f);
     art.ground = Art(root, "ground.svg", 1.0f, 1.0f);
     art.groundColor = {0.93f, 0.95f, 0.88f, 1.0f};
+    art.outOfBoundsColor = {0.47f, 0.52f, 0.45f, 1.0f};
+    art.fieldEdgeColor = {0.30f, 0.36f, 0.28f, 1.0f};
     art.sightRingColor = {0.85f, 0.2f, 0.2f, 0.45f};
     art.roadColor = {0.42f, 0.43f, 0.47f, 0.45f};
     art.enemy = Art(root, "enemy.svg", 1.3f, 1.3f);

@@ -20,8 +20,10 @@ struct GameArt {
     std::vector<engine::Sprite> toiletSigns;      // by ToiletGender value
     std::vector<engine::Sprite> toiletPictures;   // by ToiletType value
     engine::Sprite cloud;
-    engine::Sprite ground;
+    engine::Sprite ground;          // drawn over the level's field
     engine::Color groundColor;
+    engine::Color outOfBoundsColor;  // the screen beyond the field
+    engine::Color fieldEdgeColor;    // the border round the field
     engine::Color sightRingColor;  // an enemy's detection radius, faint
     engine::Color roadColor;       // the strip a car drives along
     engine::Sprite enemy;

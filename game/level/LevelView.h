@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
+#include "game/content/LevelField.h"
 
 namespace engine {
 class Camera;
@@ -11,12 +12,12 @@ class Camera;
 namespace game {
 
 // Frames the main camera on a level when the level comes to life: its view centre, its visible
-// height and the ground colour beyond the ground picture. Whatever the screen's shape, the level's
-// design area (the width a 9:16 screen shows at that height) stays in view: a narrower phone sees
-// more height rather than losing the level's sides.
+// height and the out-of-bounds colour beyond the level's field. Whatever the screen's shape, the
+// field (the width a 9:16 screen shows at that height) stays in view: a narrower phone sees more
+// height rather than losing the level's sides.
 class LevelView : public engine::Behaviour {
 public:
-    static constexpr float kDesignAspect = 9.0f / 16.0f;
+    static constexpr float kDesignAspect = LevelField::kAspect;
 
     LevelView(engine::Vec2 center, float height, engine::Color background)
         : _center(center), _height(height), _background(background) {}

@@ -1,5 +1,10 @@
 #include "game/scenes/LevelParts.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -39,6 +44,11 @@ using namespace layout;
 
 constexpr float kSightRingWidth = 0.06f;
 constexpr float kRoadMargin = 0.3f;  // the road is this much wider than a car
+constexpr float kFieldEdgeWidth = 0.1f;
+constexpr float kFieldEdgeThickness = 1.0f;
+// The edges stand in front of the ground (z = 0), so a pointer beyond the field lands on them,
+// and behind the front of everything else, so whatever pokes out over an edge is still picked.
+constexpr float kFieldEdgeFront = -0.3f;
 
 engine::Vec3 At(engine::Vec2 point, float z) { return {point.x, point.y, z}; }
 
@@ -133,16 +143,54 @@ void BuildBlocker(engine::GameObject& root, const LevelData::BlockEntry& entry, 
     Block(root, "Blocker " + std::to_string(index), entry, art.blocker).AddComponent<DrawingBlocker>();
 }
 
-void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const GameArt& art,
+namespace {
+// The stretch of the line through a and b (as parameters along a -> b) that lies in the field,
+// by the slab method; empty (first > second) when the line misses it.
+std::pair<float, float> FieldChord(engine::Vec2 a, engine::Vec2 b, const LevelField& field) {
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    const auto slab = [&](float from, float along, float low, float high) {
+        if (along == 0.0f) {
+            if (from < low || from > high) enter = 1.0f, leave = 0.0f;
+            return;
+        }
+        const float t1 = (low - from) / along;
+        const float t2 = (high - from) / along;
+        enter = std::max(enter, std::min(t1, t2));
+        leave = std::min(leave, std::max(t1, t2));
+    };
+    slab(a.x, b.x - a.x, field.Left(), field.Right());
+    slab(a.y, b.y - a.y, field.Bottom(), field.Top());
+    return {enter, leave};
+}
+}  // namespace
+
+void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const LevelField& field, const GameArt& art,
               const engine::Prefab& bang) {
-    // The road runs the car's whole drive, so a car still off screen shows where it will come from.
+    // The road runs the car's whole drive, so a car still off screen shows where it will come
+    // from, and across the whole field, wherever the drive starts and ends; it reaches half a car
+    // beyond both ends of the drive, which the car's picture covers at the turns.
+    const engine::Vec2 along{entry.to.x - entry.at.x, entry.to.y - entry.at.y};
+    const float length = std::hypot(along.x, along.y);
+    float from = 0.0f;
+    float to = 1.0f;
+    if (length > 0.0f) {
+        if (const auto [enter, leave] = FieldChord(entry.at, entry.to, field); enter <= leave) {
+            from = std::min(from, enter);
+            to = std::max(to, leave);
+        }
+        const float overhang = kCarWidth / 2 / length;
+        from -= overhang;
+        to += overhang;
+    }
+    const auto point = [&](float t) { return engine::Vec2{entry.at.x + along.x * t, entry.at.y + along.y * t}; };
     auto& road = Child(cars, "Road " + std::to_string(index), {0, 0}).AddComponent<engine::LineRenderer>();
     road.useWorldSpace = false;
     road.width = kCarHeight + kRoadMargin;
     road.roundCaps = false;
     road.color = art.roadColor;
     road.sortingOrder = kGroundOrder + 1;  // under everything standing on the ground
-    road.SetPositions({At(entry.at), At(entry.to)});
+    road.SetPositions({At(point(from)), At(point(to))});
     auto& object = Child(cars, "Car " + std::to_string(index), entry.at);
     Picture(object, art.car, kCarOrder);
     Box(object, {kCarWidth, kCarHeight});
@@ -173,6 +221,37 @@ void BuildGate(engine::GameObject& root, const LevelData::GateEntry& entry, std:
     Box(gate, {1, 1});
     gate.AddComponent<Gate>(bang);
     group.AddComponent<Gates>(entry.color, art.gateTints, art.leverLooks);
+}
+
+void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const GameArt& art) {
+    auto& edges = root.CreateChild("Field Edges");
+    const float depth = kDepth / 2 - kFieldEdgeFront;
+    // Each side a box from the edge outwards, left and right also over the corners. A line test
+    // stops at the box's inner face however far out the pointer is; a box as deep as the ground
+    // is wide would be no better, and Bullet's ray test misses the sides of so long a box.
+    const float reach = kFieldEdgeThickness;
+    const auto side = [&](const char* name, engine::Vec2 centre, engine::Vec2 size) {
+        auto& object = Child(edges, name, centre);
+        object.SetLayer(kBarrierLayer);
+        object.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, depth}, engine::Vec3{0, 0, kFieldEdgeFront + depth / 2})
+            .SetMakesContacts(false);
+    };
+    const float tall = field.height + 2 * reach;
+    side("Left", {field.Left() - reach / 2, field.center.y}, {reach, tall});
+    side("Right", {field.Right() + reach / 2, field.center.y}, {reach, tall});
+    side("Bottom", {field.center.x, field.Bottom() - reach / 2}, {field.width, reach});
+    side("Top", {field.center.x, field.Top() + reach / 2}, {field.width, reach});
+
+    auto& border = edges.AddComponent<engine::LineRenderer>();
+    border.width = kFieldEdgeWidth;
+    border.color = art.fieldEdgeColor;
+    border.roundCaps = false;
+    border.sortingOrder = kGroundOrder + 2;  // over the roads, under everything standing
+    border.SetPositions({{field.Left(), field.Bottom(), 0},
+                         {field.Right(), field.Bottom(), 0},
+                         {field.Right(), field.Top(), 0},
+                         {field.Left(), field.Top(), 0},
+                         {field.Left(), field.Bottom(), 0}});
 }
 
 void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art) {

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/GameArt.h"
 #include "game/content/LevelData.h"
+#include "game/content/LevelField.h"
 
 // Small pieces shared by the level, line and effect templates.
 namespace game::parts {
@@ -31,9 +32,13 @@ void BuildEnemy(engine::GameObject& root, const LevelData::EnemyEntry& entry, st
 void BuildRock(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 void BuildWall(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 void BuildBlocker(engine::GameObject& root, const LevelData::BlockEntry& entry, std::size_t index, const GameArt& art);
-void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+// The car and its road, which runs the car's whole drive and on to the field's edges.
+void BuildCar(engine::GameObject& cars, const LevelData::CarEntry& entry, std::size_t index, const LevelField& field, const GameArt& art,
+              const engine::Prefab& bang);
 void BuildBee(engine::GameObject& root, const LevelData::BeeEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 void BuildGate(engine::GameObject& root, const LevelData::GateEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
+// The field's edges: barriers to drawing all round it and a border line along them. They harm no one.
+void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const GameArt& art);
 void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art);
 
 }  // namespace game::parts

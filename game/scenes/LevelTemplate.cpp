@@ -17,6 +17,7 @@
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/ParticlePresets.h"
+#include "game/content/LevelField.h"
 #include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
 #include "game/level/Level.h"
@@ -45,8 +46,8 @@ LevelTemplate::LevelTemplate(LevelData level, GameArt art) : level_(std::move(le
 void LevelTemplate::Build(engine::GameObject& root) const {
     root.AddComponent<Level>(level_.guidesEnabledOnStart);
     root.AddComponent<StoredSolution>(level_.solution);
-    // Beyond the ground's picture (a screen wider than the view) the ground's colour goes on.
-    root.AddComponent<LevelView>(level_.viewCenter, level_.viewHeight, art_.groundColor);
+    // Beyond the field (a screen wider or taller than it) the screen shows out of bounds.
+    root.AddComponent<LevelView>(level_.viewCenter, level_.viewHeight, art_.outOfBoundsColor);
     BuildGround(root);
     for (std::size_t i = 0; i < level_.toilets.size(); ++i) BuildToilet(root, i);
     for (std::size_t i = 0; i < level_.walls.size(); ++i) parts::BuildWall(root, level_.walls[i], i, art_, bang_);
@@ -57,7 +58,7 @@ void LevelTemplate::Build(engine::GameObject& root) const {
     // Cars drive in their parent's coordinates: the level's own, through a holder at its origin.
     if (!level_.cars.empty()) {
         auto& cars = root.CreateChild("Cars");
-        for (std::size_t i = 0; i < level_.cars.size(); ++i) parts::BuildCar(cars, level_.cars[i], i, art_, bang_);
+        for (std::size_t i = 0; i < level_.cars.size(); ++i) parts::BuildCar(cars, level_.cars[i], i, LevelField::Of(level_), art_, bang_);
     }
     for (std::size_t i = 0; i < level_.bees.size(); ++i) parts::BuildBee(root, level_.bees[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.enemies.size(); ++i) {
@@ -72,10 +73,11 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
     const float side = level_.viewHeight * kGroundMargin;
     auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
     collider.makesContacts = false;  // every character stands on it, and nothing cares
-    // The picture only covers the view (a portrait view is never wider than it is high): one
-    // screen-sized texture, where a picture as wide as the collider would be several.
-    auto& picture = parts::Picture(ground, {art_.ground.path, level_.viewHeight, level_.viewHeight}, kGroundOrder);
+    // The grass covers the field alone; beyond its edges lies the out-of-bounds colour.
+    const LevelField field = LevelField::Of(level_);
+    auto& picture = parts::Picture(ground, {art_.ground.path, field.width, field.height}, kGroundOrder);
     picture.SetColor(art_.groundColor);
+    parts::BuildFieldEdges(root, field, art_);
 }
 
 void LevelTemplate::BuildUnit(engine::GameObject& root, std::size_t index) const {

@@ -68,14 +68,17 @@ def gate_svg():
 
 def ground_svg():
     """Near white with faint grass ticks: the game multiplies it by the level's ground colour and
-    stretches it over three view heights, so the ticks are tiny on this canvas. Few of them: the
-    whole picture is rasterised at up to 4096 px a side, and every shape costs time there."""
+    stretches it over the level's field, 9 x 16 of a view's 16 units high, so the canvas has that
+    shape and the ticks are tiny on it. Few of them: the whole picture is rasterised at up to
+    4096 px a side, and every shape costs time there."""
     rng = random.Random(11)
-    parts = [el("rect", x=0, y=0, width=SIDE, height=SIDE, fill="#ffffff")]
-    cells = 24
-    step = 100 / cells
-    for row in range(cells):
-        for column in range(cells):
+    width = SIDE * 9 / 16
+    parts = [el("rect", x=0, y=0, width=width, height=SIDE, fill="#ffffff")]
+    rows = 24
+    step = SIDE / rows
+    columns = round(width / step)
+    for row in range(rows):
+        for column in range(columns):
             x = (column + 0.5) * step + rng.uniform(-1.2, 1.2)
             y = (row + 0.5) * step + rng.uniform(-1.2, 1.2)
             chance = rng.random()
@@ -84,4 +87,4 @@ def ground_svg():
                 parts.append(el("path", d=d, fill="none", stroke="#ebf0e2", stroke_width=0.2, stroke_linecap="round"))
             elif chance < 0.6:
                 parts.append(el("circle", cx=round(x, 2), cy=round(y, 2), r=0.26, fill="#f0f3ea"))
-    return document(SIDE, SIDE, parts)
+    return document(width, SIDE, parts)

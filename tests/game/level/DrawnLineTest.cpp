@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "game/characters/Unit.h"
@@ -104,6 +106,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Held still over a surface far in depth: the same point again every step.
         SpacingCase{"StillFarInDepth", {{5, 5, 1}, {5, 5, 1}, {5, 5, 1}}, 3}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A line dragged out past the field's right edge, up outside it and back in to the toilet:
+// the edge stops it as a wall does, so the walk keeps inside.
+TEST(FieldEdges, ALineDrawnSidewaysOffTheFieldStopsAtTheEdgeAndTheWalkStaysInside) {
+    PlayFixture play({{"units", {UnitAt(3, -6)}}, {"toilets", {ToiletAt(3, 6)}}});
+    play.WatchEvents();
+    play.Press({3, -6});
+    for (float x = 3.2f; x <= 6.5f; x += 0.2f) play.MoveTo({x, -6});
+    game::Line& line = testing_support::Found(play.unit(0).LinePath());
+    EXPECT_TRUE(line.IsBeyondBarrierDrawMode()) << "cut off at the edge";
+    EXPECT_TRUE(SegmentShown(line));
+    for (float y = -6.0f; y <= 6.0f; y += 0.2f) play.MoveTo({6.5f, y});
+    for (float x = 6.5f; x >= 3.0f; x -= 0.2f) play.MoveTo({x, 6});
+    EXPECT_FALSE(line.IsBeyondBarrierDrawMode()) << "back inside, the straight way to the trail's end is clear";
+    for (const auto& p : line.TrailPoints()) EXPECT_LE(p.x, 4.5f);
+    for (const auto& p : line.MovementPoints()) EXPECT_LE(p.x, 4.5f);
+    play.Release({3, 6});
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 150; ++frame) {
+        play.Frames(1);
+        farthest = std::max(farthest, play.unit(0).gameObject().transform().position().x);
+    }
+    EXPECT_GT(farthest, 4.0f) << "the walk went along the edge";
+    EXPECT_LE(farthest, 4.5f) << "and never past it";
+    EXPECT_NE(std::find(play.journal().begin(), play.journal().end(), "LevelComplete"), play.journal().end());
+}
 
 TEST(DrawnLine, TwoLinesKeepTheirColoursAndDestroyAllRemovesBoth) {
     PlayFixture play({{"units", {UnitAt(-3, -5, "Male"), UnitAt(3, -5, "Female")}}, {"toilets", {ToiletAt(-3, 5)}}});
