@@ -155,8 +155,32 @@ def lures(rng, zone):
     return {"enemies": listed([call("enemy", x, y, r1(rng.uniform(1.6, 2.4)), r1(rng.uniform(1.2, 2.2)))])}, (y - 2, y + 2)
 
 
+def watcher(rng, x, y, fast):
+    radius = r1(rng.uniform(1.2, 1.8)) if fast else r1(rng.uniform(2.0, 2.8))
+    return call("enemy", x, y, radius, 6 if fast else r1(rng.uniform(1.0, 1.8)))
+
+
+def guarded(rng, zone):
+    """A wall across the field whose doors a monster watches, from just before or beyond one."""
+    y = height(rng, zone)
+    openings = doors(rng)
+    x, _ = rng.choice(openings)
+    side = rng.choice((-1, 1))
+    monster = watcher(rng, r1(x + rng.uniform(-0.8, 0.8)), r1(y + side * rng.uniform(1.2, 2.2)), rng.random() < 0.5)
+    return {"walls": call("wall_row", y, openings), "enemies": listed([monster])}, (y - 3.0, y + 3.0)
+
+
+def lured(rng, zone):
+    """A wall with doors, a slow monster beyond one: someone is seen first and leads it away."""
+    y = height(rng, zone)
+    openings = doors(rng)
+    x, _ = rng.choice(openings)
+    monster = watcher(rng, r1(x + rng.uniform(-1.0, 1.0)), r1(y + rng.uniform(1.2, 2.4)), False)
+    return {"walls": call("wall_row", y, openings), "enemies": listed([monster])}, (y - 1.0, y + 3.0)
+
+
 KITS = {"islands": islands, "doors": door_row, "fences": fence_row, "rocks": rock_row, "road": road,
-        "bees": bees, "monsters": monsters, "lures": lures}
+        "bees": bees, "monsters": monsters, "lures": lures, "guarded": guarded, "lured": lured}
 GATE_COLORS = ["blue", "red", "yellow", "green"]
 
 

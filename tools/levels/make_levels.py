@@ -16,26 +16,32 @@ usage: make_levels.py [--fresh 3,17] [--only 41-50] [--seconds 30] [--loolines P
 
 import argparse
 import json
+import os
+import subprocess
 import sys
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 import catalog
 import design
 import levelkit
 import lint
+import rooms
 import timing_check
 import tune
 from catalog_parts import guides_for
 from levelfile import file_text, rounded
 
 LEVEL_DIR = levelkit.REPO / "assets" / "levels"
+TUNE_ROUNDS = 300
+SOLVER_THREADS = 2
 DOCS = levelkit.REPO / "docs" / "levels.md"
 TABLE_START, TABLE_END = "<!-- levels: start -->", "<!-- levels: end -->"
 
 
 def layout(data):
-    """What the solution depends on: everything but the name, the guides and the solution."""
-    return {k: v for k, v in data.items() if k not in ("name", "guides", "solution")}
+    """What the solution depends on: everything but the name, the tip, the guides and the solution."""
+    return {k: v for k, v in data.items() if k not in ("name", "tip", "guides", "solution")}
 
 
 def numbers(text):
@@ -74,16 +80,47 @@ def shared_layouts(levels):
                 yield f"warning: the lines of level {a} fit level {b}"
 
 
-def solved(bench, path, data, seconds):
-    """The level with the solver's lines as its solution and guides, refined by tune.py, or None."""
+def solved(loolines, path, data, seconds, threads):
+    """(the level with the solver's lines as its solution and guides, refined by tune.py, or
+    None; what happened). Runs in a worker process of its own."""
     path.write_text(file_text(data))
-    solution, report = bench.solve(path, seconds)
-    if not solution:
-        print(f"{path.name}: the solver found nothing in {seconds:g} s ({report})")
-        return None
+    done = subprocess.run([loolines, "solve", str(path), "--seconds", f"{seconds:g}", "--threads", str(threads)],
+                          capture_output=True, text=True)
+    report = done.stderr.strip().splitlines()[-1] if done.stderr.strip() else ""
+    if done.returncode != 0:
+        return None, f"{path.name}: the solver found nothing in {seconds:g} s ({report})"
+    solution = json.loads(done.stdout.split(":", 1)[1])
     path.write_text(file_text(dict(data, guides=guides_for(solution), solution=solution)))
-    print(f"{path.name}: solved, {report}; {tune.tune(path, bench.loolines, 300, 1, False)}", flush=True)
-    return json.loads(path.read_text())
+    tuned = tune.tune(path, loolines, TUNE_ROUNDS, 1, False)
+    return json.loads(path.read_text()), f"{path.name}: solved, {report}; {tuned}"
+
+
+def figures(levels):
+    """The figures docs/levels.md quotes: how many levels, how many must cross, how many have
+    four characters or more, and the last third's characters per level."""
+    last = levels[len(levels) - len(levels) // 3:]
+    return {"levels": len(levels), "must cross": sum(rooms.must_cross(level) for level in levels),
+            "four or more characters": sum(len(level["units"]) >= 4 for level in levels),
+            "characters per level in the last third": round(sum(len(l["units"]) for l in last) / max(1, len(last)), 2)}
+
+
+def tips_accepted(bench):
+    """Whether the game's level files take a "tip" (the text under the caption)."""
+    probe = bench.write({"format": 1, "name": "probe", "tip": "probe", "units": [{"at": [0, -5], "gender": "Male"}],
+                         "toilets": [{"at": [0, 5], "gender": "Male", "type": "Toilet"}],
+                         "solution": [{"unit": 0, "line": [[0, -5], [0, 5]]}]})
+    return bench.check(probe)[0]
+
+
+def with_tip(data, tip):
+    """The level's keys with its tip just after the name."""
+    ordered = {}
+    for key, value in data.items():
+        if key != "tip":
+            ordered[key] = value
+        if key == "name" and tip:
+            ordered["tip"] = tip
+    return ordered
 
 
 def mark_timed(loolines, paths):
@@ -105,12 +142,16 @@ def main():
     parser.add_argument("--fresh", default="", help="level numbers that take the sketch or the solver again")
     parser.add_argument("--only", default="", help="level numbers to write (default: all)")
     parser.add_argument("--seconds", type=float, default=30.0, help="the solver's budget per level")
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 4),
+                        help="levels solved and tuned at once (each solve plays on two threads)")
     parser.add_argument("--loolines")
     args = parser.parse_args()
     fresh, only = numbers(args.fresh), numbers(args.only)
     entries = catalog.LEVELS
-    names, unsolved = [], []
-    bench = None
+    names, unsolved, to_solve = [], [], []
+    bench = design.Bench(args.loolines)
+    tips = tips_accepted(bench)
+    bench.close()
     for n, entry in enumerate(entries, 1):
         name = f"{n:03d}.json"
         names.append(name)
@@ -118,29 +159,36 @@ def main():
             continue
         data = rounded(entry["data"])
         data["guidesEnabledOnStart"] = n == 1
+        if tips:
+            data = with_tip(data, entry.get("tip"))
         path = LEVEL_DIR / name
         if path.exists() and n not in fresh:
             stored = json.loads(path.read_text())
             if layout(stored) == layout(data) and stored.get("solution"):
                 data["solution"], data["guides"] = stored["solution"], stored["guides"]
-        if "solution" not in data:
-            bench = bench or design.Bench(args.loolines)
-            data = solved(bench, path, data, args.seconds) or data
-        if "solution" not in data:
-            unsolved.append(n)
         path.write_text(file_text(data))
-    if bench:
-        bench.close()
+        if "solution" not in data:
+            to_solve.append((n, path, data))
+    with ProcessPoolExecutor(max_workers=args.jobs) as pool:
+        jobs = [(n, pool.submit(solved, bench.loolines, path, data, args.seconds, SOLVER_THREADS)) for n, path, data in to_solve]
+        for n, job in jobs:
+            found, told = job.result()
+            print(told, flush=True)
+            if not found:
+                unsolved.append(n)
     for stale in sorted(LEVEL_DIR.glob("[0-9][0-9][0-9].json")):
         if stale.name not in names:
             stale.unlink()
     (LEVEL_DIR / "index.json").write_text(json.dumps({"levels": names}, indent=2) + "\n")
     written = [LEVEL_DIR / f"{n:03d}.json" for n in range(1, len(entries) + 1) if not only or n in only]
-    mark_timed(levelkit.find_loolines(args.loolines), written)
+    mark_timed(bench.loolines, written)
     write_docs(catalog.CHAPTERS)
-    for clash in shared_layouts([json.loads((LEVEL_DIR / name).read_text()) for name in names]):
+    levels = [json.loads((LEVEL_DIR / name).read_text()) for name in names]
+    for clash in shared_layouts(levels):
         print(clash)
-    print(f"{len(entries)} levels written" + (f"; without a solution: {', '.join(map(str, unsolved))}" if unsolved else ""))
+    print(", ".join(f"{key} {value}" for key, value in figures(levels).items()))
+    print(f"{len(entries)} levels written" + ("" if tips else " (the game takes no tips yet: they stay in the catalogue)") +
+          (f"; without a solution: {', '.join(map(str, unsolved))}" if unsolved else ""))
     return 1 if unsolved else 0
 
 
