@@ -64,9 +64,10 @@ void LevelSession::Spawn() {
     outcome_ = Outcome::Undecided;
     outcomeTime_ = 0.0;
     SetStatus("");
+    liveOutcome_.Clear();
     if (live != nullptr) {
-        live->LevelComplete.Add(this, &LevelSession::OnLevelComplete);
-        live->LevelFail.Add(this, &LevelSession::OnLevelFail);
+        liveOutcome_.Add(live->LevelComplete.Subscribe(this, &LevelSession::OnLevelComplete));
+        liveOutcome_.Add(live->LevelFail.Subscribe(this, &LevelSession::OnLevelFail));
     }
     input_.Restart();
 }

@@ -10,6 +10,7 @@
 #include "app/StatusLine.h"
 #include "app/sim/PointerScript.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/runtime/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameArt.h"
@@ -96,6 +97,7 @@ private:
     FileWatch watch_;
     bool watching_ = false;
     Outcome outcome_ = Outcome::Undecided;
+    engine::Subscriptions liveOutcome_;  // the live level's LevelComplete and LevelFail
     double outcomeTime_ = 0.0;
     StatusLine statusLine_;
 };

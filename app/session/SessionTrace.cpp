@@ -66,49 +66,34 @@ const std::vector<std::string>& SessionTrace::WindowNames() {
 SessionTrace::SessionTrace(TraceWriter& trace, engine::Runtime& runtime) : trace_(trace), runtime_(runtime) {
     log_.onLine = [this](const engine::LogLine& line) { trace_.Log(line); };
     engine::World& world = runtime_.world();
-    world.activeInHierarchyChanged.Add(this, &SessionTrace::OnActiveChanged);
-    world.sceneLoaded.Add(this, [this](int index) { trace_.Event("SceneLoaded", {{"index", index}}); });
-    engine::Button::AnyClicked().Add(this, &SessionTrace::OnClicked);
-    runtime_.time().timeScale.changed.Add(this, [this](float scale) { trace_.Event("TimeScale", {{"value", TraceWriter::Rounded(scale)}}); });
-    runtime_.audio().pausedChanged.Add(this, [this](bool paused) { trace_.Event("AudioPaused", {{"value", paused}}); });
-    runtime_.audio().mixer().parameterSet.Add(this, [this](const std::string& name, float decibels) {
+    Hear(world.activeInHierarchyChanged.Subscribe(this, &SessionTrace::OnActiveChanged));
+    Hear(world.sceneLoaded.Subscribe([this](int index) { trace_.Event("SceneLoaded", {{"index", index}}); }));
+    Hear(engine::Button::AnyClicked().Subscribe(this, &SessionTrace::OnClicked));
+    Hear(runtime_.time().timeScale.changed.Subscribe(
+        [this](float scale) { trace_.Event("TimeScale", {{"value", TraceWriter::Rounded(scale)}}); }));
+    Hear(runtime_.audio().pausedChanged.Subscribe([this](bool paused) { trace_.Event("AudioPaused", {{"value", paused}}); }));
+    Hear(runtime_.audio().mixer().parameterSet.Subscribe([this](const std::string& name, float decibels) {
         if (std::ranges::find(kMixerNames, name) == kMixerNames.end()) return;
         trace_.Event("Mixer", {{"name", name}, {"db", TraceWriter::Rounded(decibels)}});
-    });
-    engine::Saves().written.Add(this, [this](const std::string& key, int value) { trace_.Event("Saved", {{"key", key}, {"value", value}}); });
-    engine::Preferences().written.Add(this, [this](const std::string& key, int value) { trace_.Event("Pref", {{"key", key}, {"value", value}}); });
-    runtime_.network().urlOpened.Add(this, [this](const std::string& url) { trace_.Event("OpenURL", {{"url", url}}); });
+    }));
+    Hear(engine::Saves().written.Subscribe(
+        [this](const std::string& key, int value) { trace_.Event("Saved", {{"key", key}, {"value", value}}); }));
+    Hear(engine::Preferences().written.Subscribe(
+        [this](const std::string& key, int value) { trace_.Event("Pref", {{"key", key}, {"value", value}}); }));
+    Hear(runtime_.network().urlOpened.Subscribe([this](const std::string& url) { trace_.Event("OpenURL", {{"url", url}}); }));
 }
 
-SessionTrace::~SessionTrace() { Unsubscribe(); }
-
-void SessionTrace::Unsubscribe() {
-    engine::World& world = runtime_.world();
-    world.activeInHierarchyChanged.Remove(this, &SessionTrace::OnActiveChanged);
-    world.sceneLoaded.Remove(this);
-    engine::Button::AnyClicked().Remove(this, &SessionTrace::OnClicked);
-    runtime_.time().timeScale.changed.Remove(this);
-    runtime_.audio().pausedChanged.Remove(this);
-    runtime_.audio().mixer().parameterSet.Remove(this);
-    engine::Saves().written.Remove(this);
-    engine::Preferences().written.Remove(this);
-    runtime_.network().urlOpened.Remove(this);
-    if (ads_ != nullptr) {
-        for (auto* event : {&ads_->AdLoadRequested, &ads_->AdLoaded, &ads_->AdLoadFailed, &ads_->AdShown, &ads_->AdClosed}) event->Remove(this);
-    }
-    log_.onLine = nullptr;
-}
+void SessionTrace::Hear(engine::Subscription subscription) { subscriptions_.Add(std::move(subscription)); }
 
 void SessionTrace::WatchAds(game::AdService& ads) {
-    ads_ = &ads;
     auto note = [this](const char* name) {
         return [this, name](game::AdKind kind) { trace_.Event(name, {{"kind", std::string(game::AdKindName(kind))}}); };
     };
-    ads.AdLoadRequested.Add(this, note("AdLoadRequested"));
-    ads.AdLoaded.Add(this, note("AdLoaded"));
-    ads.AdLoadFailed.Add(this, note("AdLoadFailed"));
-    ads.AdShown.Add(this, note("AdShown"));
-    ads.AdClosed.Add(this, note("AdClosed"));
+    Hear(ads.AdLoadRequested.Subscribe(note("AdLoadRequested")));
+    Hear(ads.AdLoaded.Subscribe(note("AdLoaded")));
+    Hear(ads.AdLoadFailed.Subscribe(note("AdLoadFailed")));
+    Hear(ads.AdShown.Subscribe(note("AdShown")));
+    Hear(ads.AdClosed.Subscribe(note("AdClosed")));
 }
 
 void SessionTrace::OnActiveChanged(engine::GameObject& object, bool active) {

@@ -5,6 +5,7 @@
 
 #include "app/sim/TraceWriter.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/log/LogCapture.h"
 
 namespace engine {
@@ -29,7 +30,6 @@ class LevelTracer;
 class SessionTrace {
 public:
     SessionTrace(TraceWriter& trace, engine::Runtime& runtime);
-    ~SessionTrace();
     SessionTrace(const SessionTrace&) = delete;
     SessionTrace& operator=(const SessionTrace&) = delete;
 
@@ -47,7 +47,7 @@ public:
 private:
     void OnActiveChanged(engine::GameObject& object, bool active);
     void OnClicked(engine::Button& button);
-    void Unsubscribe();
+    void Hear(engine::Subscription subscription);
     nlohmann::ordered_json Windows() const;
     nlohmann::ordered_json Texts() const;
     nlohmann::ordered_json Mixer() const;
@@ -56,7 +56,7 @@ private:
     engine::Runtime& runtime_;
     engine::LogCapture log_;
     engine::Ref<LevelTracer> live_;
-    game::AdService* ads_ = nullptr;
+    engine::Subscriptions subscriptions_;  // released first: nothing is heard once the trace goes
 };
 
 }  // namespace app

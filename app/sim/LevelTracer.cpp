@@ -29,15 +29,13 @@ void LevelTracer::OnEnable() {
     int gateIndex = 0;
     for (game::Gates* group : gameObject().GetComponentsInChildren<game::Gates>()) {
         if (auto* lever = group->gameObject().GetComponentInChildren<game::Lever>()) {
-            lever->_isTouch.Add(this, [this, gateIndex] { trace_.Event("GateOpened", {{"gate", gateIndex}}); });
+            Subscribe(lever->_isTouch, [this, gateIndex] { trace_.Event("GateOpened", {{"gate", gateIndex}}); });
         }
         ++gateIndex;
     }
     WatchLevel();
-    gameObject().world().Instantiated.Add(this, &LevelTracer::WatchForExplosions);
+    Subscribe(gameObject().world().Instantiated, &LevelTracer::WatchForExplosions);
 }
-
-void LevelTracer::OnDisable() { gameObject().world().Instantiated.Remove(this, &LevelTracer::WatchForExplosions); }
 
 void LevelTracer::WatchForExplosions(engine::GameObject& root) {
     for (game::Bang* bang : root.GetComponentsInChildren<game::Bang>(true)) explosionsToReport_.emplace_back(bang);
@@ -47,12 +45,12 @@ void LevelTracer::WatchUnit(game::Unit& unit, int index) {
     auto note = [this, index](const char* name) {
         return [this, index, name] { trace_.Event(name, {{"unit", index}}); };
     };
-    unit.WasCollision.Add(this, note("WasCollision"));
-    unit.StartedMovement.Add(this, note("StartedMovement"));
-    unit.StoppedMovement.Add(this, note("StoppedMovement"));
-    unit.ArrivedOnToilet.Add(this, note("ArrivedOnToilet"));
-    unit.ArrivedOnCabine.Add(this, note("ArrivedOnCabine"));
-    if (unit.UnitMovement() != nullptr) unit.UnitMovement()->IsReached.Add(this, note("IsReached"));
+    Subscribe(unit.WasCollision, note("WasCollision"));
+    Subscribe(unit.StartedMovement, note("StartedMovement"));
+    Subscribe(unit.StoppedMovement, note("StoppedMovement"));
+    Subscribe(unit.ArrivedOnToilet, note("ArrivedOnToilet"));
+    Subscribe(unit.ArrivedOnCabine, note("ArrivedOnCabine"));
+    if (unit.UnitMovement() != nullptr) Subscribe(unit.UnitMovement()->IsReached, note("IsReached"));
 }
 
 void LevelTracer::WatchLevel() {
@@ -66,8 +64,8 @@ void LevelTracer::WatchLevel() {
             outcomeTime_ = trace_.time();
         };
     };
-    level->LevelComplete.Add(this, decide(Outcome::Complete, "LevelComplete"));
-    level->LevelFail.Add(this, decide(Outcome::Fail, "LevelFail"));
+    Subscribe(level->LevelComplete, decide(Outcome::Complete, "LevelComplete"));
+    Subscribe(level->LevelFail, decide(Outcome::Fail, "LevelFail"));
 }
 
 const char* LevelTracer::OutcomeName(Outcome outcome) {

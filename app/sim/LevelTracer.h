@@ -38,7 +38,6 @@ public:
     nlohmann::ordered_json Summary() const;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void WatchUnit(game::Unit& unit, int index);

@@ -30,6 +30,16 @@ public:
 
     static Result Solve(const game::LevelData& level, const Options& options);
 
+    // Timed lines and the share of release moments at which they win.
+    struct Timed {
+        std::vector<game::LevelData::SolutionLine> lines;
+        double share = 0.0;
+    };
+    // The winner's lines, or (near the edge of its window) the same moved to the middle of its
+    // widest window of winning moments when that wins at least as often.
+    static Timed Centred(const game::LevelData& level, CandidateRunner& runner, const std::vector<std::vector<engine::Vec2>>& routes,
+                         double wait);
+
 private:
     Solver(const game::LevelData& level, const Options& options);
 
@@ -64,15 +74,6 @@ private:
     static std::vector<double> Waits(const game::LevelData& level);
     static std::vector<game::LevelData::SolutionLine> Lines(const std::vector<std::vector<engine::Vec2>>& routes, double wait);
     static void KeepFairest(const game::LevelData& level, CandidateRunner& runner, const std::vector<Winner>& winners, Fairest& best);
-    // Timed lines and the share of release moments at which they win.
-    struct Timed {
-        std::vector<game::LevelData::SolutionLine> lines;
-        double share = 0.0;
-    };
-    // The winner's lines, or (near the edge of its window) the same moved to the middle of its
-    // widest window of winning moments when that wins at least as often.
-    static Timed Centred(const game::LevelData& level, CandidateRunner& runner, const std::vector<std::vector<engine::Vec2>>& routes,
-                         double wait);
 
     const game::LevelData& level_;
     Options options_;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <type_traits>
+
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -41,6 +46,21 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
+protected:
+    // Subscribes to `event` until this behaviour is next disabled, or destroyed, whichever comes
+    // first: called from OnEnable, it keeps the rule that a class listens while it is enabled
+    // without a remove to write. The id ends it earlier; a stale id changes nothing.
+    template <class C, class... Args>
+    SubscriptionId Subscribe(Event<Args...>& event, void (C::*method)(std::type_identity_t<Args>...)) {
+        static_assert(std::is_base_of_v<Behaviour, C>);
+        return whileEnabled_.Add(event.Subscribe(static_cast<C*>(this), method));
+    }
+    template <class... Args>
+    SubscriptionId Subscribe(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> callback) {
+        return whileEnabled_.Add(event.Subscribe(std::move(callback)));
+    }
+    void Unsubscribe(SubscriptionId id) { whileEnabled_.Release(id); }
+
 private:
     friend class GameObject;
     friend class World;
@@ -54,6 +74,7 @@ private:
     bool skipsUpdate_ = false;
     bool skipsFixedUpdate_ = false;
     bool destroyed_ = false;  // OnDestroy delivered
+    Subscriptions whileEnabled_;  // released right after OnDisable
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -23,6 +25,20 @@ public:
     bool operator==(const T* other) const { return target_.Get() == other; }
     void Set(T* target) { target_ = Ref<T>(target); }
     void Reset() { target_.Reset(); }
+
+    // The start of a service kept across scenes: the first candidate becomes the instance and
+    // survives scene changes; a later one (its scene loaded again) asks for its own destruction.
+    // Returns whether the candidate is the instance, so a duplicate can stop right there.
+    bool Claim(T& candidate) {
+        engine::GameObject& object = candidate.gameObject();
+        if (target_.Get() != nullptr) {
+            object.world().Destroy(object);
+            return false;
+        }
+        Set(&candidate);
+        object.world().DontDestroyOnLoad(object);
+        return true;
+    }
     const std::string& name() const { return name_; }
 
     // Calls the operation on the live object; with none, logs and does nothing.

@@ -113,6 +113,7 @@ void World::LeaveEnabled(Behaviour& b) {
         }
     }
     b.OnDisable();
+    b.whileEnabled_.Clear();
 }
 
 void World::OnComponentAttached(GameObject& object, Behaviour& behaviour) {

@@ -2,6 +2,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Behaviour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ref.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Subscription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Transform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/World.cpp
 )

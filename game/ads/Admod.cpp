@@ -55,15 +55,11 @@ const Admod::FullScreenKind& Admod::KindOf(AdKind kind) {
 }
 
 void Admod::Start() {
-    if (!instance) {
-        instance.Set(this);
-    } else {
-        runtime().world().Destroy(gameObject());
+    if (!instance.Claim(*this)) {
         Log::Info("HUy admod");
         // A duplicate goes no further: its adverts would be dropped with it anyway.
         return;
     }
-    runtime().world().DontDestroyOnLoad(gameObject());
     // Without a service there is nothing to load, but the launch still moves on.
     if (HasService()) {
         service->Initialize([](const InitializationStatus&) {});

@@ -7,12 +7,12 @@
 
 namespace game {
 
-void BannerAdView::Awake() {
-    if (engine::Button* strip = button.Get()) {
-        strip->onClick.Add(this, [this] {
-            if (onClick_) onClick_();
-        });
-    }
+void BannerAdView::OnEnable() {
+    if (engine::Button* strip = button.Get()) Subscribe(strip->onClick, &BannerAdView::Click);
+}
+
+void BannerAdView::Click() {
+    if (onClick_) onClick_();
 }
 
 void BannerAdView::Show(const std::string& picturePath, std::function<void()> onClick) {

@@ -17,12 +17,14 @@ public:
     engine::Ref<engine::Image> picture;
     engine::Ref<engine::Button> button;
 
-    void Awake() override;
+    void OnEnable() override;
 
     void Show(const std::string& picturePath, std::function<void()> onClick);
     void Hide();
 
 private:
+    void Click();
+
     std::function<void()> onClick_;
 };
 

@@ -7,9 +7,9 @@
 
 namespace game {
 
-void FullScreenAdView::Awake() {
-    if (engine::Button* button = closeButton.Get()) button->onClick.Add(this, [this] { Close(); });
-    if (engine::Button* button = pictureButton.Get()) button->onClick.Add(this, [this] { Click(); });
+void FullScreenAdView::OnEnable() {
+    if (engine::Button* button = closeButton.Get()) Subscribe(button->onClick, &FullScreenAdView::Close);
+    if (engine::Button* button = pictureButton.Get()) Subscribe(button->onClick, &FullScreenAdView::Click);
 }
 
 bool FullScreenAdView::Present(const std::string& picturePath, const std::string& headlineText,

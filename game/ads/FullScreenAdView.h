@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Button> pictureButton;
     engine::Ref<engine::Button> closeButton;
 
-    void Awake() override;
+    void OnEnable() override;
 
     bool showing() const { return onClose_ != nullptr; }
     // Shows the advert; false when one is on screen already.

@@ -16,14 +16,8 @@ constexpr const char* kOfflineLog = "Thiet bi dang khong ket noi voi internet";
 }
 
 void ShowBannerOpen::Start() {
-    if (!reff) {
-        reff.Set(this);
-    } else {
-        // A duplicate would only ask for one more fetch before it goes.
-        runtime().world().Destroy(gameObject());
-        return;
-    }
-    runtime().world().DontDestroyOnLoad(gameObject());
+    // A duplicate would only ask for one more fetch before it goes.
+    if (!reff.Claim(*this)) return;
     if (runtime().network().IsReachable()) {
         RemoteConfig::rab.Call(&RemoteConfig::FetchData);
     } else {

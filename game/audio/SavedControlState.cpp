@@ -21,15 +21,8 @@ void SavedControlState::Restore() {
 }
 
 void SavedControlState::OnEnable() {
-    if (auto* toggle = gameObject().GetComponent<engine::Switch>()) toggle->onValueChanged.Add(this, &SavedControlState::StoreSwitch);
-    if (auto* slider = gameObject().GetComponent<engine::Slider>()) slider->onValueChanged.Add(this, &SavedControlState::StoreSlider);
-}
-
-void SavedControlState::OnDisable() {
-    if (auto* toggle = gameObject().GetComponent<engine::Switch>()) toggle->onValueChanged.Remove(this, &SavedControlState::StoreSwitch);
-    if (auto* slider = gameObject().GetComponent<engine::Slider>()) {
-        slider->onValueChanged.Remove(this, &SavedControlState::StoreSlider);
-    }
+    if (auto* toggle = gameObject().GetComponent<engine::Switch>()) Subscribe(toggle->onValueChanged, &SavedControlState::StoreSwitch);
+    if (auto* slider = gameObject().GetComponent<engine::Slider>()) Subscribe(slider->onValueChanged, &SavedControlState::StoreSlider);
 }
 
 void SavedControlState::StoreSwitch(bool on) { engine::Preferences().SetInt(_key, on ? 1 : 0); }

@@ -22,7 +22,6 @@ public:
     const std::string& Key() const { return _key; }
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
 

@@ -10,11 +10,7 @@ namespace game {
 // Enabling only hides the slider of a switch that is off; it never shows a hidden one.
 void SwitcherSound::OnEnable() {
     if (_switchManager && !_switchManager->isOn()) ShowSlider(false);
-    if (_switchManager) _switchManager->onValueChanged.Add(this, &SwitcherSound::OnSwitched);
-}
-
-void SwitcherSound::OnDisable() {
-    if (_switchManager) _switchManager->onValueChanged.Remove(this, &SwitcherSound::OnSwitched);
+    if (_switchManager) Subscribe(_switchManager->onValueChanged, &SwitcherSound::OnSwitched);
 }
 
 void SwitcherSound::OnSwitched(bool on) {

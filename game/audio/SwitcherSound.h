@@ -18,7 +18,6 @@ public:
     engine::Ref<engine::Slider> _sliderManager;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnSwitched(bool on);

@@ -7,11 +7,7 @@
 namespace game {
 
 void SwitcherSoundSlider::OnEnable() {
-    if (_switchManager) _switchManager->onValueChanged.Add(this, &SwitcherSoundSlider::SwitchSounds);
-}
-
-void SwitcherSoundSlider::OnDisable() {
-    if (_switchManager) _switchManager->onValueChanged.Remove(this, &SwitcherSoundSlider::SwitchSounds);
+    if (_switchManager) Subscribe(_switchManager->onValueChanged, &SwitcherSoundSlider::SwitchSounds);
 }
 
 void SwitcherSoundSlider::SwitchSounds(float value) {

@@ -17,7 +17,6 @@ public:
     void SwitchSounds(float value);
 
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace game

@@ -71,13 +71,8 @@ void Unit::OnCollised() {
 }
 
 void Unit::OnEnable() {
-    if (_unitCollisionHandler) _unitCollisionHandler->WasCollised.Add(this, &Unit::OnCollised);
-    if (_unitMovement) _unitMovement->IsStopped.Add(this, &Unit::StopMove);
-}
-
-void Unit::OnDisable() {
-    if (_unitCollisionHandler) _unitCollisionHandler->WasCollised.Remove(this, &Unit::OnCollised);
-    if (_unitMovement) _unitMovement->IsStopped.Remove(this, &Unit::StopMove);
+    if (_unitCollisionHandler) Subscribe(_unitCollisionHandler->WasCollised, &Unit::OnCollised);
+    if (_unitMovement) Subscribe(_unitMovement->IsStopped, &Unit::StopMove);
 }
 
 }  // namespace game

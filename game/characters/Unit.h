@@ -55,7 +55,6 @@ public:
     void OnPathComplete();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnCollised();

@@ -9,16 +9,9 @@ UnitAnimator::UnitAnimator(Unit& unit, engine::Animator& animator) : _unit(unit)
 
 void UnitAnimator::OnEnable() {
     if (!_unit) return;
-    _unit->StartedMovement.Add(this, &UnitAnimator::Run);
-    _unit->ArrivedOnToilet.Add(this, &UnitAnimator::SitOnToilet);
-    _unit->ArrivedOnCabine.Add(this, &UnitAnimator::OnArrivedOnCabine);
-}
-
-void UnitAnimator::OnDisable() {
-    if (!_unit) return;
-    _unit->StartedMovement.Remove(this, &UnitAnimator::Run);
-    _unit->ArrivedOnToilet.Remove(this, &UnitAnimator::SitOnToilet);
-    _unit->ArrivedOnCabine.Remove(this, &UnitAnimator::OnArrivedOnCabine);
+    Subscribe(_unit->StartedMovement, &UnitAnimator::Run);
+    Subscribe(_unit->ArrivedOnToilet, &UnitAnimator::SitOnToilet);
+    Subscribe(_unit->ArrivedOnCabine, &UnitAnimator::OnArrivedOnCabine);
 }
 
 void UnitAnimator::Run() {

@@ -15,7 +15,6 @@ public:
     UnitAnimator(Unit& unit, engine::Animator& animator);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Run();

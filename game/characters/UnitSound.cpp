@@ -8,14 +8,8 @@ UnitSound::UnitSound(Unit& unit, engine::AudioSource& walkAudio) : _unit(unit), 
 
 void UnitSound::OnEnable() {
     if (!_unit) return;
-    _unit->StartedMovement.Add(this, &UnitSound::SwitchOnWalkSound);
-    _unit->StoppedMovement.Add(this, &UnitSound::SwitchOffWalkSound);
-}
-
-void UnitSound::OnDisable() {
-    if (!_unit) return;
-    _unit->StartedMovement.Remove(this, &UnitSound::SwitchOnWalkSound);
-    _unit->StoppedMovement.Remove(this, &UnitSound::SwitchOffWalkSound);
+    Subscribe(_unit->StartedMovement, &UnitSound::SwitchOnWalkSound);
+    Subscribe(_unit->StoppedMovement, &UnitSound::SwitchOffWalkSound);
 }
 
 void UnitSound::SwitchOnWalkSound() {

@@ -14,7 +14,6 @@ public:
     UnitSound(Unit& unit, engine::AudioSource& walkAudio);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void SwitchOnWalkSound();

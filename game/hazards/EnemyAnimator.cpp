@@ -10,14 +10,8 @@ EnemyAnimator::EnemyAnimator(EnemyMovement& enemyMovement, engine::Animator* ani
 
 void EnemyAnimator::OnEnable() {
     if (!_enemyMovement) return;
-    _enemyMovement->StartedMovement.Add(this, &EnemyAnimator::Run);
-    _enemyMovement->StoppedMovement.Add(this, &EnemyAnimator::Idle);
-}
-
-void EnemyAnimator::OnDisable() {
-    if (!_enemyMovement) return;
-    _enemyMovement->StartedMovement.Remove(this, &EnemyAnimator::Run);
-    _enemyMovement->StoppedMovement.Remove(this, &EnemyAnimator::Idle);
+    Subscribe(_enemyMovement->StartedMovement, &EnemyAnimator::Run);
+    Subscribe(_enemyMovement->StoppedMovement, &EnemyAnimator::Idle);
 }
 
 void EnemyAnimator::Run() {

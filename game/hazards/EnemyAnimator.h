@@ -14,7 +14,6 @@ public:
     EnemyAnimator(EnemyMovement& enemyMovement, engine::Animator* animator);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Run();

@@ -15,7 +15,7 @@ void EnemyMovement::Start() {
 void EnemyMovement::Init(Unit& target) {
     if (_roarSound) _roarSound->Play();
     _target = target;
-    if (target.UnitMovement() != nullptr) target.UnitMovement()->IsReached.Add(this, &EnemyMovement::StopMove);
+    if (UnitMovement* walk = target.UnitMovement()) _targetReached = walk->IsReached.Subscribe(this, &EnemyMovement::StopMove);
 }
 
 void EnemyMovement::StartMove() {
@@ -26,9 +26,7 @@ void EnemyMovement::StartMove() {
 void EnemyMovement::StopMove() {
     StoppedMovement.Raise();
     SetEnabled(false);
-    if (_target && _target->UnitMovement() != nullptr) {
-        _target->UnitMovement()->IsReached.Remove(this, &EnemyMovement::StopMove);
-    }
+    _targetReached.Release();
 }
 
 void EnemyMovement::Update() {

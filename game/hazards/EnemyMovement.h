@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::Ref<Unit> _target;
+    engine::Subscription _targetReached;  // lasts while the mover may chase: it starts disabled
     float _speed;
     engine::Ref<engine::AudioSource> _roarSound;
 };

@@ -10,11 +10,7 @@ namespace game {
 void Gates::OnEnable() {
     _lever = gameObject().GetComponentInChildren<Lever>();
     _gate = gameObject().GetComponentInChildren<Gate>();
-    if (_lever) _lever->_isTouch.Add(this, &Gates::OpenGates);
-}
-
-void Gates::OnDisable() {
-    if (_lever) _lever->_isTouch.Remove(this, &Gates::OpenGates);
+    if (_lever) Subscribe(_lever->_isTouch, &Gates::OpenGates);
 }
 
 void Gates::Start() {

@@ -24,7 +24,6 @@ public:
     Gate* GroupGate() const { return _gate.Get(); }
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:

@@ -31,14 +31,8 @@ void GameStateHandler::Start() {
 
 void GameStateHandler::OnEnable() {
     if (!_mouseInput) return;
-    _mouseInput->WasKeyDown.Add(this, &GameStateHandler::OnKeyDown);
-    _mouseInput->WasKeyUp.Add(this, &GameStateHandler::OnKeyUp);
-}
-
-void GameStateHandler::OnDisable() {
-    if (!_mouseInput) return;
-    _mouseInput->WasKeyDown.Remove(this, &GameStateHandler::OnKeyDown);
-    _mouseInput->WasKeyUp.Remove(this, &GameStateHandler::OnKeyUp);
+    Subscribe(_mouseInput->WasKeyDown, &GameStateHandler::OnKeyDown);
+    Subscribe(_mouseInput->WasKeyUp, &GameStateHandler::OnKeyUp);
 }
 
 void GameStateHandler::DestroyAllLines() {

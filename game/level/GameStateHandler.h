@@ -36,7 +36,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool CheckReadyPathAllCharacters() const;

@@ -18,22 +18,14 @@ void Level::OnEnable() {
     _units->insert(_units->end(), units.begin(), units.end());
     for (const auto& unit : *_units) {
         if (!unit) continue;
-        if (unit->UnitMovement() != nullptr) unit->UnitMovement()->IsReached.Add(this, &Level::AddReachedUnit);
-        unit->WasCollision.Add(this, &Level::LoseLevel);
+        if (unit->UnitMovement() != nullptr) Subscribe(unit->UnitMovement()->IsReached, &Level::AddReachedUnit);
+        Subscribe(unit->WasCollision, &Level::LoseLevel);
     }
     _enemies->insert(_enemies->end(), enemies.begin(), enemies.end());
     if (!_guidesEnabledOnStart) {
         for (const auto& guide : _guides) {
             if (guide) guide->gameObject().SetActive(false);
         }
-    }
-}
-
-void Level::OnDisable() {
-    for (const auto& unit : *_units) {
-        if (!unit) continue;
-        if (unit->UnitMovement() != nullptr) unit->UnitMovement()->IsReached.Remove(this, &Level::AddReachedUnit);
-        unit->WasCollision.Remove(this, &Level::LoseLevel);
     }
 }
 

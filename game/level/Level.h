@@ -28,7 +28,6 @@ public:
     void ShowGuides();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void AddReachedUnit();

@@ -20,16 +20,9 @@ void LevelHandler::Awake() {
 
 void LevelHandler::OnEnable() {
     if (!_ui) return;
-    _ui->BackwardClicked.Add(this, &LevelHandler::DestroyLevel);
-    _ui->RestartClicked.Add(this, &LevelHandler::RestartLevel);
-    _ui->NextClicked.Add(this, &LevelHandler::RaiseLevel);
-}
-
-void LevelHandler::OnDisable() {
-    if (!_ui) return;
-    _ui->BackwardClicked.Remove(this, &LevelHandler::DestroyLevel);
-    _ui->RestartClicked.Remove(this, &LevelHandler::RestartLevel);
-    _ui->NextClicked.Remove(this, &LevelHandler::RaiseLevel);
+    Subscribe(_ui->BackwardClicked, &LevelHandler::DestroyLevel);
+    Subscribe(_ui->RestartClicked, &LevelHandler::RestartLevel);
+    Subscribe(_ui->NextClicked, &LevelHandler::RaiseLevel);
 }
 
 SharedUnitList LevelHandler::Units() const { return _currentLevel ? _currentLevel->Units() : SharedUnitList{}; }
@@ -62,8 +55,8 @@ void LevelHandler::SpawnCurrentLevel() {
         engine::Log::Error("Level template {0} has no Level", index);
         return;
     }
-    _currentLevel->LevelComplete.Add(this, &LevelHandler::OnLevelComplete);
-    _currentLevel->LevelFail.Add(this, &LevelHandler::OnLevelFail);
+    _levelOutcome.Add(_currentLevel->LevelComplete.Subscribe(this, &LevelHandler::OnLevelComplete));
+    _levelOutcome.Add(_currentLevel->LevelFail.Subscribe(this, &LevelHandler::OnLevelFail));
     if (_game) {
         _game->SetUnitsList(_currentLevel->Units());
         _game->SetEnemiesList(_currentLevel->Enemies());
@@ -73,10 +66,9 @@ void LevelHandler::SpawnCurrentLevel() {
 
 void LevelHandler::DestroyLevel() {
     if (_game) _game->DestroyAllLines();
+    _levelOutcome.Clear();
     Level* level = _currentLevel.Get();
     if (level == nullptr) return;  // nothing live: back from a screen without a level
-    level->LevelComplete.Remove(this, &LevelHandler::OnLevelComplete);
-    level->LevelFail.Remove(this, &LevelHandler::OnLevelFail);
     // Destruction waits for the end of the frame; switched off now, the old copy's characters and
     // hazards cannot touch a new copy standing on the same spots meanwhile.
     level->gameObject().SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "game/level/UnitLists.h"
 
 namespace game {
@@ -46,7 +47,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnLevelComplete();
@@ -55,6 +55,7 @@ private:
 
     engine::Ref<engine::GameObject> _levelPool;
     engine::Ref<Level> _currentLevel;
+    engine::Subscriptions _levelOutcome;  // the live level's LevelComplete and LevelFail
     int _currentLevelIndex = 0;
     int _spawnedIndex = -1;  // the template of the live level
 };

@@ -13,13 +13,8 @@ Line::Line(DefaultDrawMode& defaultDrawMode, BeyondBarrierDrawMode& beyondBarrie
     : _currentDrawMode(&defaultDrawMode), _defaultDrawMode(defaultDrawMode), _beyondBarrierDrawMode(beyondBarrierDrawMode) {}
 
 void Line::OnEnable() {
-    if (_beyondBarrierDrawMode) _beyondBarrierDrawMode->BarrierIsGone.Add(this, &Line::SetDefaultDrawMode);
-    if (_defaultDrawMode) _defaultDrawMode->BarrierHasAppeared.Add(this, &Line::SetBeyondBarrierDrawMode);
-}
-
-void Line::OnDisable() {
-    if (_beyondBarrierDrawMode) _beyondBarrierDrawMode->BarrierIsGone.Remove(this, &Line::SetDefaultDrawMode);
-    if (_defaultDrawMode) _defaultDrawMode->BarrierHasAppeared.Remove(this, &Line::SetBeyondBarrierDrawMode);
+    if (_beyondBarrierDrawMode) Subscribe(_beyondBarrierDrawMode->BarrierIsGone, &Line::SetDefaultDrawMode);
+    if (_defaultDrawMode) Subscribe(_defaultDrawMode->BarrierHasAppeared, &Line::SetBeyondBarrierDrawMode);
 }
 
 void Line::Init(engine::Camera* camera, MouseInput& mouseInput, const engine::Color& colorLine) {

@@ -30,7 +30,6 @@ public:
     void SetBeyondBarrierDrawMode(engine::Vec3 endPointOnLine);
 
     void OnEnable() override;
-    void OnDisable() override;
     void FixedUpdate() override;
 
 private:

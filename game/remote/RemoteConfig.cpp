@@ -33,15 +33,7 @@ std::string DateTimeText(std::chrono::system_clock::time_point when) {
 
 }  // namespace
 
-void RemoteConfig::Awake() {
-    if (!rab) {
-        rab.Set(this);
-    } else {
-        runtime().world().Destroy(gameObject());
-        return;
-    }
-    runtime().world().DontDestroyOnLoad(gameObject());
-}
+void RemoteConfig::Awake() { rab.Claim(*this); }
 
 void RemoteConfig::Start() {
     if (rab != this) return;  // a duplicate on its way out

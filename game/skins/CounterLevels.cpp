@@ -17,13 +17,8 @@ CounterLevels::CounterLevels(const Parts& parts)
       _newSkinPanel(parts.newSkinPanel) {}
 
 void CounterLevels::OnEnable() {
-    if (_uIHandler) _uIHandler->NextClicked.Add(this, &CounterLevels::TryShowAD);
-    if (_completeLevelPanel) _completeLevelPanel->OpenedCompletePanel.Add(this, &CounterLevels::TryShowNewSkin);
-}
-
-void CounterLevels::OnDisable() {
-    if (_uIHandler) _uIHandler->NextClicked.Remove(this, &CounterLevels::TryShowAD);
-    if (_completeLevelPanel) _completeLevelPanel->OpenedCompletePanel.Remove(this, &CounterLevels::TryShowNewSkin);
+    if (_uIHandler) Subscribe(_uIHandler->NextClicked, &CounterLevels::TryShowAD);
+    if (_completeLevelPanel) Subscribe(_completeLevelPanel->OpenedCompletePanel, &CounterLevels::TryShowNewSkin);
 }
 
 bool CounterLevels::AdvertBlocking() const { return _rewardAdvertising && _rewardAdvertising->InterstitialAdIsBlocking(); }

@@ -26,7 +26,6 @@ public:
     explicit CounterLevels(const Parts& parts);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void TryShowAD();

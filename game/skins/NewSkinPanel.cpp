@@ -28,10 +28,6 @@ void NewSkinPanel::Start() {
     if (bttSkip) bttSkip->SetActive(false);
 }
 
-void NewSkinPanel::OnDisable() {
-    if (_newSkinPanel) _newSkinPanel->ClickedButton.Remove(this, &NewSkinPanel::OnClickButton);
-}
-
 // A damaged count below zero would name no catalogue entry: it is logged and read as nothing
 // offered yet.
 int NewSkinPanel::StoredOfferCount() const {
@@ -71,7 +67,7 @@ void NewSkinPanel::ShowNewSkin() {
     if (_newSkinPanel) {
         _newSkinPanel->Init(_rewardAdvertising.Get());
         _newSkinPanel->SetButtonPosition();
-        _newSkinPanel->ClickedButton.Add(this, &NewSkinPanel::OnClickButton);
+        _offerClicked = Subscribe(_newSkinPanel->ClickedButton, &NewSkinPanel::OnClickButton);
     }
     _indexNewSkin += 1;
     engine::Saves().SetInt(SkinSaver::IndexNewSkin, _indexNewSkin);
@@ -86,7 +82,7 @@ void NewSkinPanel::OnClickButton() {
     if (offered == nullptr) return;
     if (_shopPanel) _shopPanel->SaveSkin(offered->SkinType());
     offered->CheckPanelState();
-    offered->ClickedButton.Remove(this, &NewSkinPanel::OnClickButton);
+    Unsubscribe(_offerClicked);
     runtime().world().Destroy(offered->gameObject());
     Close();
 }

@@ -47,7 +47,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
     static constexpr float kSkipDelaySeconds = 0.7f;
@@ -61,6 +60,7 @@ private:
     engine::Ref<ShopPanel> _shopPanel;
     engine::Ref<RewardAdvertising> _rewardAdvertising;
     engine::Ref<SkinPanel> _newSkinPanel;
+    engine::SubscriptionId _offerClicked = 0;  // the offer's press, heard until it is taken
     int _indexNewSkin = 0;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     const engine::Vec3 _offset{0.1f, 0.1f, 0.1f};

@@ -27,16 +27,9 @@ void ShopPanel::OnEnable() {
         if (!panel) continue;
         panel->SetStatesBySaveFile();
         panel->CheckPanelState();
-        panel->OnClick.Add(this, &ShopPanel::SaveSkin);
+        Subscribe(panel->OnClick, &ShopPanel::SaveSkin);
     }
-    if (_exitButton) _exitButton->onClick.Add(this, &ShopPanel::OnExitClick);
-}
-
-void ShopPanel::OnDisable() {
-    for (const auto& panel : _panels) {
-        if (panel) panel->OnClick.Remove(this, &ShopPanel::SaveSkin);
-    }
-    if (_exitButton) _exitButton->onClick.Remove(this, &ShopPanel::OnExitClick);
+    if (_exitButton) Subscribe(_exitButton->onClick, &ShopPanel::OnExitClick);
 }
 
 void ShopPanel::Start() { LoadChoice(); }
@@ -104,7 +97,8 @@ void ShopPanel::AddSkinToShop(const engine::Prefab& skinPanel) {
     auto* panel = copy.GetComponent<SkinPanel>();
     if (panel == nullptr) return;
     _panels.emplace_back(panel);
-    panel->OnClick.Add(this, &ShopPanel::SaveSkin);
+    // A closed shop hears it from its next OnEnable, like every other panel, and only once.
+    if (isActiveAndEnabled()) Subscribe(panel->OnClick, &ShopPanel::SaveSkin);
     panel->Init(_rewardAdvertising.Get());
 }
 

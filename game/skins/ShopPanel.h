@@ -51,7 +51,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
     static constexpr const char* Male = "Male";

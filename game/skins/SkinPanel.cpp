@@ -38,7 +38,7 @@ void SkinPanel::Awake() {
 }
 
 void SkinPanel::OnEnable() {
-    if (_button) _button->onClick.Add(this, &SkinPanel::OnButtonClick);
+    if (_button) Subscribe(_button->onClick, &SkinPanel::OnButtonClick);
     CheckPanelState();
 }
 
@@ -46,10 +46,6 @@ void SkinPanel::Start() {
     _used = "USED";
     _use = "SELECT";
     CheckPanelState();
-}
-
-void SkinPanel::OnDisable() {
-    if (_button) _button->onClick.Remove(this, &SkinPanel::OnButtonClick);
 }
 
 void SkinPanel::SetStatesBySaveFile() {

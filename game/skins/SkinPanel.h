@@ -64,7 +64,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
 private:
     static constexpr float kAwardButtonHeight = -250.0f;

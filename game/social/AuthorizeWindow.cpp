@@ -19,13 +19,8 @@ void AuthorizeWindow::Close() {
 void AuthorizeWindow::OnErrorCallback(const std::string& error) { engine::Log::Error("Authorize Error : {0}", error); }
 
 void AuthorizeWindow::OnEnable() {
-    if (_authorizeButton) _authorizeButton->onClick.Add(this, &AuthorizeWindow::OnButtonClick);
-    if (_closeButton) _closeButton->onClick.Add(this, &AuthorizeWindow::Close);
-}
-
-void AuthorizeWindow::OnDisable() {
-    if (_authorizeButton) _authorizeButton->onClick.Remove(this, &AuthorizeWindow::OnButtonClick);
-    if (_closeButton) _closeButton->onClick.Remove(this, &AuthorizeWindow::Close);
+    if (_authorizeButton) Subscribe(_authorizeButton->onClick, &AuthorizeWindow::OnButtonClick);
+    if (_closeButton) Subscribe(_closeButton->onClick, &AuthorizeWindow::Close);
 }
 
 void AuthorizeWindow::OnButtonClick() { Close(); }

@@ -25,7 +25,6 @@ public:
     void OnErrorCallback(const std::string& error);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnButtonClick();

@@ -3,11 +3,7 @@
 namespace game {
 
 void LeaderBoardButton::OnEnable() {
-    if (_leaderBoardButton) _leaderBoardButton->onClick.Add(this, &LeaderBoardButton::OnButtonClick);
-}
-
-void LeaderBoardButton::OnDisable() {
-    if (_leaderBoardButton) _leaderBoardButton->onClick.Remove(this, &LeaderBoardButton::OnButtonClick);
+    if (_leaderBoardButton) Subscribe(_leaderBoardButton->onClick, &LeaderBoardButton::OnButtonClick);
 }
 
 }  // namespace game

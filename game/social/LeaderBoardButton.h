@@ -13,7 +13,6 @@ public:
     engine::Ref<engine::Button> _leaderBoardButton;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnButtonClick() {}

@@ -7,11 +7,7 @@ namespace game {
 void CloseButton::Awake() { _closeButton = gameObject().GetComponent<engine::Button>(); }
 
 void CloseButton::OnEnable() {
-    if (_closeButton) _closeButton->onClick.Add(this, &CloseButton::OnButtonClick);
-}
-
-void CloseButton::OnDisable() {
-    if (_closeButton) _closeButton->onClick.Remove(this, &CloseButton::OnButtonClick);
+    if (_closeButton) Subscribe(_closeButton->onClick, &CloseButton::OnButtonClick);
 }
 
 void CloseButton::OnButtonClick() {

@@ -8,11 +8,7 @@ namespace game {
 
 void FinalGameUI::OnEnable() {
     _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    if (_closeButton) _closeButton->onClick.Add(this, &FinalGameUI::ClosePanel);
-}
-
-void FinalGameUI::OnDisable() {
-    if (_closeButton) _closeButton->onClick.Remove(this, &FinalGameUI::ClosePanel);
+    if (_closeButton) Subscribe(_closeButton->onClick, &FinalGameUI::ClosePanel);
 }
 
 void FinalGameUI::ShowPanel() {

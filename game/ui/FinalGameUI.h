@@ -21,7 +21,6 @@ public:
     void ClosePanel();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;

@@ -11,11 +11,7 @@ namespace game {
 void InGameOverlay::Start() { SetLevelText(); }
 
 void InGameOverlay::OnEnable() {
-    if (_ui) _ui->NextClicked.Add(this, &InGameOverlay::SetLevelText);
-}
-
-void InGameOverlay::OnDisable() {
-    if (_ui) _ui->NextClicked.Remove(this, &InGameOverlay::SetLevelText);
+    if (_ui) Subscribe(_ui->NextClicked, &InGameOverlay::SetLevelText);
 }
 
 void InGameOverlay::SetLevelText() {

@@ -18,7 +18,6 @@ public:
     void ChangeLevelIndexText();
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:

@@ -13,11 +13,7 @@ void MainMenu::Start() { SetCounter(); }
 
 void MainMenu::OnEnable() {
     _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    if (_playButton) _playButton->onClick.Add(this, &MainMenu::Hide);
-}
-
-void MainMenu::OnDisable() {
-    if (_playButton) _playButton->onClick.Remove(this, &MainMenu::Hide);
+    if (_playButton) Subscribe(_playButton->onClick, &MainMenu::Hide);
 }
 
 void MainMenu::SetCounter() {

@@ -23,7 +23,6 @@ public:
     void Show();
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:

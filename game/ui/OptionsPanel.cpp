@@ -7,11 +7,7 @@ namespace game {
 
 void OptionsPanel::OnEnable() {
     _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
-    if (_crossButton) _crossButton->onClick.Add(this, &OptionsPanel::ClosePanel);
-}
-
-void OptionsPanel::OnDisable() {
-    if (_crossButton) _crossButton->onClick.Remove(this, &OptionsPanel::ClosePanel);
+    if (_crossButton) Subscribe(_crossButton->onClick, &OptionsPanel::ClosePanel);
 }
 
 void OptionsPanel::ShowPanel() { PanelTweens::PopIn(runtime(), transform(), _canvasGroup.Get(), _offset, _duration); }

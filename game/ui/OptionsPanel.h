@@ -20,7 +20,6 @@ public:
     void ShowPanel();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ClosePanel();

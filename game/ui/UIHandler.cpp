@@ -16,34 +16,20 @@
 
 namespace game {
 
-namespace {
-using Handler = void (UIHandler::*)();
-}
-
-// One place lists the button handlers, so that disabling removes exactly what enabling added.
-template <class Change>
-void UIHandler::EachHandler(Change change) {
-    change(_helpButton, &UIHandler::OnClickHelpButton);
-    change(_optionsButton, &UIHandler::OpenOptionsPanel);
-    change(_shopButton, &UIHandler::OnShopButtonClick);
-    change(_restartCompleteButton, &UIHandler::OnRestartButtonClick);
-    change(_restartFailedButton, &UIHandler::OnRestartButtonClick);
-    change(_nextButton, &UIHandler::OnNextButtonClick);
-    change(_resetLinesButton, &UIHandler::OnRestartButtonClick);
-    for (auto& button : _skipLevelButtons) change(button, &UIHandler::OnSkipLevelButton);
-    for (auto& button : _backwardButtons) change(button, &UIHandler::ClosePanelAndOpenMainMenu);
+void UIHandler::Wire(engine::Ref<engine::Button>& button, Handler handler) {
+    if (button) Subscribe(button->onClick, handler);
 }
 
 void UIHandler::OnEnable() {
-    EachHandler([this](engine::Ref<engine::Button>& button, Handler handler) {
-        if (button) button->onClick.Add(this, handler);
-    });
-}
-
-void UIHandler::OnDisable() {
-    EachHandler([this](engine::Ref<engine::Button>& button, Handler handler) {
-        if (button) button->onClick.Remove(this, handler);
-    });
+    Wire(_helpButton, &UIHandler::OnClickHelpButton);
+    Wire(_optionsButton, &UIHandler::OpenOptionsPanel);
+    Wire(_shopButton, &UIHandler::OnShopButtonClick);
+    Wire(_restartCompleteButton, &UIHandler::OnRestartButtonClick);
+    Wire(_restartFailedButton, &UIHandler::OnRestartButtonClick);
+    Wire(_nextButton, &UIHandler::OnNextButtonClick);
+    Wire(_resetLinesButton, &UIHandler::OnRestartButtonClick);
+    for (auto& button : _skipLevelButtons) Wire(button, &UIHandler::OnSkipLevelButton);
+    for (auto& button : _backwardButtons) Wire(button, &UIHandler::ClosePanelAndOpenMainMenu);
 }
 
 void UIHandler::SetCompletePanelActive(bool active) {

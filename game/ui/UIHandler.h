@@ -61,7 +61,6 @@ public:
     void SkipLevelTest();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnClickHelpButton();
@@ -74,8 +73,8 @@ private:
     void OnRewardSkipLevel();
     void ClosePanelAndOpenMainMenu();
     void SetCompletePanelActive(bool active);
-    template <class Change>
-    void EachHandler(Change change);
+    using Handler = void (UIHandler::*)();
+    void Wire(engine::Ref<engine::Button>& button, Handler handler);
 };
 
 }  // namespace game

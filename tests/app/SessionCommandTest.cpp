@@ -163,6 +163,32 @@ TEST_F(Session, TheLeaderboardAndSignInWindowsPauseTheGameWhileOpen) {
     }
 }
 
+// The world's delays: the interstitial frequency is read 2 s after the launch, so a remote answer
+// that takes longer leaves the value of an earlier activation (or none at all) in force; advert
+// loads answer after their own delay.
+TEST_F(Session, TheWorldsDelaysDecideWhatTheTwoSecondReadFinds) {
+    struct Case {
+        const char* name;
+        const char* remoteDelay;
+        const char* activeRemote;
+        int frequency;
+    };
+    for (const Case& c : {Case{"AnsweredInTime", "1.0", R"({"Hien_xen_ke": "5"})", 3},
+                          Case{"AnsweredLateOverAnEarlierActivation", "2.5", R"({"Hien_xen_ke": "5"})", 5},
+                          Case{"AnsweredLateWithNothingActive", "2.5", "{}", 0}}) {
+        SCOPED_TRACE(c.name);
+        const auto script = Write("delays.json", std::string(R"({"world": {"version": "1.0.0", "remote": {"Hien_xen_ke": "3"},)") +
+                                                     R"("activeRemote": )" + c.activeRemote + R"(, "ads": {"appOpen": false},)" +
+                                                     R"("delays": {"remote": )" + c.remoteDelay + R"(, "ads": 0.75}}, "actions": []})");
+        const auto lines = Trace(script, 3.0);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back()["frequency"], c.frequency);
+        const auto failed = Events(lines, "AdLoadFailed");
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_NEAR(failed[0]["t"].get<double>(), 0.75, 1e-9);
+    }
+}
+
 struct BadScript {
     std::string name;
     std::string text;
@@ -189,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"SlideOutOfRange", R"({"actions": [{"at": 1, "slide": "MusicSlider", "value": 2}]})",
                                 "/actions/0/value"},
                       BadScript{"RemoteNotAnObject", R"({"world": {"remote": 3}, "actions": []})", "/world/remote"},
+                      BadScript{"NegativeDelay", R"({"world": {"delays": {"ads": -0.5}}, "actions": []})",
+                                "/world/delays/ads: must be 0 or more"},
+                      BadScript{"DelayNotANumber", R"({"world": {"delays": {"remote": "1"}}, "actions": []})",
+                                "/world/delays/remote"},
                       BadScript{"SaveNotAWholeNumber", R"({"world": {"save": {"Level": 1.5}}, "actions": []})", "/world/save/Level"},
                       BadScript{"MissingLevels", R"({"world": {"levels": "none.json"}, "actions": []})", "none.json"},
                       BadScript{"NotJson", "{", "bad.json"}),

@@ -89,6 +89,44 @@ TEST(FairnessReport, ACarLevelWinsAtSomeMomentsOnly) {
     EXPECT_TRUE(wins.front());
 }
 
+// Winning moments on the shorter side of the first one, within its window (wrapping round).
+int MomentsInside(const std::vector<bool>& wins) {
+    const int n = static_cast<int>(wins.size());
+    int before = 0;
+    int after = 0;
+    while (before < n && wins[static_cast<std::size_t>((n - 1 - before) % n)]) ++before;
+    while (after + 1 < n && wins[static_cast<std::size_t>(after + 1)]) ++after;
+    return std::min(before, after);
+}
+
+// The swerve past the car's lower end wins about half the cycle. Released near either edge of
+// that window, centring moves it to the middle and never to a timing that wins less often;
+// released well inside, the drawing stays as it was found.
+TEST(Solver, CentringMovesATimingNearTheEdgeOfItsWindowToTheMiddle) {
+    const game::LevelData level = Load("hazard-car.json");
+    const std::vector<std::vector<engine::Vec2>> routes{{{0, -6}, {2.2f, -2.5f}, {0, 6}}};
+    app::CandidateRunner runner(2);
+    for (const auto& [wait, nearTheEdge] : {std::pair{9 / 40.0, true}, {24 / 40.0, true}, {15 / 40.0, false}}) {
+        SCOPED_TRACE(wait);
+        game::LevelData found = level;
+        found.solution = {{0, app::WaitScribble::Added(routes[0], wait, 10.0)}};
+        const auto foundWins = app::FairnessReport::TimingWins(found, runner);
+        ASSERT_TRUE(foundWins.front());
+        ASSERT_EQ(MomentsInside(foundWins) < 5, nearTheEdge);
+
+        const app::Solver::Timed kept = app::Solver::Centred(level, runner, routes, wait);
+        game::LevelData chosen = level;
+        chosen.solution = kept.lines;
+        const auto wins = app::FairnessReport::TimingWins(chosen, runner);
+        EXPECT_DOUBLE_EQ(kept.share, app::FairnessReport::Share(wins));
+        EXPECT_GE(kept.share, app::FairnessReport::Share(foundWins));
+        EXPECT_GE(MomentsInside(wins), 5);
+        if (!nearTheEdge) {
+            EXPECT_EQ(kept.lines.front().line, found.solution.front().line);
+        }
+    }
+}
+
 TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
     // A car driving up and down the middle, once a second: a line that swerves past its lower end
     // and cuts back across its drive loses at some start moments and wins at others.

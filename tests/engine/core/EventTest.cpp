@@ -111,3 +111,78 @@ TEST(Event, ADestroyedSubscriberIsNeverCalledAndItsEntryIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Subscription, TakesOutItsOwnEntryOnceAndOutlivesItsEvent) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    engine::Subscription second;
+    {
+        engine::Event<> event;
+        event.Add(&a, &Listener::OnA);
+        second = event.Subscribe(&a, &Listener::OnA);
+        engine::Subscription third = event.Subscribe([&log] { log.push_back("lambda"); });
+        event.Raise();
+        EXPECT_EQ(log, (std::vector<std::string>{"a.A", "a.A", "lambda"}));
+        second.Release();
+        second.Release();  // a second release has nothing left to take
+        EXPECT_EQ(event.Count(), 2u);
+        event.Remove(&a, &Listener::OnA);  // the rule still holds for the plain entry
+        EXPECT_EQ(event.Count(), 1u);
+        second = event.Subscribe(&a, &Listener::OnB);
+    }  // `third` released here, then the event goes before `second`
+    EXPECT_TRUE(second.held());
+    second.Release();  // nothing left to release into
+}
+
+TEST(Subscription, AStaleIdNeverTakesOutANewerEntry) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    engine::Event<> event;
+    engine::Subscriptions group;
+    const engine::SubscriptionId old = group.Add(event.Subscribe(&a, &Listener::OnA));
+    group.Release(old);
+    group.Add(event.Subscribe(&a, &Listener::OnA));
+    group.Release(old);
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.A"}));
+    group.Clear();
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+// Listens through Behaviour::Subscribe while it is enabled, and never writes a remove.
+class EnabledListener : public engine::Behaviour {
+public:
+    EnabledListener(engine::Event<>& event, std::vector<std::string>& log) : event_(event), log_(log) {}
+    void OnEnable() override { Subscribe(event_, &EnabledListener::Heard); }
+    void Heard() { log_.push_back(gameObject().name()); }
+
+private:
+    engine::Event<>& event_;
+    std::vector<std::string>& log_;
+};
+
+// Every way a behaviour stops being enabled ends what it subscribed to, and enabling again
+// subscribes once, not twice.
+TEST(Subscription, ABehavioursSubscriptionsEndWhenItIsDisabledOrDestroyed) {
+    engine::Event<> event;
+    std::vector<std::string> log;
+    engine::Runtime rt;
+    auto& object = rt.world().CreateObject("o");
+    auto& listener = object.AddComponent<EnabledListener>(event, log);
+    event.Raise();
+    listener.SetEnabled(false);
+    event.Raise();
+    listener.SetEnabled(true);
+    object.SetActive(false);
+    event.Raise();
+    object.SetActive(true);
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"o", "o"}));
+    rt.world().Destroy(object);
+    rt.Frame(0.0f);
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+}  // namespace

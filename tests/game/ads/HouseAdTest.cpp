@@ -17,8 +17,9 @@ namespace {
 using testing_support::LoopbackServer;
 using testing_support::Route;
 
-std::string Creative(const char* kind, const char* picture, const char* target = "https://store.example/app") {
-    return std::string("{\"id\": \"c\", \"kind\": \"") + kind + "\", \"picture\": \"" + picture +
+std::string Creative(const char* kind, const char* picture, const char* target = "https://store.example/app",
+                     const char* id = "c") {
+    return std::string("{\"id\": \"") + id + "\", \"kind\": \"" + kind + "\", \"picture\": \"" + picture +
            "\", \"headline\": \"h\", \"target\": \"" + target + "\"}";
 }
 std::string Feed(const std::string& creatives) { return "{\"format\": 1, \"creatives\": [" + creatives + "]}"; }
@@ -113,6 +114,25 @@ TEST_F(HouseAdsOverHttp, LoadsDownloadThePictureAndFailWithTheirReason) {
     EXPECT_NE(Load(game::AdKind::AppOpen).error->message.find("not JSON"), std::string::npos);
     server_.Serve("/ads/feed.json", Route::Body("", 503));
     EXPECT_EQ(Load(game::AdKind::AppOpen).error->message, "the advert network did not answer: HTTP 503");
+}
+
+// Each kind takes its own creatives in turn, wrapping round, whatever the other kinds take.
+TEST_F(HouseAdsOverHttp, EachLoadOfAKindTakesTheNextCreativeOfThatKindInTurn) {
+    server_.Serve("/ads/feed.json", Route::Body(Feed(Creative("interstitial", "p.svg", "https://a.example/", "first") + "," +
+                                                     Creative("appOpen", "p.svg", "https://a.example/", "open") + "," +
+                                                     Creative("interstitial", "p.svg", "https://a.example/", "second"))));
+    server_.Serve("/ads/p.svg", Route::Body("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"16\"/>"));
+    const auto creativeOf = [this](game::AdKind kind) {
+        const Answer answer = Load(kind);
+        if (!answer.ad) return std::string("no advert");
+        const std::string info = answer.ad->GetResponseInfo();
+        return info.substr(0, info.find(" for "));
+    };
+    EXPECT_EQ(creativeOf(game::AdKind::Interstitial), "house advert \"first\"");
+    EXPECT_EQ(creativeOf(game::AdKind::AppOpen), "house advert \"open\"");
+    EXPECT_EQ(creativeOf(game::AdKind::Interstitial), "house advert \"second\"");
+    EXPECT_EQ(creativeOf(game::AdKind::AppOpen), "house advert \"open\"");
+    EXPECT_EQ(creativeOf(game::AdKind::Interstitial), "house advert \"first\"");
 }
 
 }  // namespace

@@ -158,6 +158,32 @@ TEST_F(LaunchSequence, InterstitialsReloadAfterClosingAndShowAdNeverLoads) {
     EXPECT_TRUE(Active("AdView"));
 }
 
+// Two loads of a kind out at once: the later answer is kept and the earlier advert is destroyed
+// with it, so only one of the kind can ever be shown.
+TEST_F(LaunchSequence, OfTwoLoadsOfAKindInFlightTheEarlierAdvertIsDestroyed) {
+    game::ScriptedWorld world = World();
+    world.ads["appOpen"] = false;
+    Launch(world);
+    RunUntil(4.0);
+    game::Admod* admod = game::Admod::instance.Get();
+    ASSERT_NE(admod, nullptr);
+    // Each answer is announced just before Admod takes it: the second hears the first held.
+    std::vector<std::shared_ptr<game::FullScreenAd>> heldBefore;
+    outside_.ads->AdLoaded.Add(this, [&heldBefore, admod](game::AdKind kind) {
+        if (kind == game::AdKind::Interstitial) heldBefore.push_back(admod->interstitialAd);
+    });
+    admod->LoadInterstitialAd();
+    admod->LoadInterstitialAd();
+    RunUntil(4.5);
+    ASSERT_EQ(heldBefore.size(), 2u);
+    const std::shared_ptr<game::FullScreenAd>& earlier = heldBefore[1];
+    ASSERT_NE(earlier, nullptr);
+    EXPECT_NE(admod->interstitialAd, earlier);
+    EXPECT_FALSE(earlier->CanShowAd()) << "the earlier advert is still alive beside the later one";
+    ASSERT_NE(admod->interstitialAd, nullptr);
+    EXPECT_TRUE(admod->interstitialAd->CanShowAd());
+}
+
 TEST_F(LaunchSequence, TheRewardComesAtOnceWithOrWithoutAnAdvert) {
     game::ScriptedWorld world = World();
     world.ads["appOpen"] = false;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
+#include "engine/runtime/Runtime.h"
 #include "game/social/AuthorizeWindow.h"
+#include "game/social/LeaderboardElement.h"
 #include "game/social/LeaderboardView.h"
 #include "game/social/PlayerInfoLeaderboard.h"
 #include "tests/game/ui/GameSceneFixture.h"
@@ -62,6 +66,29 @@ TEST(SocialWindows, ClosingOneWindowResumesTheGameWhateverElseIsOpen) {
     board.Close();
     EXPECT_TRUE(game.Active("AuthorizeWindow"));
     EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
+}
+
+// Only the player's own row takes the player's colour; every other row keeps its labels' own.
+TEST(SocialWindows, ALeaderboardRowShowsItsEntryAndOnlyThePlayersIsColoured) {
+    const engine::Color gold{1.0f, 0.8f, 0.0f, 1.0f};
+    for (const bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer ? "the player" : "another player");
+        engine::Runtime runtime;
+        engine::GameObject& row = runtime.world().CreateObject("Row");
+        auto& element = row.AddComponent<game::LeaderboardElement>();
+        element._playerNick = row.CreateChild("Nick").AddComponent<engine::Text>();
+        element._playerResult = row.CreateChild("Result").AddComponent<engine::Text>();
+        element._playerIcon = row.CreateChild("Icon").AddComponent<engine::Image>();
+        element._playerColor = gold;
+        element._icons = {engine::Sprite{"a.svg"}, engine::Sprite{"b.svg"}};
+        element.Initialize("Ana", 12, isPlayer);
+        EXPECT_EQ(element._playerNick->text, "Ana");
+        EXPECT_EQ(element._playerResult->text, "12");
+        EXPECT_NE(std::find(element._icons.begin(), element._icons.end(), element._playerIcon->sprite), element._icons.end());
+        const engine::Color expected = isPlayer ? gold : engine::Color::Black();
+        EXPECT_EQ(element._playerNick->color, expected);
+        EXPECT_EQ(element._playerResult->color, expected);
+    }
 }
 
 TEST(SocialWindows, RecordsAndErrorsAreOnlyLogged) {

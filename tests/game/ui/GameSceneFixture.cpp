@@ -77,7 +77,12 @@ LevelSet::~LevelSet() { std::filesystem::remove_all(folder_); }
 
 GameSceneFixture::GameSceneFixture(SceneOptions options)
     : levels_(options.levels), runtime_(std::make_unique<engine::Runtime>()) {
-    engine::UseStoresInMemory(options.saves, options.prefs);
+    if (options.storesOnDisk) {
+        for (const auto& [key, value] : options.saves) engine::Saves().SetInt(key, value);
+        for (const auto& [key, value] : options.prefs) engine::Preferences().SetInt(key, value);
+    } else {
+        engine::UseStoresInMemory(options.saves, options.prefs);
+    }
     engine::Saves().written.Add(this, [this](const std::string& key, int value) {
         if (key == "Level") saved.push_back(value);
     });

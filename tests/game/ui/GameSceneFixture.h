@@ -40,14 +40,16 @@ struct SceneOptions {
     Store saves;
     Store prefs;
     long long frequency = 3;  // the interstitial frequency the result panels read
+    bool storesOnDisk = false;  // the stores of the data folder of the moment, not in memory
 
     SceneOptions& Save(const std::string& key, int value) { saves[key] = value; return *this; }
     SceneOptions& Pref(const std::string& key, int value) { prefs[key] = value; return *this; }
     SceneOptions& Frequency(long long value) { frequency = value; return *this; }
+    SceneOptions& StoresOnDisk() { storesOnDisk = true; return *this; }
 };
 
 // The real game scene, headless: the scene builder over the shipped windows and art and a level
-// set of its own, fresh stores in memory, a pointer that clicks objects by name through the real
+// set of its own, fresh stores in memory (or on disk), a pointer that clicks objects by name through the real
 // pointer routing. The advert service object is there without a network, so every interstitial
 // asked for logs "Interstitial ad is not ready yet." once.
 class GameSceneFixture {

@@ -53,6 +53,23 @@ TEST(MainMenu, PlayFadesTheMenuOutAndBackShowsItFadingInFromNothing) {
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
 }
 
+// Back closes the lose panel itself: nothing else would, and it would stand over the next level.
+TEST(Hub, BackFromTheLosePanelPutsItAwayBeforeTheNextLevel) {
+    GameSceneFixture game;
+    game.Click("PlayButton");
+    game.Lose();
+    game.Seconds(2.5);
+    ASSERT_TRUE(game.Active("LoseLevelPanel"));
+    game.Click("LoseLevelPanel/BackwardButton");
+    game.Frames(1);
+    EXPECT_FALSE(game.Active("LoseLevelPanel"));
+    EXPECT_EQ(game.level(), nullptr);
+    game.Seconds(0.3);
+    game.Click("PlayButton");
+    EXPECT_EQ(game.LiveLevelName(), "L0");
+    EXPECT_FALSE(game.Active("LoseLevelPanel"));
+}
+
 TEST(MainMenu, ThePlayButtonPulsesForever) {
     GameSceneFixture game;
     engine::Transform& play = game.Object("PlayButton").transform();

@@ -12,6 +12,7 @@
 #include "game/ui/FinalGameUI.h"
 #include "game/ui/LoseLevelPanel.h"
 #include "game/ui/UIHandler.h"
+#include "tests/engine/storage/TempDataFolder.h"
 #include "tests/game/ui/GameSceneFixture.h"
 
 namespace {
@@ -80,6 +81,28 @@ TEST(ResultPanels, WinsAndLossesCountSeparately) {
     EXPECT_EQ(engine::Preferences().GetInt("number", 0), 2);
     EXPECT_EQ(engine::Preferences().GetInt("numberlose", 0), 1);
     EXPECT_EQ(game.InterstitialRequests(), 0);
+}
+
+// Every count written is flushed at once: a fresh store read from the same file sees it.
+TEST(ResultPanels, EveryStoredCountIsOnDiskAtOnce) {
+    testing_support::TempDataFolder folder;
+    GameSceneFixture game(SceneOptions().Frequency(3).StoresOnDisk());
+    engine::GameObject& won = game.Object("CompleteLevelPanel");
+    auto& lost = Behaviour<game::LoseLevelPanel>(game, "LoseLevelPanel");
+    const auto onDisk = [&folder](const char* key) {
+        return engine::PreferenceStore(folder.path() / engine::PreferenceStore::kFileName).GetInt(key, -1);
+    };
+    std::vector<int> wonOnDisk, lostOnDisk;
+    for (int showing = 0; showing < 3; ++showing) {
+        won.SetActive(true);
+        won.SetActive(false);
+        lost.Open();
+        lost.Close();
+        wonOnDisk.push_back(onDisk("number"));
+        lostOnDisk.push_back(onDisk("numberlose"));
+    }
+    EXPECT_EQ(wonOnDisk, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(lostOnDisk, (std::vector<int>{1, 2, 0}));
 }
 
 TEST(ResultPanels, TheWonPanelSaysSoBeforeItAsksForTheAdvert) {
