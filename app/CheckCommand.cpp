@@ -64,8 +64,8 @@ double NextDragTime(double at, const PointerScript::Action& drag, int framesPerS
 
 }  // namespace
 
-PointerScript CheckCommand::SolutionScript(const game::LevelData& level, double delay) {
-    return PointerScript(SolutionActions(level.solution, kFirstDrag + delay, kFps), kFps);
+PointerScript CheckCommand::SolutionScript(const std::vector<game::LevelData::SolutionLine>& solution, double delay) {
+    return PointerScript(SolutionActions(solution, kFirstDrag + delay, kFps), kFps);
 }
 
 std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
@@ -84,9 +84,9 @@ std::vector<PointerScript::Action> CheckCommand::SolutionActions(const std::vect
     return actions;
 }
 
-double CheckCommand::ReleaseTime(const game::LevelData& level, double delay) {
+double CheckCommand::ReleaseTime(const std::vector<game::LevelData::SolutionLine>& solution, double delay) {
     double at = kFirstDrag + delay;
-    for (const auto& line : level.solution) {
+    for (const auto& line : solution) {
         PointerScript::Action drag;
         drag.points = line.line;
         drag.speed = kDragSpeed;
@@ -145,7 +145,7 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
     trace.KeepLines();
     Simulation::Settings settings;
     settings.framesPerSecond = kFps;
-    const Simulation::Result result = Simulation::Run(*level, SolutionScript(*level), settings, trace);
+    const Simulation::Result result = Simulation::Run(*level, SolutionScript(level->solution), settings, trace);
     if (result.outcome != "complete") {
         verdict = "FAIL " + name + ": " + Explain(result, trace) + warnings;
         return false;

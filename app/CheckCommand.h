@@ -27,9 +27,9 @@ public:
     // The solution as a pointer script: each line dragged at 10 units/s, the first 0.5 s after the
     // level is built and each next one 0.25 s after the previous release; `delay` starts the whole
     // attempt that much later (another release moment).
-    static PointerScript SolutionScript(const game::LevelData& level, double delay = 0.0);
+    static PointerScript SolutionScript(const std::vector<game::LevelData::SolutionLine>& solution, double delay = 0.0);
     // When the last line of the solution is released, in seconds after the level is built.
-    static double ReleaseTime(const game::LevelData& level, double delay = 0.0);
+    static double ReleaseTime(const std::vector<game::LevelData::SolutionLine>& solution, double delay = 0.0);
     // The same drags with the first one at `start` (seconds on the script's clock), each next one
     // 0.25 s after the previous release at `framesPerSecond`.
     static std::vector<PointerScript::Action> SolutionActions(const std::vector<game::LevelData::SolutionLine>& solution,
@@ -40,8 +40,9 @@ public:
     // Control characters and backslashes as \xNN escapes, so that a level's name or path cannot
     // move the cursor or clear the terminal it is printed on.
     static std::string Printable(const std::string& text);
-
-private:
+    // The level files named (default: the shipped index), an index standing for its levels. An
+    // index that cannot be read is reported on standard output and sets `unusable`; one that
+    // lists no level sets `empty`.
     static std::vector<std::string> LevelPaths(const std::vector<std::string>& operands, bool& unusable, bool& empty);
 };
 

@@ -2,6 +2,7 @@
 #include "app/Launcher.h"
 #include "app/PlayCommand.h"
 #include "app/SheetCommand.h"
+#include "app/SidesCommand.h"
 #include "app/SimCommand.h"
 #include "app/SolveCommand.h"
 #include "app/TryCommand.h"
@@ -17,6 +18,7 @@ constexpr app::CommandEntry kCommands[] = {
     app::CommandEntry::Of<app::SimCommand>(),
     app::CommandEntry::Of<app::CheckCommand>(),
     app::CommandEntry::Of<app::SolveCommand>(),
+    app::CommandEntry::Of<app::SidesCommand>(),
     app::CommandEntry::Of<app::SessionCommand>(),
     app::CommandEntry::Of<app::SheetCommand>(),
 };

@@ -1,7 +1,7 @@
 #include "app/sim/Simulation.h"
 
-#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/sim/LevelTracer.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +47,12 @@ engine::Prefab Traced(const engine::Prefab& level, TraceWriter& trace) {
 
 Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript script, const Settings& settings,
                                    TraceWriter& trace) {
+    const game::LevelTemplate levelTemplate(level, game::GameArt::Standard(game::AssetsRoot()));
+    return Run(levelTemplate, std::move(script), settings, trace);
+}
+
+Simulation::Result Simulation::Run(const game::LevelTemplate& levelTemplate, PointerScript script, const Settings& settings,
+                                   TraceWriter& trace) {
     script.SetFramesPerSecond(settings.framesPerSecond);
     std::optional<engine::LogCapture> capture;
     if (settings.traceLog) {
@@ -59,10 +65,9 @@ Simulation::Result Simulation::Run(const game::LevelData& level, PointerScript s
     runtime.SetInputSource(&input);
     game::GameScene scene = game::GameScene::Build(runtime);
     scene.Camera()->SetScreenSize(kScreenWidth, kScreenHeight);
-    auto levelTemplate = std::make_unique<game::LevelTemplate>(level, game::GameArt::Standard(game::AssetsRoot()));
-    const engine::Prefab traced = Traced(levelTemplate->Prefab(), trace);
+    const engine::Prefab traced = Traced(levelTemplate.Prefab(), trace);
 
-    game::Level* live = scene.SpawnPrefab(traced, level);
+    game::Level* live = scene.SpawnPrefab(traced, levelTemplate.Data());
     LevelTracer* tracer = live->gameObject().GetComponent<LevelTracer>();
 
     const double dt = 1.0 / settings.framesPerSecond;

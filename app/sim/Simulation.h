@@ -7,6 +7,10 @@
 #include "app/sim/TraceWriter.h"
 #include "game/content/LevelData.h"
 
+namespace game {
+class LevelTemplate;
+}
+
 namespace app {
 
 // Runs one level headless and deterministically: the scripted pointer goes through the real
@@ -35,6 +39,9 @@ public:
 
     // Writes the trace (with the summary as its last line) and returns the outcome.
     static Result Run(const game::LevelData& level, PointerScript script, const Settings& settings, TraceWriter& trace);
+    // The same on a level template made already: searches play one level many times, and runs on
+    // several threads may share one template (building a level only reads it).
+    static Result Run(const game::LevelTemplate& level, PointerScript script, const Settings& settings, TraceWriter& trace);
 };
 
 }  // namespace app

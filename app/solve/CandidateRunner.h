@@ -1,9 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "game/content/LevelData.h"
+
+namespace game {
+class LevelTemplate;
+}
 
 namespace app {
 
@@ -16,24 +21,29 @@ public:
         double delay = 0.0;  // the whole attempt starts this much later than `check` starts it
     };
 
-    // threads 0: every core.
+    // threads 0: every core the process may run on.
     explicit CandidateRunner(unsigned threads = 0);
+    static unsigned CoresAvailable();
 
     // Whether each attempt wins, in the order given.
     std::vector<bool> Wins(const game::LevelData& level, const std::vector<Attempt>& attempts);
     bool Wins(const game::LevelData& level, const Attempt& attempt);
     // Whether every attempt wins; stops playing at the first loss.
     bool AllWin(const game::LevelData& level, const std::vector<Attempt>& attempts);
+    // The first attempt, in the order given, that wins (-1 when none does); stops starting new
+    // ones at a win. Attempts are started in order and every started one is finished, so the
+    // answer is the same on any number of threads.
+    long FirstWin(const game::LevelData& level, const std::vector<Attempt>& attempts);
 
     unsigned threads() const { return threads_; }
     // Seconds of game time played so far, over all threads.
     double simulatedSeconds() const { return static_cast<double>(simulatedFrames_.load()) / 60.0; }
 
 private:
-    bool Play(const game::LevelData& level, const Attempt& attempt);
-    // Plays the attempts on the pool; with stopOnLoss, those not yet started after a loss are
-    // left unplayed (and read as lost).
-    std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, bool stopOnLoss);
+    bool Play(const game::LevelTemplate& level, const Attempt& attempt);
+    // Plays the attempts on the pool; once one ends as `stopAt` says (a win or a loss), those not
+    // yet started are left unplayed (and read as lost).
+    std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, std::optional<bool> stopAt);
 
     unsigned threads_;
     std::atomic<long long> simulatedFrames_{0};

@@ -5,6 +5,7 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RouteCombinations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RouteGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoutePlanner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SideRoutes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolutionFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaitScribble.cpp

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -170,32 +171,56 @@ private:
     btVector3 normal_{0, 0, 0};
 };
 
+// Whether a probe touches one shape (Bullet's general pair test, for shapes decided nowhere else).
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCollector(LayerMask mask, bool hitTriggers, const btCollisionObject& probe, std::vector<ColliderBody*>& found)
-        : mask_(mask), hitTriggers_(hitTriggers), probe_(probe), found_(found) {}
+    explicit OverlapCollector(bool& touching) : touching_(touching) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return QuerySees(BodyOf(proxy), mask_, hitTriggers_);
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                             int) override {
+        // Closest-point algorithms also report shapes that are near but apart.
+        if (point.getDistance() <= 0.0f) touching_ = true;
+        return 0;
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper* second, int, int) override {
-        // Closest-point algorithms also report shapes that are near but apart.
-        if (point.getDistance() > 0.0f) return 0;
-        const btCollisionObject* other =
-            first->getCollisionObject() == &probe_ ? second->getCollisionObject() : first->getCollisionObject();
-        ColliderBody* body = &BodyOf(other);
-        if (found_.empty() || found_.back() != body) found_.push_back(body);
-        return 0;
+private:
+    bool& touching_;
+};
+
+// The bodies a query may see whose bounds meet a box, from the broadphase.
+class CandidateCollector final : public btBroadphaseAabbCallback {
+public:
+    CandidateCollector(LayerMask mask, bool hitTriggers, std::vector<ColliderBody*>& found)
+        : mask_(mask), hitTriggers_(hitTriggers), found_(found) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        ColliderBody& body = BodyOf(proxy);
+        if (QuerySees(body, mask_, hitTriggers_)) found_.push_back(&body);
+        return true;
     }
 
 private:
     LayerMask mask_;
     bool hitTriggers_;
-    const btCollisionObject& probe_;
     std::vector<ColliderBody*>& found_;
 };
+
+// Whether a sphere touches (or overlaps) a sphere or a box body, exactly; empty for other shapes.
+std::optional<bool> SphereTouches(const ColliderBody& body, const Vec3& centre, float radius) {
+    const btTransform& placed = body.object.getWorldTransform();
+    if (body.collider->shape() == Collider::Shape::Sphere) {
+        const float reach = radius + static_cast<const btSphereShape&>(*body.shape).getRadius();
+        return (ToBullet(centre) - placed.getOrigin()).length2() <= reach * reach;
+    }
+    if (body.collider->shape() == Collider::Shape::Box) {
+        const btVector3 half = static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions();
+        const btVector3 local = placed.invXform(ToBullet(centre));
+        const btVector3 nearest(std::clamp(local.x(), -half.x(), half.x()), std::clamp(local.y(), -half.y(), half.y()),
+                                std::clamp(local.z(), -half.z(), half.z()));
+        return (local - nearest).length2() <= radius * radius;
+    }
+    return std::nullopt;
+}
 
 // The stretch [enter, leave] of the ray inside the box [low, high], within [0, maxDistance];
 // false when there is none.
@@ -512,12 +537,31 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
     Sync();
     std::vector<Collider*> found;
     if (impl_->bodies.empty() || !(radius >= 0.0f)) return found;
-    impl_->probeShape.setUnscaledRadius(radius);
-    impl_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
     auto& overlapping = impl_->overlapping;
     overlapping.clear();
-    OverlapCollector collector(mask, queriesHitTriggers, impl_->probe, overlapping);
-    impl_->world.contactTest(&impl_->probe, collector);
+    const btVector3 reach(radius, radius, radius);
+    CandidateCollector candidates(mask, queriesHitTriggers, overlapping);
+    impl_->broadphase.aabbTest(ToBullet(centre) - reach, ToBullet(centre) + reach, candidates);
+    // Spheres and boxes are decided exactly here; Bullet's general test would run its penetration
+    // solver on every overlap, and the ground under everything always overlaps.
+    std::size_t kept = 0;
+    bool probeReady = false;
+    for (ColliderBody* body : overlapping) {
+        std::optional<bool> touches = SphereTouches(*body, centre, radius);
+        if (!touches) {
+            if (!probeReady) {
+                impl_->probeShape.setUnscaledRadius(radius);
+                impl_->probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+                probeReady = true;
+            }
+            bool touching = false;
+            OverlapCollector collector(touching);
+            impl_->world.contactPairTest(&impl_->probe, &body->object, collector);
+            touches = touching;
+        }
+        if (*touches) overlapping[kept++] = body;
+    }
+    overlapping.resize(kept);
     std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
     overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
     found.reserve(overlapping.size());

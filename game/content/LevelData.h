@@ -64,6 +64,9 @@ struct LevelData {
     engine::Vec2 viewCenter{0, 0};
     float viewHeight = 16.0f;
     bool guidesEnabledOnStart = false;
+    // The level's point is going round the side of its field: the side-route check lets a route
+    // along the inside of a side win it.
+    bool goesRound = false;
     std::vector<UnitEntry> units;
     std::vector<ToiletEntry> toilets;
     std::vector<EnemyEntry> enemies;

@@ -175,8 +175,8 @@ std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& err
 std::optional<LevelData> LevelFile::Read(const std::string& file, const json& doc, DataError& error) {
     JsonReader r(file);
     r.LimitPoints(kMostCoordinate, kMostPoints);
-    r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "units", "toilets", "enemies", "rocks",
-                             "walls", "blockers", "cars", "bees", "gates", "guides", "solution"});
+    r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "goesRound", "units", "toilets", "enemies",
+                             "rocks", "walls", "blockers", "cars", "bees", "gates", "guides", "solution"});
     if (r.Ok() && r.Integer(doc, "", "format", std::nullopt) != 1 && r.Ok()) r.Fail("/format", "must be 1");
     LevelData level;
     level.file = file;
@@ -192,6 +192,7 @@ std::optional<LevelData> LevelFile::Read(const std::string& file, const json& do
         RequireAtMost(r, "/view/height", level.viewHeight, kMostSize);
     }
     level.guidesEnabledOnStart = r.Boolean(doc, "", "guidesEnabledOnStart", false);
+    level.goesRound = r.Boolean(doc, "", "goesRound", false);
     if (r.Ok() && r.Find(doc, "", "units") == nullptr) r.Fail("/units", "is required: a level needs at least one character");
     ReadCharacters(r, doc, level);
     ReadStandingHazards(r, doc, level);

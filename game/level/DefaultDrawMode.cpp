@@ -37,7 +37,7 @@ engine::Vec3 DefaultDrawMode::GetTotalNewStartPoint(const engine::Vec3& newPoint
 bool DefaultDrawMode::TryAddPointToDrawLine(const engine::Vec3& newPoint) {
     const engine::Vec3 point{newPoint.x, newPoint.y, _positionLineZ};
     const engine::Vec3 anchor = GetTotalNewStartPoint(point);
-    if (WayBlocked(anchor, point, _ignoreDrawing)) {
+    if (WayBlocked(point, anchor, _ignoreDrawing)) {
         BarrierHasAppeared.Raise(anchor);
         return false;
     }

@@ -10,9 +10,11 @@ bool DrawLineMode::CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) 
     return runtime().physics().Raycast(ray, kPointerRayLength, kPointerLayers, hit);
 }
 
-bool DrawLineMode::WayBlocked(const engine::Vec3& from, const engine::Vec3& to, engine::LayerMask barriers) const {
+bool DrawLineMode::WayBlocked(const engine::Vec3& pointer, const engine::Vec3& trail, engine::LayerMask barriers) const {
     auto& physics = runtime().physics();
-    return physics.Linecast(from, to, barriers) || physics.Linecast(to, from, barriers);
+    constexpr float kTouching = 1e-3f;
+    return physics.Linecast(trail, pointer, barriers) || physics.Linecast(pointer, trail, barriers) ||
+           !physics.OverlapSphere(pointer, kTouching, barriers).empty();
 }
 
 }  // namespace game

@@ -19,10 +19,12 @@ public:
 protected:
     // The pointer's first hit along the ray, over every layer but the ignore-ray one.
     bool CastPointer(const engine::Ray& ray, engine::RaycastHit& hit) const;
-    // Whether a barrier in `barriers` lies on the straight way between two points. The line test
-    // runs both ways: a test that starts inside a collider does not report it, and a pointer
-    // resting inside a wall must not count as a clear way back.
-    bool WayBlocked(const engine::Vec3& from, const engine::Vec3& to, engine::LayerMask barriers) const;
+    // Whether a barrier in `barriers` lies on the straight way between the pointer's point and
+    // the trail, or under the pointer's point itself. A line test that starts inside a collider,
+    // or on its face, does not report it: the test runs both ways, and a point within (or on) a
+    // barrier is blocked as such, or a trail that reached a barrier's face exactly could step on
+    // through it (the field's edges lie on whole coordinates).
+    bool WayBlocked(const engine::Vec3& pointer, const engine::Vec3& trail, engine::LayerMask barriers) const;
 
     float _positionLineZ = -0.05f;
 };

@@ -140,6 +140,13 @@ TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
     EXPECT_NE(std::count(one.begin(), one.end(), true), 0);
     EXPECT_NE(std::count(one.begin(), one.end(), false), 0);
     EXPECT_GT(together.simulatedSeconds(), 12 * 2.0);
+    // The first win in the order given, however the threads took turns; a loss stops AllWin.
+    const auto first = std::find(one.begin(), one.end(), true) - one.begin();
+    for (const unsigned threads : {1u, 3u, 8u}) {
+        app::CandidateRunner runner(threads);
+        EXPECT_EQ(runner.FirstWin(level, attempts), first) << threads;
+    }
+    EXPECT_FALSE(together.AllWin(level, attempts));
 }
 
 TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
@@ -148,7 +155,7 @@ TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
     game::LevelData plain = Load("corridor.json");
     game::LevelData waiting = plain;
     waiting.solution[0].line = scribbled;
-    EXPECT_NEAR(app::CheckCommand::ReleaseTime(waiting) - app::CheckCommand::ReleaseTime(plain), 1.0, 0.1);
+    EXPECT_NEAR(app::CheckCommand::ReleaseTime(waiting.solution) - app::CheckCommand::ReleaseTime(plain.solution), 1.0, 0.1);
 
     // Drawn by the real pointer, the scribble leaves no point of the walk off the straight line.
     testing_support::PlayFixture play({{"units", {testing_support::UnitAt(0, -6)}},

@@ -2,11 +2,13 @@
 """Checks the house rules of the shipped levels that `loolines check` does not: every character
 has one solution line that starts on it and ends on the centre of a toilet that accepts it; the
 guides follow the solution lines in the colours red, blue, yellow, green in turn; only the first
-level shows its guides from the start; everything but the cars' far ends lies within the view
-(x in [-4.2, 4.2], y in [-7.6, 7.6]), walls, fences and rocks within the 9 x 16 field (up to
-its edge, so that they can close the way along it), and no character starts inside a toilet's box.
+level shows its guides from the start; everything but the cars' far ends lies within the level's
+field, the 9 x 16 design area about the view's centre scaled with the view's height (for the
+default view x in [-4.2, 4.2], y in [-7.6, 7.6], keeping room from the edges; walls, fences and
+rocks may run up to the field's edge, to close the way along it) and no character starts inside
+a toilet's box.
 
-It also checks that lines and guides stay inside the 9 x 16 design area and that a level with two
+It also checks that lines and guides stay inside the field and that a level with two
 gate groups uses both looks (one blue, one of another colour), and, with the game's binary, that
 no two levels are won by the same lines, none past the first lessons is won by straight lines and
 timing puzzles are fair (at least a quarter of the release moments over a cycle win, from
@@ -31,8 +33,8 @@ import levelkit
 import straight_check
 
 COLORS = ["red", "blue", "yellow", "green"]
-X_LIMIT, Y_LIMIT = 4.2, 7.6
-CAR_OFF_SCREEN = 5.3  # a car's centre this far out is wholly off a 9-wide screen
+ROOM = (0.3, 0.4)  # kept from the field's sides and from its top and bottom
+CAR_OFF_SCREEN = 5.3  # a car's centre this far from the middle is wholly off a 9-wide screen
 
 
 def box_corners(centre, size, angle):
@@ -43,16 +45,24 @@ def box_corners(centre, size, angle):
             yield (centre[0] + x * math.cos(a) - y * math.sin(a), centre[1] + x * math.sin(a) + y * math.cos(a))
 
 
-def outside(point, margin=0.0):
-    return abs(point[0]) > X_LIMIT - margin + 1e-9 or abs(point[1]) > Y_LIMIT - margin + 1e-9
-
-
-def beyond_field(point):
-    """Walls, fences and rocks may run up to the field's edge, to close the way along it."""
-    return abs(point[0]) > DESIGN_HALF[0] + 1e-9 or abs(point[1]) > DESIGN_HALF[1] + 1e-9
+def field(level):
+    """The field's centre and half sizes: 9 x 16 about the view's centre, scaled with its height."""
+    view = level.get("view", {})
+    centre, height = view.get("center", [0, 0]), view.get("height", 16)
+    return centre, (height * 9 / 32, height / 2)
 
 
 def faults(level, first):
+    centre, half = field(level)
+    scale = half[1] / 8
+
+    def outside(point, margin=0.0):
+        return (abs(point[0] - centre[0]) > half[0] - ROOM[0] - margin + 1e-9
+                or abs(point[1] - centre[1]) > half[1] - ROOM[1] - margin + 1e-9)
+
+    def beyond_field(point):  # walls, fences and rocks may run up to the edge, to close the way along it
+        return abs(point[0] - centre[0]) > half[0] + 1e-9 or abs(point[1] - centre[1]) > half[1] + 1e-9
+
     found = []
     units, toilets = level["units"], level.get("toilets", [])
     lines = {entry["unit"]: entry["line"] for entry in level.get("solution", [])}
@@ -107,27 +117,28 @@ def faults(level, first):
         if outside(bee["at"], levelkit.BEE_RADIUS) or outside(bee["to"], levelkit.BEE_RADIUS):
             found.append(f"bee {j} flies out of view")
     for j, car in enumerate(level.get("cars", [])):
-        for end in ("at", "to"):
-            if abs(car[end][1]) > Y_LIMIT or (abs(car[end][0]) < CAR_OFF_SCREEN and outside(car[end])):
+        off = [abs(car[end][0] - centre[0]) >= CAR_OFF_SCREEN * scale for end in ("at", "to")]
+        for end, off_screen in zip(("at", "to"), off):
+            if abs(car[end][1] - centre[1]) > half[1] - ROOM[1] or (not off_screen and outside(car[end])):
                 found.append(f"car {j} {end} is neither in view nor off screen at a side")
-        if abs(car["at"][0]) < CAR_OFF_SCREEN or abs(car["to"][0]) < CAR_OFF_SCREEN:
+        if not all(off):
             found.append(f"car {j} jumps back in view: start and end its drive off screen")
     return found
 
 
-DESIGN_HALF = (4.5, 8.0)  # the 9 x 16 design area about the view's centre
 FAIR_SHARE = 0.25
 LOOKS = ("blue", "other")
 
 
 def design_area_faults(level):
-    centre = level.get("view", {}).get("center", [0, 0])
+    """Lines and guides stay on the field: its edges would cut a line that crosses them."""
+    centre, half = field(level)
     routes = [("solution line", e["line"]) for e in level.get("solution", [])]
     routes += [("guide", g["route"]) for g in level.get("guides", [])]
     found = []
     for n, (what, points) in enumerate(routes):
-        if any(abs(p[0] - centre[0]) > DESIGN_HALF[0] or abs(p[1] - centre[1]) > DESIGN_HALF[1] for p in points):
-            found.append(f"{what} {n % max(1, len(level.get('solution', [])))} leaves the 9 x 16 design area")
+        if any(abs(p[0] - centre[0]) > half[0] or abs(p[1] - centre[1]) > half[1] for p in points):
+            found.append(f"{what} {n % max(1, len(level.get('solution', [])))} leaves the field")
     return found
 
 

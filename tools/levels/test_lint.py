@@ -34,10 +34,24 @@ class Rules(unittest.TestCase):
             with self.subTest(colors=colors):
                 self.assertEqual(len(lint.gate_look_faults(level(gates=[gate(c) for c in colors]))), faults)
 
-    def test_lines_stay_in_the_design_area(self):
+    def test_lines_stay_in_the_field(self):
         self.assertEqual(lint.design_area_faults(level()), [])
         wide = level(solution=[{"unit": 0, "line": [[0, -6], [4.6, 0], [0, 6]]}])
         self.assertEqual(len(lint.design_area_faults(wide)), 1)
+        # A view twice as high has a field twice as wide, about its own centre.
+        self.assertEqual(lint.design_area_faults(dict(wide, view={"center": [0, 0], "height": 32})), [])
+        moved = dict(wide, view={"center": [5, 0], "height": 16})
+        self.assertEqual(len(lint.design_area_faults(moved)), 1)
+
+    def test_contents_keep_inside_the_field(self):
+        # Walls, fences and rocks may run up to the field's edge (to close the way along it), not past it.
+        cases = [({}, [4.0, 0], 0), ({}, [4.3, 0], 0), ({}, [4.6, 0], 1), ({"height": 32}, [8.8, 0], 0), ({"height": 32}, [9.0, 0], 1),
+                 ({"center": [10, 0]}, [13.9, 0], 0), ({"center": [10, 0]}, [4.0, 0], 1)]
+        for view, at, found in cases:
+            with self.subTest(view=view, at=at):
+                rocky = level(view=view, rocks=[{"at": at, "size": [0.4, 0.4]}],
+                              units=[{"at": [view.get("center", [0, 0])[0], -6], "gender": "Male"}])
+                self.assertEqual(len([f for f in lint.faults(rocky, False) if f.startswith("rock")]), found)
 
     def test_timing_needs_a_quarter_of_the_moments(self):
         self.assertEqual(lint.timing_faults(None), [])

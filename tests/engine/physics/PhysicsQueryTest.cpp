@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -185,6 +186,7 @@ TEST_F(PhysicsQueries, OverlapSphereTestsShapesNotBounds) {
     Box("diamond", {10, 0, 0}).transform().SetLocalEulerAngles({0, 0, 45});
     Box("room", {20, 0, 0}, {10, 10, 10});
     Sphere("ball", {30, 0, 0}, 0.2f);
+    Object("oval", {40, 0, 0}).AddComponent<engine::CylinderCollider>(Vec3{2, 1, 1});
 
     struct OverlapCase {
         const char* name;
@@ -202,6 +204,8 @@ TEST_F(PhysicsQueries, OverlapSphereTestsShapesNotBounds) {
         {"WhollyAroundASphere", {30, 0, 0}, 3.0f, {"ball"}},
         {"SpheresApart", {30.5f, 0, 0}, 0.25f, {}},
         {"SpheresMeeting", {30.5f, 0, 0}, 0.35f, {"ball"}},
+        {"InAnOvalsBoundsButBesideIt", {40.9f, 0.45f, 0}, 0.05f, {}},
+        {"AtAnOvalsSide", {41.02f, 0, 0}, 0.05f, {"oval"}},
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);

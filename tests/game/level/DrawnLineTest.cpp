@@ -54,6 +54,16 @@ TEST(DrawnLine, StopsBeforeAWallShowsTheSegmentAndResumesFromTheOldEnd) {
     EXPECT_EQ(line->TrailPoints()[pointsWhileCut - 1], end);
 }
 
+TEST(DrawnLine, ATrailThatReachesAWallsFaceExactlyStopsThere) {
+    // The wall's faces are at x = -0.5 and 0.5; the pointer lands on both and in between.
+    PlayFixture play({{"units", {UnitAt(-4, 0)}}, {"toilets", {ToiletAt(4, 0)}}, {"walls", {{{"at", {0, 0}}, {"size", {1, 6}}}}}});
+    play.Press({-4, 0});
+    for (float x = -3.75f; x <= 1.5f; x += 0.25f) play.MoveTo({x, 0});
+    game::Line& line = testing_support::Found(play.unit(0).LinePath());
+    EXPECT_TRUE(line.IsBeyondBarrierDrawMode());
+    for (const auto& p : line.TrailPoints()) EXPECT_LT(p.x, -0.5f);
+}
+
 TEST(DrawnLine, ReleaseWhileCutOffDestroysTheLineEvenOverAnAcceptingToilet) {
     PlayFixture play(WallLevel());
     play.Press({-4, 0});
