@@ -139,18 +139,21 @@ def booth(x, y, opening="up", inner=0.7, back=0.5, depth=1.35, thickness=0.25):
 HAZARD_KEYS = ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates")
 
 
-def level(name, lesson, units=(), toilets=(), solution=None, layout=None, tip=None, **hazards):
+def level(name, lesson, units=(), toilets=(), solution=None, layout=None, tip=None, goes_round=False, **hazards):
     """A whole level file's value. `layout` (from rooms.room) brings characters, toilets and
     booth walls; `solution`, a sketch of routes, is optional: without one the solver finds the
-    lines. `tip` is the one line of text a level that brings in a new rule shows."""
+    lines. `tip` is the one line of text a level that brings in a new rule shows; `goes_round`
+    marks one of the few levels that a route round the side of the field may win."""
     unknown = set(hazards) - set(HAZARD_KEYS)
     if unknown:
         raise ValueError(f"{name}: unknown hazard keys {sorted(unknown)}")
     layout = layout or {}
     units = list(layout.get("units", [])) + list(units)
     toilets = list(layout.get("toilets", [])) + list(toilets)
-    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False,
-            "units": units, "toilets": toilets}
+    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False}
+    if goes_round:
+        data["goesRound"] = True
+    data.update(units=units, toilets=toilets)
     for key in HAZARD_KEYS:
         found = list(layout.get(key, [])) + list(hazards.get(key, []))
         if found:

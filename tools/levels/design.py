@@ -81,14 +81,20 @@ class Bench:
         return offending, verdict
 
     def won_round_the_side(self, path, level):
-        """The sides (one per character, in solution order) of a route round the inside of the
-        field that wins, or None."""
+        """How a route round the side wins the level, or None: `loolines sides` (what CTest runs),
+        then, for characters and toilets in booths, out of the booth's opening first."""
+        done = subprocess.run([self.loolines, "sides", str(path)], capture_output=True, text=True)
+        failed = next((l for l in done.stdout.splitlines() if l.startswith("FAIL")), None)
+        if failed:
+            return failed.split(": ", 1)[-1][:120]
+        if not any(rooms.in_booth(level, p) for p in [u["at"] for u in level["units"]] + [t["at"] for t in level["toilets"]]):
+            return None
         for sides in itertools.product((-1, 1), repeat=len(level["solution"])):
             lines = [side_route(level, entry, side) for entry, side in zip(level["solution"], sides)]
             for delay in release_delays(level):
                 actions, _ = levelkit.drag_actions(lines, start=levelkit.FIRST_DRAG + delay)
                 if levelkit.run_sim(self.loolines, path, actions)[0] == "complete":
-                    return sides
+                    return f"out of the booths, round the sides {sides}"
         return None
 
 

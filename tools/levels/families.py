@@ -92,6 +92,12 @@ def door_row(rng, zone):
     return {"walls": call("wall_row", y, doors(rng))}, (y - 0.2, y + 0.2)
 
 
+def wings(rng, zone):
+    """Walls from both sides of the field towards the middle: the way along the sides is shut."""
+    y = height(rng, zone)
+    return {"walls": call("wall_row", y, [(r1(rng.uniform(-0.8, 0.8)), r1(rng.uniform(3.0, 5.0)))])}, (y - 0.2, y + 0.2)
+
+
 def fence_row(rng, zone):
     y = height(rng, zone)
     return {"blockers": call("fence_row", y, doors(rng))}, (y - 0.2, y + 0.2)
@@ -179,7 +185,7 @@ def lured(rng, zone):
     return {"walls": call("wall_row", y, openings), "enemies": listed([monster])}, (y - 1.0, y + 3.0)
 
 
-KITS = {"islands": islands, "doors": door_row, "fences": fence_row, "rocks": rock_row, "road": road,
+KITS = {"islands": islands, "wings": wings, "doors": door_row, "fences": fence_row, "rocks": rock_row, "road": road,
         "bees": bees, "monsters": monsters, "lures": lures, "guarded": guarded, "lured": lured}
 GATE_COLORS = ["blue", "red", "yellow", "green"]
 

@@ -41,7 +41,7 @@ TABLE_START, TABLE_END = "<!-- levels: start -->", "<!-- levels: end -->"
 
 def layout(data):
     """What the solution depends on: everything but the name, the tip, the guides and the solution."""
-    return {k: v for k, v in data.items() if k not in ("name", "tip", "guides", "solution")}
+    return {k: v for k, v in data.items() if k not in ("name", "tip", "goesRound", "guides", "solution")}
 
 
 def numbers(text):
