@@ -2,8 +2,9 @@
 """Writes the shipped levels from the catalogue (catalog.py): assets/levels/NNN.json in
 catalogue order, assets/levels/index.json, and the tables of docs/levels.md.
 
-A level file whose contents other than its name, guides and solution already match the
-catalogue keeps its stored solution (tune.py or the solver may have refined it there). Otherwise
+A level whose contents other than its name, tip, guides and solution match a level file already
+written (under any number, so levels can be moved about) keeps that file's stored solution
+(tune.py or the solver may have refined it there). Otherwise
 the level takes the catalogue's sketch of a solution, or, without one, the solver's: `loolines
 solve` is run on it, its lines become the solution and the guides, and tune.py refines them.
 --fresh N,M,... takes the sketch (or the solver) again for those level numbers.
@@ -42,6 +43,16 @@ TABLE_START, TABLE_END = "<!-- levels: start -->", "<!-- levels: end -->"
 def layout(data):
     """What the solution depends on: everything but the name, the tip, the guides and the solution."""
     return {k: v for k, v in data.items() if k not in ("name", "tip", "goesRound", "guides", "solution")}
+
+
+def stored_solutions():
+    """{the layout of every level file written so far: (its solution, its guides)}."""
+    found = {}
+    for path in LEVEL_DIR.glob("[0-9][0-9][0-9].json"):
+        stored = json.loads(path.read_text())
+        if stored.get("solution"):
+            found[json.dumps(layout(stored), sort_keys=True)] = (stored["solution"], stored["guides"])
+    return found
 
 
 def numbers(text):
@@ -149,6 +160,7 @@ def main():
     fresh, only = numbers(args.fresh), numbers(args.only)
     entries = catalog.LEVELS
     names, unsolved, to_solve = [], [], []
+    stored = stored_solutions()
     bench = design.Bench(args.loolines)
     tips = tips_accepted(bench)
     bench.close()
@@ -162,10 +174,9 @@ def main():
         if tips:
             data = with_tip(data, entry.get("tip"))
         path = LEVEL_DIR / name
-        if path.exists() and n not in fresh:
-            stored = json.loads(path.read_text())
-            if layout(stored) == layout(data) and stored.get("solution"):
-                data["solution"], data["guides"] = stored["solution"], stored["guides"]
+        key = json.dumps(layout(data), sort_keys=True)
+        if key in stored and n not in fresh:
+            data["guides"], data["solution"] = stored[key][1], stored[key][0]
         path.write_text(file_text(data))
         if "solution" not in data:
             to_solve.append((n, path, data))
