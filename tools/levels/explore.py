@@ -46,6 +46,27 @@ def evaluate(bench, data, seconds, solution=None):
                   "characters": len(data["units"])}, data
 
 
+NUMBERS = ["no", "one", "two", "three", "four", "five", "six"]
+
+
+def plural(count, word):
+    return f"{NUMBERS[count] if count < len(NUMBERS) else count} {word}{'' if count == 1 else 's'}"
+
+
+def lesson_for(data):
+    """A first draft of the level's line in docs/levels.md, from what stands in it."""
+    people = plural(len(data["units"]), "character")
+    things = []
+    for key, word in (("cars", "car"), ("bees", "bee"), ("enemies", "monster"), ("gates", "gate"), ("rocks", "rock")):
+        if data.get(key):
+            things.append(plural(len(data[key]), word))
+    if data.get("blockers"):
+        things.append("fences")
+    ways = ("their ways must cross" if rooms.must_cross(data) else "their ways need not cross") if len(data["units"]) > 1 else ""
+    told = ", ".join([people] + things)
+    return f"{told[0].upper()}{told[1:]}" + (f"; {ways}." if ways else ".")
+
+
 def measure_entries(args):
     chapter = importlib.import_module(args.entries)
     with design.Bench(args.loolines) as bench:
@@ -87,7 +108,7 @@ def main():
                 continue
             kept.append(bench.write(dict(solved, name=f"try {attempt}"), f"kept-{attempt:04d}.json"))
             print(f"# {args.family} try {attempt}: " + ", ".join(f"{k} {v}" for k, v in figures.items()))
-            print(code, flush=True)
+            print(code.replace("'LESSON'", repr(lesson_for(data))), flush=True)
             if len(kept) == args.count:
                 break
         if args.sheet and kept:

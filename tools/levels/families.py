@@ -99,8 +99,9 @@ def wings(rng, zone):
 
 
 def fence_row(rng, zone):
+    """Fences across the field with gaps, some narrower than a walker: brushing a fence is safe."""
     y = height(rng, zone)
-    return {"blockers": call("fence_row", y, doors(rng))}, (y - 0.2, y + 0.2)
+    return {"blockers": call("fence_row", y, doors(rng, widths=(0.5, 1.4)))}, (y - 0.2, y + 0.2)
 
 
 def rock_row(rng, zone):

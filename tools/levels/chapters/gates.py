@@ -1,6 +1,6 @@
 """Gates and their levers."""
 
-from catalog_parts import F, M, T, level, wall_row
+from catalog_parts import F, M, T, bee, car, enemy, fence, fence_row, level, rock, wall, wall_row
 from rooms import gated, loo, room, sit
 
 TITLE = "Gates"

@@ -1,7 +1,7 @@
 """Lures: a monster chases the first one it sees."""
 
-from catalog_parts import F, M, T, enemy, level, wall_row
-from rooms import loo, room, sit
+from catalog_parts import F, M, T, bee, car, enemy, fence, fence_row, level, rock, wall, wall_row
+from rooms import gated, loo, room, sit
 
 TITLE = "Lures"
 LEVELS = [
