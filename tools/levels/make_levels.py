@@ -34,7 +34,8 @@ from catalog_parts import guides_for
 from levelfile import file_text, rounded
 
 LEVEL_DIR = levelkit.REPO / "assets" / "levels"
-TUNE_ROUNDS = 300
+TUNE_ROUNDS = 300        # rounds of tune.py for a level without cars and bees
+TIMED_TUNE_ROUNDS = 100  # each round of a timed level weighs a dozen release moments
 SOLVER_THREADS = 2
 DOCS = levelkit.REPO / "docs" / "levels.md"
 TABLE_START, TABLE_END = "<!-- levels: start -->", "<!-- levels: end -->"
@@ -102,7 +103,8 @@ def solved(loolines, path, data, seconds, threads):
         return None, f"{path.name}: the solver found nothing in {seconds:g} s ({report})"
     solution = json.loads(done.stdout.split(":", 1)[1])
     path.write_text(file_text(dict(data, guides=guides_for(solution), solution=solution)))
-    tuned = tune.tune(path, loolines, TUNE_ROUNDS, 1, False)
+    rounds = TIMED_TUNE_ROUNDS if timing_check.cycle_seconds(data) else TUNE_ROUNDS
+    tuned = tune.tune(path, loolines, rounds, 1, False)
     return json.loads(path.read_text()), f"{path.name}: solved, {report}; {tuned}"
 
 

@@ -78,6 +78,11 @@ LEVELS = [
           'Three characters, two bees; their ways must cross.',
           layout=room(sit('F', 'l', -5.3), sit('F', 'b', -1.05), sit('M', 'b', 1.05), loo('F', 't', 3.15, 'T'), loo('F', 't', -1.05, 'T'), loo('M', 't', 1.05, 'T')),
           bees=[bee((-3.9, -0.8), (3.9, -0.8), 1.2), bee((3.9, 0.5), (-3.9, 0.5), 2.1)]),  # bees3#3
+    level('Bee in the doorway',
+          'Three characters, one bee; their ways must cross.',
+          layout=room(sit('F', 'b', -3.15), sit('F', 'b', -1.05), sit('M', 'b', 3.15), loo('M', 't', -1.05, 'T'), loo('F', 't', 1.05, 'C'), loo('F', 'r', 4.8, 'T')),
+          walls=wall_row(-2.4, [(-0.7, 1.8)]),
+          bees=[bee((3.9, 2.5), (-3.9, 2.5), 2.1)]),  # doors+bees3#3
     level('Nectar run',
           'Three characters, one bee; their ways must cross.',
           layout=room(sit('F', 'b', 3.15), sit('M', 'l', -5.3), sit('M', 'b', 1.05), loo('M', 't', 3.15, 'T'), loo('M', 't', -3.15, 'T'), loo('F', 't', -1.05, 'T')),

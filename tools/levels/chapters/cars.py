@@ -103,6 +103,11 @@ LEVELS = [
           'Three characters, two cars; their ways must cross.',
           layout=room(sit('F', 'b', -3.15), sit('M', 'b', 1.05), sit('F', 'r', -5.3), loo('F', 't', -3.15, 'T'), loo('M', 'r', 4.8, 'T'), loo('U', 'l', 2.6, 'C')),
           cars=[car((6.0, -1.3), (-6.0, -1.3), 4), car((6.0, -0.10000000000000009), (-6.0, -0.10000000000000009), 4)]),  # road3#8
+    level('Fenced road',
+          'Three characters, two cars, fences; their ways must cross.',
+          layout=room(sit('M', 'b', 1.05), sit('F', 'b', -1.05), sit('M', 'b', -3.15), loo('M', 't', -1.05, 'T'), loo('F', 't', 3.15, 'T'), loo('M', 't', -3.15, 'T')),
+          cars=[car((6.0, -2.8), (-6.0, -2.8), 3), car((6.0, -1.5999999999999999), (-6.0, -1.5999999999999999), 3)],
+          blockers=fence_row(2.5, [(-3.3, 1.2)])),  # road+fences3#0
     level('Tailback',
           'Three characters, one car; their ways must cross.',
           layout=room(sit('F', 'l', -3.3), sit('M', 'b', 3.15), sit('M', 'b', -3.15), loo('F', 'r', 2.6, 'T'), loo('M', 't', 3.15, 'T'), loo('M', 't', -3.15, 'T')),
