@@ -38,7 +38,6 @@ TUNE_ROUNDS = 300        # rounds of tune.py for a level without cars and bees
 TIMED_TUNE_ROUNDS = 100  # each round of a timed level weighs a dozen release moments
 SOLVER_THREADS = 2
 DOCS = levelkit.REPO / "docs" / "levels.md"
-TABLE_START, TABLE_END = "<!-- levels: start -->", "<!-- levels: end -->"
 
 
 def layout(data):
@@ -77,10 +76,31 @@ def docs_tables(chapters):
     return rows
 
 
-def write_docs(chapters):
+def chapter_rows(chapters):
+    rows, n = ["| Levels | Chapter | New rules (the tips of the levels that bring them in) |", "|---|---|---|"], 0
+    for chapter in chapters:
+        first, n = n + 1, n + len(chapter["levels"])
+        tips = "; ".join(entry["tip"] for entry in chapter["levels"] if entry.get("tip")) or "combinations of the rules so far"
+        rows.append(f"| {first}-{n} | {chapter['title']} | {tips} |")
+    return rows
+
+
+def figure_rows(levels):
+    return [f"- {key[0].upper()}{key[1:]}: {value}" for key, value in figures(levels).items()]
+
+
+def replace_between(lines, name, rows):
+    """The docs' lines with those between `<!-- NAME: start -->` and `<!-- NAME: end -->` replaced."""
+    start, end = lines.index(f"<!-- {name}: start -->"), lines.index(f"<!-- {name}: end -->")
+    return lines[:start + 1] + rows + lines[end:]
+
+
+def write_docs(chapters, levels):
     lines = DOCS.read_text().splitlines()
-    start, end = lines.index(TABLE_START), lines.index(TABLE_END)
-    DOCS.write_text("\n".join(lines[:start + 1] + docs_tables(chapters) + [""] + lines[end:]) + "\n")
+    lines = replace_between(lines, "levels", docs_tables(chapters) + [""])
+    lines = replace_between(lines, "chapters", chapter_rows(chapters))
+    lines = replace_between(lines, "figures", figure_rows(levels))
+    DOCS.write_text("\n".join(lines) + "\n")
 
 
 def shared_layouts(levels):
@@ -195,8 +215,8 @@ def main():
     (LEVEL_DIR / "index.json").write_text(json.dumps({"levels": names}, indent=2) + "\n")
     written = [LEVEL_DIR / f"{n:03d}.json" for n in range(1, len(entries) + 1) if not only or n in only]
     mark_timed(bench.loolines, written)
-    write_docs(catalog.CHAPTERS)
     levels = [json.loads((LEVEL_DIR / name).read_text()) for name in names]
+    write_docs(catalog.CHAPTERS, levels)
     for clash in shared_layouts(levels):
         print(clash)
     print(", ".join(f"{key} {value}" for key, value in figures(levels).items()))
