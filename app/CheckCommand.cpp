@@ -8,6 +8,7 @@
 
 #include "app/sim/Simulation.h"
 #include "app/solve/CandidateRunner.h"
+#include "app/solve/Difficulty.h"
 #include "app/solve/FairnessReport.h"
 #include "app/sim/TraceWriter.h"
 #include "engine/storage/Stores.h"
@@ -150,9 +151,15 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
         verdict = "FAIL " + name + ": " + Explain(result, trace) + warnings;
         return false;
     }
+    const std::string title = name + (level->name.empty() ? "" : " (" + Printable(level->name) + ")");
+    if (Difficulty::Of(*level) == Difficulty::Standing::Stale) {
+        verdict = "FAIL " + title + ": the difficulty figure was measured for another layout (or solver): measure it again with"
+                  " loolines solve --write-difficulty" + warnings;
+        return false;
+    }
     CandidateRunner runner;
-    verdict = "ok   " + name + (level->name.empty() ? "" : " (" + Printable(level->name) + ")") + " " +
-              FairnessReport::Text(FairnessReport::Measure(*level, runner)) + warnings;
+    const std::string difficulty = level->difficulty ? Difficulty::Text(*level->difficulty) : "difficulty unmeasured";
+    verdict = "ok   " + title + " " + FairnessReport::Text(FairnessReport::Measure(*level, runner)) + ", " + difficulty + warnings;
     return true;
 }
 

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # -O1 keeps the instrumented tests quick without losing line numbers in the reports.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
-  -DLOOLINES_SANITIZE=ON -DLOOLINES_WERROR=ON -DLOOLINES_BENCH=ON
+  -DLOOLINES_SANITIZE=ON -DLOOLINES_WERROR=ON -DLOOLINES_BENCH=ON -DLOOLINES_UNITY=ON
 cmake --build build-asan
 
 # The window tests draw with SDL's software renderer here: the default path loads Mesa's EGL and

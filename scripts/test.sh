@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/sanitize.sh
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOLINES_WERROR=ON
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOLINES_WERROR=ON -DLOOLINES_UNITY=ON
 cmake --build build-release
 # CTest gives each test the offscreen video and dummy audio drivers.
 ctest --test-dir build-release --output-on-failure -j"$(nproc)"

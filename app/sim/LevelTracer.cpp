@@ -56,9 +56,14 @@ void LevelTracer::WatchUnit(game::Unit& unit, int index) {
 void LevelTracer::WatchLevel() {
     auto* level = gameObject().GetComponent<game::Level>();
     if (level == nullptr) return;
-    auto decide = [this](Outcome outcome, const char* name) {
-        return [this, outcome, name] {
-            trace_.Event(name);
+    auto decide = [this, level](Outcome outcome, const char* name) {
+        return [this, outcome, name, at = engine::Ref<game::Level>(level)] {
+            const auto cause = at && outcome == Outcome::Fail ? at->LossCause() : std::nullopt;
+            if (cause) {
+                trace_.Event(name, {{"cause", game::NameOf(*cause)}});
+            } else {
+                trace_.Event(name);
+            }
             if (outcome_ != Outcome::Undecided) return;
             outcome_ = outcome;
             outcomeTime_ = trace_.time();

@@ -55,4 +55,48 @@ float Polyline::Gap(const Points& a, const Points& b) {
     return gap;
 }
 
+namespace {
+
+float Turn(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool Within(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+// Segments ab and cd meet (touching and overlapping included).
+bool Meet(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d) {
+    const float d1 = Turn(c, d, a);
+    const float d2 = Turn(c, d, b);
+    const float d3 = Turn(a, b, c);
+    const float d4 = Turn(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    return (d1 == 0 && Within(c, d, a)) || (d2 == 0 && Within(c, d, b)) || (d3 == 0 && Within(a, b, c)) || (d4 == 0 && Within(a, b, d));
+}
+
+// The line with its last point drawn back a little, so two lines into one toilet do not meet there.
+Polyline::Points ShortenedEnd(const Polyline::Points& points) {
+    constexpr float kBack = 1e-3f;
+    Polyline::Points shortened = points;
+    if (shortened.size() < 2) return shortened;
+    engine::Vec2& end = shortened.back();
+    const engine::Vec2 before = shortened[shortened.size() - 2];
+    const float length = Polyline::Distance(before, end);
+    if (length > kBack) end = {end.x + (before.x - end.x) * kBack / length, end.y + (before.y - end.y) * kBack / length};
+    return shortened;
+}
+
+}  // namespace
+
+bool Polyline::Cross(const Points& a, const Points& b) {
+    const bool sameEnd = !a.empty() && !b.empty() && a.back().x == b.back().x && a.back().y == b.back().y;
+    const Points p = sameEnd ? ShortenedEnd(a) : a;
+    const Points q = sameEnd ? ShortenedEnd(b) : b;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        for (std::size_t j = 1; j < q.size(); ++j) {
+            if (Meet(p[i - 1], p[i], q[j - 1], q[j])) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace app

@@ -22,6 +22,9 @@ public:
     static Points Resampled(const Points& points, int count);
     // The largest distance between matching points of two lines resampled alike.
     static float Gap(const Points& a, const Points& b);
+    // Whether two drawn lines cross or touch anywhere; lines that end on the same point (one
+    // toilet for both) do not count as crossing there.
+    static bool Cross(const Points& a, const Points& b);
 };
 
 }  // namespace app

@@ -1,10 +1,11 @@
 #include "app/solve/RouteCombinations.h"
 
+#include "app/solve/Polyline.h"
 #include "app/solve/WalkModel.h"
 
 namespace app {
 
-RouteCombinations::RouteCombinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, bool distinctToilets)
+RouteCombinations::RouteCombinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, const Rules& rules)
     : routes_(routes), fits_(routes.size(), std::vector<std::vector<char>>(routes.size())) {
     for (std::size_t a = 0; a < routes.size(); ++a) {
         for (std::size_t b = a + 1; b < routes.size(); ++b) {
@@ -12,8 +13,10 @@ RouteCombinations::RouteCombinations(const std::vector<std::vector<RoutePlanner:
             table.resize(routes[a].size() * routes[b].size());
             for (std::size_t i = 0; i < routes[a].size(); ++i) {
                 for (std::size_t j = 0; j < routes[b].size(); ++j) {
-                    const bool shared = distinctToilets && routes[a][i].toilet == routes[b][j].toilet;
-                    table[i * routes[b].size() + j] = !shared && WalkModel::Apart(routes[a][i], routes[b][j]) ? 1 : 0;
+                    const bool shared = rules.distinctToilets && routes[a][i].toilet == routes[b][j].toilet;
+                    const bool crossing = rules.noCrossing && Polyline::Cross(routes[a][i].points, routes[b][j].points);
+                    const bool clash = !rules.keepClashes && !WalkModel::Apart(routes[a][i], routes[b][j]);
+                    table[i * routes[b].size() + j] = !shared && !crossing && !clash ? 1 : 0;
                 }
             }
         }

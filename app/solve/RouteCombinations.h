@@ -8,13 +8,20 @@
 namespace app {
 
 // One route per character, visited by increasing sum of their ranks. Pairs of routes whose
-// walkers would meet (and, when there are toilets enough, pairs sharing a toilet) are found once
-// up front, so a clash cuts off every combination that holds it.
+// walkers would meet (and, when there are toilets enough, pairs sharing a toilet; when lines may
+// not cross, pairs that cross) are found once up front, so a clash cuts off every combination
+// that holds it.
 class RouteCombinations {
 public:
     using Choice = std::vector<const RoutePlanner::Route*>;
 
-    RouteCombinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, bool distinctToilets);
+    struct Rules {
+        bool distinctToilets = false;  // no two characters to one toilet
+        bool noCrossing = false;       // no two lines that cross
+        bool keepClashes = false;      // keep pairs whose walkers would meet (every combination is offered)
+    };
+
+    RouteCombinations(const std::vector<std::vector<RoutePlanner::Route>>& routes, const Rules& rules);
 
     // Calls `visit` with every clash-free choice, cheapest first, until it returns false or
     // `goOn` (asked now and then, as long stretches may hold no clash-free choice) does; false

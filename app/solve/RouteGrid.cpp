@@ -198,14 +198,14 @@ Polyline::Points RouteGrid::Route(const Field& fromField, engine::Vec2 from, con
 bool RouteGrid::Clear(engine::Vec2 a, engine::Vec2 b, float allowed, engine::Vec2 from, engine::Vec2 to) const {
     const float length = Polyline::Distance(a, b);
     const int samples = std::max(1, static_cast<int>(std::ceil(length / (kCell / 2))));
+    const auto near = [](engine::Vec2 p, engine::Vec2 q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) < kEscape * kEscape; };
     for (int i = 0; i <= samples; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(samples);
         const engine::Vec2 p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
         const int cell = Index(p);
         if (cell < 0) return false;
         const float price = cost_[static_cast<std::size_t>(cell)];
-        const bool nearEnd = Polyline::Distance(p, from) < kEscape || Polyline::Distance(p, to) < kEscape;
-        if (price == kBlocked ? !nearEnd : price > allowed) return false;
+        if (price == kBlocked ? !(near(p, from) || near(p, to)) : price > allowed) return false;
     }
     return true;
 }

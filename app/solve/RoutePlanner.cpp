@@ -18,6 +18,7 @@ constexpr float kSameRoute = 0.35f;  // routes closer than this everywhere are o
 constexpr std::size_t kMostGates = 3;
 constexpr int kSamples = 12;
 constexpr float kOpenedByOthers = 8.0f;
+constexpr float kNeverOpened = 1000.0f;
 constexpr float kDetourCost = 0.5f;  // a detour ranks after the direct route of the same cost
 
 struct ProfileChoice {
@@ -88,7 +89,7 @@ void RoutePlanner::AddLeverTours(const game::LevelData& level, std::vector<std::
                 std::vector<engine::Vec2> stops{level.units[u].at};
                 for (const std::size_t g : tour) stops.push_back(level.gates[g].lever);
                 stops.push_back(level.toilets[t].at);
-                Route route{static_cast<int>(t), {stops.front()}, 0.0f, 0, {}};
+                Route route{static_cast<int>(t), {stops.front()}, 0.0f, 0, {}, {}, true};
                 for (std::size_t leg = 0; leg + 1 < stops.size() && std::isfinite(route.score); ++leg) {
                     AddLeg(grid(route.openGates), stops[leg], stops[leg + 1], route);
                     if (leg < tour.size()) route.openGates |= 1u << tour[leg];
@@ -133,14 +134,17 @@ std::vector<RoutePlanner::Route> RoutePlanner::Interleaved(std::vector<Route> ro
 }
 
 void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes, Route route) {
+    route.walk = WalkModel::Walk(route.points);
     // A route through a gate whose lever it does not touch first needs another character to open
-    // it: ranked later, and useless when nobody else is there.
-    if (route.openGates != 0 && !WalkModel::GatesOpenInTime(level, {&route})) {
-        if (level.units.size() < 2) return;
-        route.score += kOpenedByOthers;
-    }
+    // it: ranked later (the search drops the line sets where nobody does; the difficulty figure
+    // plays them, as a player walking into a shut gate would).
+    route.opensItsGates = route.openGates == 0 || WalkModel::GatesOpenInTime(level, {&route});
+    // Alone, nobody else can open it: such routes come after every other.
+    if (!route.opensItsGates) route.score += level.units.size() < 2 ? kNeverOpened : kOpenedByOthers;
     for (auto& kept : routes) {
-        if (kept.toilet != route.toilet || Polyline::Gap(kept.samples, route.samples) > kSameRoute) continue;
+        // A route that opens its own way never stands for one that does not, however close.
+        if (kept.toilet != route.toilet || kept.opensItsGates != route.opensItsGates) continue;
+        if (Polyline::Gap(kept.samples, route.samples) > kSameRoute) continue;
         if (route.score < kept.score) kept = std::move(route);
         return;
     }
@@ -156,16 +160,19 @@ void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGri
         const RouteGrid::Field unitField = grid.FieldFrom(unit.at);
         for (std::size_t t = 0; t < level.toilets.size(); ++t) {
             if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
-            auto add = [&](const engine::Vec2* via, float extra) {
+            auto add = [&](const engine::Vec2* via, float cost, float extra) {
                 Polyline::Points points = grid.Route(unitField, unit.at, toiletFields[t], level.toilets[t].at, via);
                 if (points.size() < 2) return;
-                const float cost = via ? grid.CostThrough(unitField, toiletFields[t], *via) : grid.Cheapest(unitField, toiletFields[t]);
                 const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) + bias + extra;
                 Polyline::Points samples = Polyline::Resampled(points, kSamples);
-                Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, openGates, std::move(samples)});
+                Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, openGates, std::move(samples), {}, true});
             };
-            add(nullptr, 0.0f);
-            for (const auto& via : waypoints) add(&via, kDetourCost);
+            add(nullptr, grid.Cheapest(unitField, toiletFields[t]), 0.0f);
+            for (const auto& via : waypoints) {
+                // A detour through a place no way reaches is no route at all.
+                const float cost = grid.CostThrough(unitField, toiletFields[t], via);
+                if (std::isfinite(cost)) add(&via, cost, kDetourCost);
+            }
         }
     }
 }

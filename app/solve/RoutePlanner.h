@@ -22,6 +22,8 @@ public:
         float score = 0.0f;
         std::uint32_t openGates = 0;  // gates this route walks through, expecting their levers touched first
         Polyline::Points samples;     // evenly spread along the route, to tell near-copies apart
+        Polyline::Points walk;        // where its walker stands at each step of the walk model
+        bool opensItsGates = true;    // every gate it walks through has its lever touched on the way first
     };
 
     static std::vector<std::vector<Route>> Plan(const game::LevelData& level, std::size_t perUnit);

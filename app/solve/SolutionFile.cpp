@@ -60,19 +60,32 @@ std::string SolutionFile::Number(float value) {
     return number == "-0" ? "0" : number;
 }
 
-std::string SolutionFile::Text(const std::vector<game::LevelData::SolutionLine>& lines) {
+std::string SolutionFile::Points(const std::vector<engine::Vec2>& points) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        text += i == 0 ? "[" : ", [";
+        text += Number(points[i].x);
+        text += ", ";
+        text += Number(points[i].y);
+        text += "]";
+    }
+    return text + "]";
+}
+
+std::string SolutionFile::Entries(const std::vector<game::LevelData::SolutionLine>& lines, const char* pointsKey) {
     std::string text = "[\n";
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        text += "    {\"unit\": " + std::to_string(lines[n].unit) + ", \"line\": [";
-        for (std::size_t i = 0; i < lines[n].line.size(); ++i) {
-            text += (i == 0 ? "[" : ", [") + Number(lines[n].line[i].x) + ", " + Number(lines[n].line[i].y) + "]";
-        }
-        text += n + 1 < lines.size() ? "]},\n" : "]}\n";
+        text += "    {\"unit\": " + std::to_string(lines[n].unit) + ", \"" + pointsKey + "\": " + Points(lines[n].line);
+        text += n + 1 < lines.size() ? "},\n" : "}\n";
     }
     return text + "  ]";
 }
 
-bool SolutionFile::Replace(std::string& document, const std::string& solution) {
+std::string SolutionFile::Text(const std::vector<game::LevelData::SolutionLine>& lines) { return Entries(lines, "line"); }
+
+std::string SolutionFile::GuidesText(const std::vector<game::LevelData::SolutionLine>& lines) { return Entries(lines, "route"); }
+
+bool SolutionFile::Replace(std::string& document, const std::string& wanted, const std::string& value) {
     std::size_t at = SkipSpace(document, 0);
     if (at >= document.size() || document[at] != '{') return false;
     at = SkipSpace(document, at + 1);
@@ -82,11 +95,11 @@ bool SolutionFile::Replace(std::string& document, const std::string& solution) {
         const std::string key = document.substr(at + 1, keyEnd - at - 2);
         const std::size_t colon = SkipSpace(document, keyEnd);
         if (colon >= document.size() || document[colon] != ':') return false;
-        const std::size_t value = SkipSpace(document, colon + 1);
-        const std::size_t valueEnd = ValueEnd(document, value);
+        const std::size_t valueAt = SkipSpace(document, colon + 1);
+        const std::size_t valueEnd = ValueEnd(document, valueAt);
         if (valueEnd == std::string::npos) return false;
-        if (key == "solution") {
-            document.replace(value, valueEnd - value, solution);
+        if (key == wanted) {
+            document.replace(valueAt, valueEnd - valueAt, value);
             return true;
         }
         at = SkipSpace(document, valueEnd);
@@ -96,11 +109,11 @@ bool SolutionFile::Replace(std::string& document, const std::string& solution) {
     std::size_t last = at;
     while (last > 0 && std::isspace(static_cast<unsigned char>(document[last - 1]))) --last;
     const bool empty = document[last - 1] == '{';
-    document.insert(last, std::string(empty ? "" : ",") + "\n  \"solution\": " + solution);
+    document.insert(last, std::string(empty ? "" : ",") + "\n  \"" + wanted + "\": " + value);
     return true;
 }
 
-bool SolutionFile::Write(const std::string& path, const std::vector<game::LevelData::SolutionLine>& lines, std::string& error) {
+bool SolutionFile::Write(const std::string& path, const std::vector<Key>& keys, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
@@ -109,9 +122,11 @@ bool SolutionFile::Write(const std::string& path, const std::vector<game::LevelD
     std::stringstream read;
     read << in.rdbuf();
     std::string document = read.str();
-    if (!Replace(document, Text(lines)) || !nlohmann::json::accept(document)) {
-        error = path + ": not a JSON object whose solution can be replaced";
-        return false;
+    for (const auto& [key, value] : keys) {
+        if (!Replace(document, key, value) || !nlohmann::json::accept(document)) {
+            error = path + ": not a JSON object whose " + key + " can be replaced";
+            return false;
+        }
     }
     const std::string temporary = path + ".solving";
     {

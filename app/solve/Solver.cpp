@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/solve/FairnessReport.h"
+#include "app/solve/Polyline.h"
 #include "app/solve/RouteCombinations.h"
 #include "app/solve/RoutePlanner.h"
 #include "app/solve/WaitScribble.h"
@@ -20,7 +21,9 @@ engine::Vec2 Rounded(engine::Vec2 p) {
     return {static_cast<float>(std::round(p.x * 100.0) / 100.0), static_cast<float>(std::round(p.y * 100.0) / 100.0)};
 }
 
-bool EnoughToilets(const game::LevelData& level) {
+}  // namespace
+
+bool Solver::EnoughToilets(const game::LevelData& level) {
     for (const auto gender : {game::Gender::Male, game::Gender::Female}) {
         std::size_t units = 0;
         std::size_t toilets = 0;
@@ -30,8 +33,6 @@ bool EnoughToilets(const game::LevelData& level) {
     }
     return level.toilets.size() >= level.units.size();
 }
-
-}  // namespace
 
 std::vector<double> Solver::Waits(const game::LevelData& level) {
     const double cycle = FairnessReport::Cycle(level);
@@ -100,8 +101,23 @@ Solver::Solver(const game::LevelData& level, const Options& options)
 double Solver::Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
 
 bool Solver::PlayBatch() {
+    if (!options_.fair) {
+        // The first win in the fixed order is the answer: the rest need not be played.
+        const long first = runner_.FirstWin(level_, batch_);
+        const auto played = first < 0 ? static_cast<long long>(batch_.size()) : first + 1;
+        result_.attempts += played;
+        result_.lineSets = pending_[static_cast<std::size_t>(played - 1)].lineSet + 1;
+        if (first >= 0) {
+            const Winner& winner = pending_[static_cast<std::size_t>(first)];
+            best_ = {Lines(winner.routes, winner.wait), 1.0, 1.0};
+        }
+        batch_.clear();
+        pending_.clear();
+        return first < 0 && Elapsed() < options_.seconds;
+    }
     const auto won = runner_.Wins(level_, batch_);
     result_.attempts += static_cast<long long>(batch_.size());
+    result_.lineSets = pending_.back().lineSet + 1;
     for (std::size_t i = 0; i < won.size() && winners_.size() < kWinnersCompared; ++i) {
         if (won[i]) winners_.push_back(pending_[i]);
     }
@@ -117,40 +133,63 @@ bool Solver::PlayBatch() {
     return Elapsed() < options_.seconds;
 }
 
+bool Solver::Crossing(const std::vector<game::LevelData::SolutionLine>& lines) const {
+    if (!options_.noCrossing) return false;
+    for (std::size_t a = 0; a < lines.size(); ++a) {
+        for (std::size_t b = a + 1; b < lines.size(); ++b) {
+            if (Polyline::Cross(lines[a].line, lines[b].line)) return true;
+        }
+    }
+    return false;
+}
+
 bool Solver::Offer(const std::vector<const RoutePlanner::Route*>& choice) {
     // Long runs of combinations whose gates stay shut play nothing, so the budget is watched here too.
     if (++offered_ % kOffersBetweenClockReads == 0 && Elapsed() >= options_.seconds) return false;
     if (!WalkModel::GatesOpenInTime(level_, choice)) return true;
     Winner candidate;
     for (const auto* route : choice) candidate.routes.push_back(route->points);
+    candidate.lineSet = lineSets_;
     const std::size_t batchSize = runner_.threads() * kBatchPerThread;
+    bool queued = false;
     for (const double wait : waits_) {
         candidate.wait = wait;
-        batch_.push_back({Lines(candidate.routes, wait), 0.0});
+        std::vector<game::LevelData::SolutionLine> lines = Lines(candidate.routes, wait);
+        if (Crossing(lines)) continue;
+        batch_.push_back({std::move(lines), 0.0});
         pending_.push_back(candidate);
+        queued = true;
         if (batch_.size() >= batchSize && !PlayBatch()) return false;
     }
+    if (queued) ++lineSets_;
     return true;
 }
 
-Solver::Result Solver::Solve(const game::LevelData& level, const Options& options) {
-    Solver search(level, options);
+Solver::Routes Solver::PlanRoutes(const game::LevelData& level) {
     // More characters clash more often: each needs more routes for clash-free combinations.
     const std::size_t perUnit = std::min<std::size_t>(40 + 20 * (level.units.size() > 2 ? level.units.size() - 2 : 0), 120);
-    const auto routes = RoutePlanner::Plan(level, perUnit);
+    return RoutePlanner::Plan(level, perUnit);
+}
+
+Solver::Result Solver::Solve(const game::LevelData& level, const Options& options) { return Solve(level, PlanRoutes(level), options); }
+
+Solver::Result Solver::Solve(const game::LevelData& level, const Routes& routes, const Options& options) {
+    Solver search(level, options);
     const bool everyoneCanGo = std::none_of(routes.begin(), routes.end(), [](const auto& list) { return list.empty(); });
+    bool complete = !everyoneCanGo;
     if (everyoneCanGo) {
-        const RouteCombinations combinations(routes, EnoughToilets(level));
+        const RouteCombinations combinations(routes, {EnoughToilets(level), options.noCrossing, false});
         const bool finished = combinations.Visit([&search](const RouteCombinations::Choice& choice) { return search.Offer(choice); },
                                                  [&search, &options] { return search.Elapsed() < options.seconds; });
-        if (finished && !search.batch_.empty()) {
-            search.PlayBatch();
-        }
-        KeepFairest(level, search.runner_, search.winners_, search.best_);
+        if (finished && !search.batch_.empty()) search.PlayBatch();
+        // A visit that went to its end offered every line set, and every one offered was played.
+        complete = finished;
+        if (options.fair) KeepFairest(level, search.runner_, search.winners_, search.best_);
     }
     Result& result = search.result_;
     result.found = !search.best_.lines.empty();
     result.lines = search.best_.lines;
+    result.complete = !result.found && complete;
     result.simulatedSeconds = search.runner_.simulatedSeconds();
     result.elapsedSeconds = search.Elapsed();
     return result;

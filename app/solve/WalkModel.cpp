@@ -10,14 +10,38 @@ namespace {
 constexpr float kApart = 2 * game::layout::kUnitRadius + 0.05f;
 }
 
+Polyline::Points WalkModel::Walk(const Polyline::Points& points) {
+    Polyline::Points walk;
+    walk.reserve(kSteps + 1);
+    const double length = Polyline::Length(points);
+    // One pass along the segments, as the steps are evenly spaced along them.
+    std::size_t segment = 1;
+    double before = 0.0;  // the length of the segments before `segment`
+    for (int step = 0; step <= kSteps; ++step) {
+        const double at = length * step / kSteps;
+        while (segment + 1 < points.size() && before + Polyline::Distance(points[segment - 1], points[segment]) < at) {
+            before += Polyline::Distance(points[segment - 1], points[segment]);
+            ++segment;
+        }
+        walk.push_back(segment < points.size() ? Polyline::PointAt({points[segment - 1], points[segment]}, at - before)
+                                               : (points.empty() ? engine::Vec2{} : points.back()));
+    }
+    return walk;
+}
+
 engine::Vec2 WalkModel::At(const RoutePlanner::Route& route, int step) {
+    if (route.walk.size() == static_cast<std::size_t>(kSteps) + 1) return route.walk[static_cast<std::size_t>(step)];
     return Polyline::PointAt(route.points, Polyline::Length(route.points) * step / kSteps);
 }
 
 bool WalkModel::Apart(const RoutePlanner::Route& a, const RoutePlanner::Route& b) {
     // At the last step both have arrived and gone into their toilets.
     for (int step = 0; step < kSteps; ++step) {
-        if (Polyline::Distance(At(a, step), At(b, step)) < kApart) return false;
+        const engine::Vec2 p = At(a, step);
+        const engine::Vec2 q = At(b, step);
+        const float dx = p.x - q.x;
+        const float dy = p.y - q.y;
+        if (dx * dx + dy * dy < kApart * kApart) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CandidateRunner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Difficulty.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FairnessReport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Polyline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RouteCombinations.cpp

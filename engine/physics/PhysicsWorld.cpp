@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -128,32 +129,23 @@ bool EnterSphere(const Vec3& start, const Vec3& direction, float length, const V
 }
 
 // Keeps the nearest hit; every candidate is offered (the closest fraction is never lowered), so
-// that an exact tie goes to the earlier collider whatever order the tree is walked in.
+// that an exact tie goes to the earlier collider whatever order the tree is walked in. Boxes and
+// spheres are offered as solved exactly; other shapes come through Bullet's convex cast.
 class NearestRayHit final : public btCollisionWorld::RayResultCallback {
 public:
-    NearestRayHit(LayerMask mask, bool hitTriggers, const Vec3& start, const Vec3& direction, float length)
-        : mask_(mask), hitTriggers_(hitTriggers), start_(start), direction_(direction), length_(length) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return QuerySees(BodyOf(proxy), mask_, hitTriggers_);
-    }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         ColliderBody& body = BodyOf(result.m_collisionObject);
-        btScalar fraction = result.m_hitFraction;
-        // The convex cast stops within about 0.01 of a curved surface; a sphere is solved exactly.
-        if (body.collider->shape() == Collider::Shape::Sphere) {
-            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
-            const Vec3 centre = FromBullet(body.object.getWorldTransform().getOrigin());
-            if (!EnterSphere(start_, direction_, length_, centre, sphere.getRadius(), fraction)) return m_closestHitFraction;
-        }
+        Offer(body, result.m_hitFraction,
+              normalInWorldSpace ? result.m_hitNormalLocal : body.object.getWorldTransform().getBasis() * result.m_hitNormalLocal);
+        return m_closestHitFraction;
+    }
+
+    void Offer(ColliderBody& body, btScalar fraction, const btVector3& normal) {
         if (best_ == nullptr || fraction < fraction_ || (fraction == fraction_ && body.serial < best_->serial)) {
             best_ = &body;
             fraction_ = fraction;
-            normal_ = normalInWorldSpace ? result.m_hitNormalLocal
-                                         : body.object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            normal_ = normal;
         }
-        return m_closestHitFraction;
     }
 
     ColliderBody* best() const { return best_; }
@@ -161,15 +153,65 @@ public:
     Vec3 normal() const { return FromBullet(normal_).Normalized(); }
 
 private:
-    LayerMask mask_;
-    bool hitTriggers_;
-    Vec3 start_;
-    Vec3 direction_;
-    float length_;
     ColliderBody* best_ = nullptr;
     btScalar fraction_ = 1;
     btVector3 normal_{0, 0, 0};
 };
+
+// The bodies a query may see whose bounds a ray segment passes through, from the broadphase.
+class RayCandidates final : public btBroadphaseRayCallback {
+public:
+    RayCandidates(const btVector3& from, const btVector3& to, LayerMask mask, bool hitTriggers, std::vector<ColliderBody*>& found)
+        : mask_(mask), hitTriggers_(hitTriggers), found_(found) {
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0 ? 1 : 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        ColliderBody& body = BodyOf(proxy);
+        if (QuerySees(body, mask_, hitTriggers_)) found_.push_back(&body);
+        return true;
+    }
+
+private:
+    LayerMask mask_;
+    bool hitTriggers_;
+    std::vector<ColliderBody*>& found_;
+};
+
+// Where a ray segment first enters a box body, as a fraction of the segment, with the face's
+// normal; false when it misses or starts inside (or on a face), as Bullet's cast does.
+bool EnterBox(const ColliderBody& body, const Vec3& start, const Vec3& direction, float length, float& fraction, btVector3& normal) {
+    const btTransform& placed = body.object.getWorldTransform();
+    const btVector3 half = static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions();
+    const btVector3 origin = placed.invXform(ToBullet(start));
+    const btVector3 along = placed.getBasis().transpose() * ToBullet(direction);
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == btScalar(0)) {
+            if (origin[axis] < -half[axis] || origin[axis] > half[axis]) return false;
+            continue;
+        }
+        float near = (-half[axis] - origin[axis]) / along[axis];
+        float far = (half[axis] - origin[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) enter = near, enterAxis = axis;
+        leave = std::min(leave, far);
+    }
+    if (enterAxis < 0 || enter > leave || !(enter > 0.0f) || enter > length) return false;
+    btVector3 face(0, 0, 0);
+    face[enterAxis] = along[enterAxis] > 0 ? btScalar(-1) : btScalar(1);
+    normal = placed.getBasis() * face;
+    fraction = enter / length;
+    return true;
+}
 
 // Whether a probe touches one shape (Bullet's general pair test, for shapes decided nowhere else).
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
@@ -440,7 +482,7 @@ struct PhysicsWorld::Impl {
 
     btSphereShape probeShape{0.5f};
     btCollisionObject probe;
-    std::vector<ColliderBody*> overlapping;
+    std::vector<ColliderBody*> candidates;  // scratch of the queries
 
     std::vector<TouchingPair> touching;
     std::vector<PairKey> previous;
@@ -511,8 +553,34 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
     }
     // Cast only the stretch within the bounds (it starts outside every collider, as the ray does).
     const Vec3 start = ray.origin + direction * enter;
-    NearestRayHit nearest(mask, queriesHitTriggers, start, direction, leave - enter);
-    impl_->world.rayTest(ToBullet(start), ToBullet(ray.origin + direction * leave), nearest);
+    const Vec3 end = ray.origin + direction * leave;
+    const float length = leave - enter;
+    auto& candidates = impl_->candidates;
+    candidates.clear();
+    RayCandidates inBounds(ToBullet(start), ToBullet(end), mask, queriesHitTriggers, candidates);
+    impl_->broadphase.rayTest(ToBullet(start), ToBullet(end), inBounds);
+    NearestRayHit nearest;
+    const btTransform from(btQuaternion::getIdentity(), ToBullet(start));
+    const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
+    for (ColliderBody* candidate : candidates) {
+        float fraction = 0.0f;
+        btVector3 normal(0, 0, 0);
+        switch (candidate->collider->shape()) {
+            case Collider::Shape::Box:
+                if (EnterBox(*candidate, start, direction, length, fraction, normal)) nearest.Offer(*candidate, fraction, normal);
+                break;
+            case Collider::Shape::Sphere: {
+                const Vec3 centre = FromBullet(candidate->object.getWorldTransform().getOrigin());
+                const float radius = static_cast<const btSphereShape&>(*candidate->shape).getRadius();
+                if (EnterSphere(start, direction, length, centre, radius, fraction)) nearest.Offer(*candidate, fraction, normal);
+                break;
+            }
+            case Collider::Shape::Cylinder:
+                btCollisionWorld::rayTestSingle(from, to, &candidate->object, candidate->shape.get(), candidate->object.getWorldTransform(),
+                                                nearest);
+                break;
+        }
+    }
     ColliderBody* body = nearest.best();
     if (body == nullptr) return false;
     hit.distance = enter + nearest.fraction() * (leave - enter);
@@ -537,7 +605,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
     Sync();
     std::vector<Collider*> found;
     if (impl_->bodies.empty() || !(radius >= 0.0f)) return found;
-    auto& overlapping = impl_->overlapping;
+    auto& overlapping = impl_->candidates;
     overlapping.clear();
     const btVector3 reach(radius, radius, radius);
     CandidateCollector candidates(mask, queriesHitTriggers, overlapping);

@@ -28,7 +28,7 @@ void Runtime::Frame(float unscaledDeltaSeconds) {
     RunFixedSteps();
     world_->RunUpdates();
     scheduler_.Tick();
-    tweens_->Update(time_.deltaTime);
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
     renderer_->Render();
     world_->EndOfFrame();
 }

@@ -31,6 +31,10 @@ public:
     void SetDelay(double seconds);
     void SetOnComplete(std::function<void()> call) { onComplete_ = std::move(call); }
     void SetOnStepComplete(std::function<void()> call) { onStepComplete_ = std::move(call); }
+    // Advanced by the frame clock instead of game time, so a time scale of 0 does not stop it.
+    // Only a tween outside sequences reads it: a step plays on its sequence's clock.
+    void SetIgnoresTimeScale(bool ignores) { ignoresTimeScale_ = ignores; }
+    bool ignoresTimeScale() const { return ignoresTimeScale_; }
 
     // Moves the tween to `time` seconds after it was first reached, its delay included. Each
     // cycle end crossed forwards fires OnStepComplete, the last one OnComplete; moving backwards
@@ -99,6 +103,7 @@ private:
     bool begun_ = false;
     bool completed_ = false;
     bool killed_ = false;
+    bool ignoresTimeScale_ = false;
     Tween* parent_ = nullptr;
 };
 

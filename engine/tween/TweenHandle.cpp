@@ -35,6 +35,11 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
     return *this;
 }
 
+TweenHandle& TweenHandle::IgnoreTimeScale() {
+    if (auto tween = Live()) tween->SetIgnoresTimeScale(true);
+    return *this;
+}
+
 TweenHandle& TweenHandle::Append(TweenHandle tween) {
     auto self = Live();
     auto step = tween.Live();

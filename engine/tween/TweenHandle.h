@@ -24,6 +24,9 @@ public:
     TweenHandle& OnComplete(std::function<void()> call);      // once, when the last loop ends (never for endless)
     TweenHandle& OnStepComplete(std::function<void()> call);  // at the end of every loop cycle
     TweenHandle& SetDelay(float seconds);
+    // Plays on the frame clock: for the windows that pause the game and must still move while
+    // it is paused. On a step of a sequence it does nothing (the step follows its sequence).
+    TweenHandle& IgnoreTimeScale();
 
     // Sequences only, and only before the sequence starts. The tween added must not have started
     // nor be in a sequence already; from then on the sequence plays it, and the manager no longer

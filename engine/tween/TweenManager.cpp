@@ -75,11 +75,16 @@ std::size_t TweenManager::ActiveCount() const {
     }));
 }
 
-void TweenManager::Update(float deltaSeconds) {
+namespace {
+double Delta(float seconds) { return std::isfinite(seconds) ? std::max(static_cast<double>(seconds), 0.0) : 0.0; }
+}  // namespace
+
+void TweenManager::Update(float deltaSeconds, float unscaledDeltaSeconds) {
     if (updating_) return;  // called from a tween's callback: the walk in progress covers this frame
     updating_ = true;
-    const double delta = std::isfinite(deltaSeconds) ? std::max(static_cast<double>(deltaSeconds), 0.0) : 0.0;
-    const double now = clock_ != nullptr ? clock_->time : lastUpdate_ + delta;
+    const double gameDelta = Delta(deltaSeconds);
+    const double frameDelta = Delta(unscaledDeltaSeconds);
+    const Moment now = clock_ != nullptr ? Now() : Moment{lastUpdate_.game + gameDelta, lastUpdate_.frame + frameDelta};
     // Tweens created during the walk land past `count` and wait for the next Update. Entries are
     // only removed after the walk, so indices and the tweens they hold stay valid throughout;
     // a callback may grow the list, so no reference into it is held across Advance.
@@ -90,10 +95,13 @@ void TweenManager::Update(float deltaSeconds) {
             if (!tween.BindingAlive()) tween.MarkKilled();
             continue;
         }
+        const bool frameClock = tween.ignoresTimeScale();
+        const double delta = frameClock ? frameDelta : gameDelta;
         double step = delta;
         if (entries_[i].fresh) {
             entries_[i].fresh = false;
-            step = std::clamp(now - entries_[i].createdAt, 0.0, delta);
+            const Moment& created = entries_[i].createdAt;
+            step = std::clamp(frameClock ? now.frame - created.frame : now.game - created.game, 0.0, delta);
         }
         tween.Advance(step);
     }

@@ -17,7 +17,8 @@ namespace engine {
 class Tween;
 
 // Creates and runs every tween. The runtime calls Update once a frame with the frame's scaled
-// delta, so a time scale of 0 freezes tweens. A tween on a transform is bound to its game
+// and unscaled deltas, so a time scale of 0 freezes tweens, all but those told to ignore it
+// (TweenHandle::IgnoreTimeScale), which follow the frame clock. A tween on a transform is bound to its game
 // object, a Float tween to the object given: when that object is destroyed the tween dies
 // silently (no callbacks) at its next update; a transform tween holds its object weakly and
 // touches nothing once it is gone.
@@ -61,20 +62,26 @@ public:
     void KillAll(const Object& boundTo);
     // Active tweens outside sequences; a sequence counts as one.
     std::size_t ActiveCount() const;
-    void Update(float deltaSeconds);
+    void Update(float deltaSeconds) { Update(deltaSeconds, deltaSeconds); }
+    void Update(float deltaSeconds, float unscaledDeltaSeconds);
 
 private:
+    // A moment on both clocks: game time and the frame clock.
+    struct Moment {
+        double game = 0.0;
+        double frame = 0.0;
+    };
     struct Entry {
         std::shared_ptr<Tween> tween;
-        double createdAt = 0.0;
+        Moment createdAt;
         bool fresh = true;  // not yet advanced
     };
 
     TweenHandle Add(std::shared_ptr<Tween> tween);
-    double Now() const { return clock_ != nullptr ? clock_->time : lastUpdate_; }
+    Moment Now() const { return clock_ != nullptr ? Moment{clock_->time, clock_->unscaledTime} : lastUpdate_; }
 
     const Time* clock_;
-    double lastUpdate_ = 0.0;
+    Moment lastUpdate_;
     std::vector<Entry> entries_;
     bool updating_ = false;
 };

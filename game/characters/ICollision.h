@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec3.h"
+#include "game/characters/HitCause.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class ICollision {
 public:
     virtual ~ICollision() = default;
     virtual void OnCollisionAction(const engine::Vec3& collisionObjectPosition) = 0;
+    // What a character that touches this has run into.
+    virtual HitCause Cause() const = 0;
 };
 
 }  // namespace game

@@ -44,6 +44,7 @@ public:
     const engine::Color& ColorLine() const { return _colorLine; }
     const std::string& Gender() const { return _gender; }
     game::UnitMovement* UnitMovement() const { return _unitMovement.Get(); }
+    const game::UnitCollisionHandler* CollisionHandler() const { return _unitCollisionHandler.Get(); }
     Line* LinePath() const { return _linePath.Get(); }
 
     void SetLine(Line* linePath);

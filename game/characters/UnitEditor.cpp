@@ -31,7 +31,7 @@ void UnitEditor::OnValidate() {
     if (_unit) _unit->SetGender(_gender, _currentColorLine);
 }
 
-void UnitEditor::Start() {
+void UnitEditor::ShowChosenSkin() {
     const ChosenLook look = LookChosenFor(_actualGender, _skins, _animatorControllers, "character");
     if (look.picture != nullptr && _currentSkin) _currentSkin->SetSprite(*look.picture);
     if (look.controller != nullptr && _animator) _animator->SetController(*look.controller);

@@ -34,9 +34,12 @@ public:
     const std::string& ActualGender() const { return _actualGender; }
     const engine::Color& CurrentColorLine() const { return _currentColorLine; }
 
+    // Shows the skin the player chose for this gender, read anew: when the character starts and
+    // whenever the choice changes while it is on screen.
+    void ShowChosenSkin();
+
     void OnValidate() override;
-    // The skin the player chose for this gender replaces the default look.
-    void Start() override;
+    void Start() override { ShowChosenSkin(); }
 
 private:
     engine::Ref<engine::SpriteRenderer> _currentSkin;

@@ -52,11 +52,19 @@ struct LevelData {
     };
     struct GuideEntry {
         ColorType color = ColorType::yellow;
+        std::optional<int> unit;  // a character's guide, in that character's line colour (then `color` is not used)
         std::vector<engine::Vec2> route;
     };
     struct SolutionLine {
         int unit = 0;
         std::vector<engine::Vec2> line;
+    };
+    // The solver's difficulty figure, stored by `loolines solve --write` with the fingerprint of
+    // the layout it was worked out for: `lost` of the `of` line sets it tried lose.
+    struct Difficulty {
+        int lost = 0;
+        int of = 0;
+        std::string layout;
     };
 
     std::string file;  // where it was read from, for messages
@@ -78,6 +86,7 @@ struct LevelData {
     std::vector<GateEntry> gates;
     std::vector<GuideEntry> guides;
     std::vector<SolutionLine> solution;
+    std::optional<Difficulty> difficulty;
 };
 
 }  // namespace game

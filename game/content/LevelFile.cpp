@@ -1,6 +1,7 @@
 #include "game/content/LevelFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -145,8 +146,22 @@ void ReadFurniture(JsonReader& r, const json& doc, LevelData& level) {
         level.gates.push_back(gate);
     }, kMostOfAHazard);
     r.Each(doc, "", "guides", [&](const json& v, const std::string& p) {
-        r.ExpectObject(v, p, {"color", "route"});
-        level.guides.push_back({static_cast<ColorType>(r.Choice(v, p, "color", kColors, std::nullopt)), r.Points(v, p, "route", 2)});
+        r.ExpectObject(v, p, {"color", "unit", "route"});
+        LevelData::GuideEntry guide;
+        const bool ofACharacter = r.Find(v, p, "unit") != nullptr;
+        if (r.Ok() && ofACharacter == (r.Find(v, p, "color") != nullptr)) {
+            r.Fail(p, "needs either a \"color\" or the \"unit\" whose line colour it takes, not both");
+        }
+        if (ofACharacter) {
+            guide.unit = r.Integer(v, p, "unit", std::nullopt);
+            if (r.Ok() && (*guide.unit < 0 || *guide.unit >= static_cast<int>(level.units.size()))) {
+                r.Fail(JsonReader::Child(p, "unit"), "must be the index of a character, 0 to " + std::to_string(level.units.size() - 1));
+            }
+        } else {
+            guide.color = static_cast<ColorType>(r.Choice(v, p, "color", kColors, std::nullopt));
+        }
+        guide.route = r.Points(v, p, "route", 2);
+        level.guides.push_back(std::move(guide));
     }, kMostGuides);
 }
 
@@ -164,6 +179,22 @@ void ReadSolution(JsonReader& r, const json& doc, LevelData& level) {
     }, kMostCharacters);
 }
 
+void ReadDifficulty(JsonReader& r, const json& doc, LevelData& level) {
+    const json* stored = r.Find(doc, "", "difficulty");
+    if (stored == nullptr) return;
+    r.ExpectObject(*stored, "/difficulty", {"lost", "of", "layout"});
+    LevelData::Difficulty difficulty;
+    difficulty.lost = r.Integer(*stored, "/difficulty", "lost", std::nullopt);
+    difficulty.of = r.Integer(*stored, "/difficulty", "of", std::nullopt);
+    if (r.Ok() && difficulty.of < 1) r.Fail("/difficulty/of", "must be 1 or more");
+    if (r.Ok() && (difficulty.lost < 0 || difficulty.lost > difficulty.of)) r.Fail("/difficulty/lost", "must be 0 to \"of\"");
+    difficulty.layout = r.Text(*stored, "/difficulty", "layout", std::nullopt);
+    const bool fingerprint = difficulty.layout.size() == 16 &&
+                             std::all_of(difficulty.layout.begin(), difficulty.layout.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    if (r.Ok() && !fingerprint) r.Fail("/difficulty/layout", "must be the layout's fingerprint, 16 hexadecimal digits");
+    level.difficulty = difficulty;
+}
+
 }  // namespace
 
 std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& error) {
@@ -176,7 +207,7 @@ std::optional<LevelData> LevelFile::Read(const std::string& file, const json& do
     JsonReader r(file);
     r.LimitPoints(kMostCoordinate, kMostPoints);
     r.ExpectObject(doc, "", {"format", "name", "view", "guidesEnabledOnStart", "goesRound", "units", "toilets", "enemies",
-                             "rocks", "walls", "blockers", "cars", "bees", "gates", "guides", "solution"});
+                             "rocks", "walls", "blockers", "cars", "bees", "gates", "guides", "solution", "difficulty"});
     if (r.Ok() && r.Integer(doc, "", "format", std::nullopt) != 1 && r.Ok()) r.Fail("/format", "must be 1");
     LevelData level;
     level.file = file;
@@ -199,6 +230,7 @@ std::optional<LevelData> LevelFile::Read(const std::string& file, const json& do
     ReadMovingHazards(r, doc, level);
     ReadFurniture(r, doc, level);
     ReadSolution(r, doc, level);
+    ReadDifficulty(r, doc, level);
     if (!r.Ok()) {
         error = r.Error();
         return std::nullopt;

@@ -8,6 +8,7 @@ namespace game {
 class BeeEnemy : public ExplodingHazard {
 public:
     using ExplodingHazard::ExplodingHazard;
+    HitCause Cause() const override { return HitCause::Bee; }
 };
 
 }  // namespace game

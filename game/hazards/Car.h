@@ -21,6 +21,7 @@ public:
 
     void Start() override { Move(); }
     void OnCollisionAction(const engine::Vec3& collisionObjectPosition) override;
+    HitCause Cause() const override { return HitCause::Car; }
 
 private:
     engine::Vec3 _position;

@@ -17,6 +17,7 @@ public:
     void StartMove();
     void StopMove();
     void OnCollisionAction(const engine::Vec3& collisionObjectPosition) override;
+    HitCause Cause() const override { return HitCause::Enemy; }
 
     EnemyMovement* Movement() const { return _enemyMovement.Get(); }
 

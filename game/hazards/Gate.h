@@ -22,6 +22,8 @@ public:
 
     void Awake() override;
     void OnCollisionAction(const engine::Vec3& collisionObjectPosition) override;
+    // Only a closed gate can be touched: opening switches its collider off.
+    HitCause Cause() const override { return HitCause::ClosedGate; }
 
 private:
     engine::Prefab _bangFX;

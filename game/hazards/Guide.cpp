@@ -21,6 +21,9 @@ void CollectRoute(engine::GameObject& object, std::vector<engine::Ref<engine::Ga
 Guide::Guide(GuideTrail& guideTrail, std::vector<engine::Color> colors, ColorType color)
     : _guideTrail(guideTrail), _colors(std::move(colors)), _color(color) {}
 
+Guide::Guide(GuideTrail& guideTrail, engine::Color ownColor)
+    : _guideTrail(guideTrail), _color(ColorType::red), _ownColor(ownColor) {}
+
 void Guide::Start() {
     _pathpool = gameObject().GetComponentInChildren<PathPool>();
     if (!_pathpool || !_guideTrail) {
@@ -29,7 +32,11 @@ void Guide::Start() {
     }
     CollectRoute(_pathpool->gameObject(), _path);
     const auto colour = static_cast<std::size_t>(_color);
-    if (colour < _colors.size()) _guideTrail->SetColor(_colors[colour]);
+    if (_ownColor) {
+        _guideTrail->SetColor(*_ownColor);
+    } else if (colour < _colors.size()) {
+        _guideTrail->SetColor(_colors[colour]);
+    }
     for (const auto& point : _path) _pathVector3.push_back(point->transform().position());
     engine::Ref<GuideTrail> trail = _guideTrail;
     _motion = runtime()

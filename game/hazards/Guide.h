@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -21,6 +22,8 @@ public:
     static constexpr float kSecondsPerPoint = 0.5f;
 
     Guide(GuideTrail& guideTrail, std::vector<engine::Color> colors, ColorType color);
+    // A character's guide, in that character's line colour.
+    Guide(GuideTrail& guideTrail, engine::Color ownColor);
 
     const std::vector<engine::Vec3>& Route() const { return _pathVector3; }
     const engine::TweenHandle& Motion() const { return _motion; }
@@ -31,6 +34,7 @@ private:
     engine::Ref<GuideTrail> _guideTrail;
     std::vector<engine::Color> _colors;
     ColorType _color;
+    std::optional<engine::Color> _ownColor;
     engine::Ref<PathPool> _pathpool;
     std::vector<engine::Ref<engine::GameObject>> _path;
     std::vector<engine::Vec3> _pathVector3;

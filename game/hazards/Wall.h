@@ -8,6 +8,7 @@ namespace game {
 class Wall : public ExplodingHazard {
 public:
     using ExplodingHazard::ExplodingHazard;
+    HitCause Cause() const override { return HitCause::Obstacle; }
 };
 
 }  // namespace game

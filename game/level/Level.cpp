@@ -2,14 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "game/characters/Unit.h"
+#include "game/characters/UnitCollisionHandler.h"
+#include "game/characters/UnitEditor.h"
 #include "game/characters/UnitMovement.h"
 #include "game/hazards/Enemy.h"
 #include "game/hazards/Guide.h"
+#include "game/level/HitMarks.h"
 
 namespace game {
 
 void Level::OnEnable() {
     _eventAlreadyIsHappened = false;
+    _hitMarks = gameObject().GetComponent<HitMarks>();
     const auto guides = gameObject().GetComponentsInChildren<Guide>();
     const auto units = gameObject().GetComponentsInChildren<Unit>();
     const auto enemies = gameObject().GetComponentsInChildren<Enemy>();
@@ -48,6 +52,7 @@ void Level::AddReachedUnit() {
 void Level::LoseLevel() {
     if (_lost) return;
     _lost = true;
+    MarkTheHit();
     for (const auto& unit : *_units) {
         if (unit) unit->StopMove();
     }
@@ -55,6 +60,19 @@ void Level::LoseLevel() {
     if (!_eventAlreadyIsHappened) {
         LevelFail.Raise();
         _eventAlreadyIsHappened = true;
+    }
+}
+
+// The contact is noted by the character before it reports, so the first one found is one of
+// those that lost the level in this step.
+void Level::MarkTheHit() {
+    for (const auto& unit : *_units) {
+        const UnitCollisionHandler* handler = unit ? unit->CollisionHandler() : nullptr;
+        if (handler == nullptr || !handler->FirstHit()) continue;
+        const UnitCollisionHandler::Hit& hit = *handler->FirstHit();
+        _lossCause = hit.cause;
+        if (_hitMarks) _hitMarks->Mark({hit.at, hit.otherAt});
+        return;
     }
 }
 
@@ -68,6 +86,10 @@ void Level::ShowGuides() {
     for (const auto& guide : _guides) {
         if (guide) guide->gameObject().SetActive(true);
     }
+}
+
+void Level::ShowChosenSkins() {
+    for (UnitEditor* editor : gameObject().GetComponentsInChildren<UnitEditor>(true)) editor->ShowChosenSkin();
 }
 
 }  // namespace game

@@ -27,18 +27,28 @@ void LevelHandler::OnEnable() {
 
 SharedUnitList LevelHandler::Units() const { return _currentLevel ? _currentLevel->Units() : SharedUnitList{}; }
 
+int LevelHandler::IndexToPlay() const {
+    const int saved = LevelIndexSaver::LoadLevel();
+    return InList(saved) ? saved : 0;
+}
+
+int LevelNumberToShow(const LevelHandler* handler) {
+    return LevelIndexSaver::Next(handler != nullptr ? handler->IndexToPlay() : LevelIndexSaver::LoadLevel());
+}
+
 // The saved index, with the wrap after the last level. A value the flows never leave there (a
-// damaged or hand-edited save) plays the first level instead of reaching past the list.
+// damaged or hand-edited save) plays the first level instead of reaching past the list. Either
+// correction is stored, and the handler's own copy follows it, so the next advance starts from
+// the level actually played.
 int LevelHandler::PlayableIndex() {
-    int index = LevelIndexSaver::LoadLevel();
-    if (index == CountLevels()) {
-        LevelIndexSaver::SaveLevel(0);
-        index = 0;
-    } else if (index < 0 || index > CountLevels()) {
-        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", index, CountLevels() - 1);
-        LevelIndexSaver::SaveLevel(0);
-        index = 0;
+    const int saved = LevelIndexSaver::LoadLevel();
+    const int index = IndexToPlay();
+    if (index == saved) return index;
+    if (saved != CountLevels()) {
+        engine::Log::Error("Saved level index {0} is outside 0..{1}: the first level is played", saved, CountLevels() - 1);
     }
+    LevelIndexSaver::SaveLevel(index);
+    _currentLevelIndex = index;
     return index;
 }
 
@@ -65,6 +75,8 @@ void LevelHandler::SpawnCurrentLevel() {
 }
 
 void LevelHandler::DestroyLevel() {
+    // A lose panel still waiting belongs to the level going away, not to the next one.
+    runtime().scheduler().Cancel(_pendingFailPanel);
     if (_game) _game->DestroyAllLines();
     _levelOutcome.Clear();
     Level* level = _currentLevel.Get();
@@ -86,7 +98,8 @@ void LevelHandler::RestartLevel() {
 void LevelHandler::RaiseLevel() {
     if (_currentLevelIndex == CountLevels() + 1) LevelIndexSaver::SaveLevel(-1);
     const int level = LevelIndexSaver::LoadLevel();
-    _currentLevelIndex = LevelIndexSaver::Next(level);
+    // Already past the last level (the final panel moved it there): the spawn wraps it.
+    _currentLevelIndex = level == CountLevels() ? level : LevelIndexSaver::Next(level);
     LevelIndexSaver::SaveLevel(_currentLevelIndex);
     if (_ui) _ui->RaiseLevelCounter();
     DestroyLevel();
@@ -103,15 +116,21 @@ void LevelHandler::ShowGuides() {
     if (_currentLevel) _currentLevel->ShowGuides();
 }
 
+void LevelHandler::ShowChosenSkins() {
+    if (_currentLevel) _currentLevel->ShowChosenSkins();
+}
+
 void LevelHandler::OnLevelComplete() {
     if (_ui) _ui->ChangeCompletePanelState(true);
 }
 
-// The delay is not cancelled by a restart or an advance: the lose panel opens all the same.
 void LevelHandler::OnLevelFail() {
-    runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
+    _pendingFailPanel = runtime().scheduler().Invoke(*this, _delayBeforeOpenFailPanel, [this] {
         if (!_ui) return;
-        if (game::LoseLevelPanel* panel = _ui->LoseLevelPanel()) panel->Open();
+        game::LoseLevelPanel* panel = _ui->LoseLevelPanel();
+        if (panel == nullptr) return;
+        if (const auto cause = _currentLevel ? _currentLevel->LossCause() : std::nullopt) panel->ShowCause(*cause);
+        panel->Open();
     });
 }
 

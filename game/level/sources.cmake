@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DefaultDrawMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DrawLineMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameStateHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HitMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelIndexSaver.cpp

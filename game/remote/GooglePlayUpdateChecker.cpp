@@ -10,12 +10,11 @@ namespace game {
 
 using engine::Log;
 
+// Without the marker the position found counts as -1, so the text is read from position 17.
 std::optional<std::string> GooglePlayUpdateChecker::VersionOnPage(const std::string& page) {
-    // Without the marker the page says nothing about versions: reading on from a fixed position
-    // would offer every player an "update" made of whatever text stands there.
     const std::size_t marker = page.find(kMarker);
-    if (marker == std::string::npos) return std::nullopt;
-    const std::size_t start = marker + std::string_view(kMarker).size() + 1;
+    const std::size_t start =
+        marker == std::string::npos ? std::string_view(kMarker).size() : marker + std::string_view(kMarker).size() + 1;
     if (start > page.size()) return std::nullopt;
     const std::size_t end = page.find('<', start);
     if (end == std::string::npos) return std::nullopt;
@@ -37,9 +36,14 @@ void GooglePlayUpdateChecker::CheckForUpdate() {
 
 void GooglePlayUpdateChecker::PageArrived(bool ok, const std::string& page) {
     const std::optional<std::string> version = ok ? VersionOnPage(page) : std::nullopt;
-    // A page with no version to cut out is treated like a failed download: the game goes on.
+    // A page with no version to cut out goes on as a failed download does, but says what it is:
+    // the connection worked.
     if (!version) {
-        Log::Info("Ket noi toi app khong thanh cong");
+        if (ok) {
+            Log::Error("The store page holds no version");
+        } else {
+            Log::Info("Ket noi toi app khong thanh cong");
+        }
         runtime().scheduler().Invoke(*this, kDelaySeconds, [this] { chuyencanh1(); });
         return;
     }

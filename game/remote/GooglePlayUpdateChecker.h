@@ -12,7 +12,7 @@ namespace game {
 // The update check against the app's page on the store: downloads the page, cuts the published
 // version out after the "softwareVersion\">" marker and compares it with the app's own version
 // text. A different version (newer or older) shows popUpUpdate; the same version, a failed
-// download or a page without a version (no marker) move on to the game scene 2 s later.
+// download or a page with no version to cut out move on to the game scene 2 s later.
 class GooglePlayUpdateChecker : public engine::Behaviour {
 public:
     std::string versionUrl;
@@ -31,8 +31,8 @@ public:
     void chuyencanh1();
 
     // The version text of a page as the check cuts it: from one character past the end of the
-    // first marker up to the next "<"; nothing when the page has no marker, is too short or has
-    // no "<" after that start.
+    // first marker (from position 17 when there is none) up to the next "<"; nothing when the
+    // page is too short or has no "<" after that start.
     static std::optional<std::string> VersionOnPage(const std::string& page);
 
 private:

@@ -15,6 +15,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RewardAdvertising.h"
 #include "game/audio/Gamestopper.h"
+#include "game/audio/WindowPause.h"
 #include "game/audio/LoaderSoundVolumeValue.h"
 #include "game/audio/MixerConstants.h"
 #include "game/audio/SavedControlState.h"
@@ -245,12 +246,14 @@ struct Wiring {
     FinalGameUI& Final() const {
         auto& finalPanel = At("FinalGameUI").root().AddComponent<FinalGameUI>();
         finalPanel._closeButton = At("FinalGameUI").Get<engine::Button>("CloseButton");
+        finalPanel._gameStopper = stopper;
         return finalPanel;
     }
 
     OptionsPanel& Options() const {
         auto& optionsPanel = At("OptionsPanel").root().AddComponent<OptionsPanel>();
         optionsPanel._crossButton = At("OptionsPanel").Get<engine::Button>("CrossButton");
+        optionsPanel._gameStopper = stopper;
         return optionsPanel;
     }
 
@@ -289,7 +292,9 @@ struct Wiring {
         ui._levelHandler = levelHandler;
         ui._mainMenu = mainMenu;
         ui._completePanel = completePanel;
-        ui._loseLevelPanel = lost.root().AddComponent<LoseLevelPanel>();
+        auto& losePanel = lost.root().AddComponent<LoseLevelPanel>();
+        losePanel._tip = lost.Maybe<engine::Text>("Tip");
+        ui._loseLevelPanel = losePanel;
         ui._nextButton = won.Get<engine::Button>("NextButton");
         ui._restartCompleteButton = won.Get<engine::Button>("RestartCompleteButton");
         ui._restartFailedButton = lost.Get<engine::Button>("RestartFailedButton");
@@ -360,6 +365,15 @@ void GameSceneBuilder::Assemble(engine::GameObject& root, engine::Runtime& runti
     wiring.Social();
     wiring.Adverts(settings_.storePageUrl);
     wiring.Hub(mainMenu, gameOverlay, finalPanel, optionsPanel);
+    if (skins) {
+        ShopPanel& shop = *skins->shopPanel;
+        // The shop covers the level as the sign-in and leaderboard windows do.
+        shop.gameObject().AddComponent<WindowPause>(&stopper);
+        // A skin chosen during play shows on the live level at once.
+        shop.ChoiceSaved.Add(&levelHandler, [handler = engine::Ref<LevelHandler>(levelHandler)] {
+            if (handler) handler->ShowChosenSkins();
+        });
+    }
 }
 
 }  // namespace game

@@ -227,8 +227,7 @@ void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const Ga
     auto& edges = root.CreateChild("Field Edges");
     const float depth = kDepth / 2 - kFieldEdgeFront;
     // Each side a box from the edge outwards, left and right also over the corners. A line test
-    // stops at the box's inner face however far out the pointer is; a box as deep as the ground
-    // is wide would be no better, and Bullet's ray test misses the sides of so long a box.
+    // stops at the box's inner face however far out the pointer is, so a unit is deep enough.
     const float reach = kFieldEdgeThickness;
     const auto side = [&](const char* name, engine::Vec2 centre, engine::Vec2 size) {
         auto& object = Child(edges, name, centre);
@@ -254,7 +253,8 @@ void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const Ga
                          {field.Left(), field.Bottom(), 0}});
 }
 
-void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art) {
+void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art,
+                std::optional<engine::Color> ownColor) {
     auto& guide = root.CreateChild("Guide " + std::to_string(index));
     auto& trailObject = Child(guide, "Trail", entry.route.front());
     auto& trail = trailObject.AddComponent<engine::TrailRenderer>();
@@ -269,7 +269,11 @@ void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, st
         const engine::Vec2 local{entry.route[i].x - entry.route.front().x, entry.route[i].y - entry.route.front().y};
         Child(pool, "Point " + std::to_string(i), local).AddComponent<PathPoint>();
     }
-    guide.AddComponent<Guide>(guideTrail, art.guideColors, entry.color);
+    if (ownColor) {
+        guide.AddComponent<Guide>(guideTrail, *ownColor);
+    } else {
+        guide.AddComponent<Guide>(guideTrail, art.guideColors, entry.color);
+    }
 }
 
 }  // namespace game::parts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
@@ -39,6 +40,8 @@ void BuildBee(engine::GameObject& root, const LevelData::BeeEntry& entry, std::s
 void BuildGate(engine::GameObject& root, const LevelData::GateEntry& entry, std::size_t index, const GameArt& art, const engine::Prefab& bang);
 // The field's edges: barriers to drawing all round it and a border line along them. They harm no one.
 void BuildFieldEdges(engine::GameObject& root, const LevelField& field, const GameArt& art);
-void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art);
+// A guide in its `ColorType` colour, or in `ownColor` (a character's line colour) when given.
+void BuildGuide(engine::GameObject& root, const LevelData::GuideEntry& entry, std::size_t index, const GameArt& art,
+                std::optional<engine::Color> ownColor);
 
 }  // namespace game::parts

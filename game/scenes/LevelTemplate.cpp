@@ -14,12 +14,14 @@
 #include "game/characters/UnitEditor.h"
 #include "game/characters/UnitMovement.h"
 #include "game/characters/UnitSound.h"
+#include "game/hazards/SightRing.h"
 #include "game/scenes/LevelParts.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/ParticlePresets.h"
 #include "game/content/LevelField.h"
 #include "game/content/StoredSolution.h"
 #include "game/level/GameLayers.h"
+#include "game/level/HitMarks.h"
 #include "game/level/Level.h"
 #include "game/level/LevelView.h"
 
@@ -28,6 +30,11 @@ namespace game {
 using namespace layout;
 
 namespace {
+// The marks of a lost level's contact: a strong red, over everything in the level.
+constexpr engine::Color kHitMarkColor{0.9f, 0.12f, 0.16f, 1.0f};
+constexpr float kHitMarkWidth = 0.14f;
+constexpr int kHitMarkCount = 2;  // the two parties of one contact
+
 std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& path) {
     std::string error;
     auto controller = engine::AnimatorController::LoadFile(path, &error);
@@ -54,7 +61,7 @@ void LevelTemplate::Build(engine::GameObject& root) const {
     for (std::size_t i = 0; i < level_.blockers.size(); ++i) parts::BuildBlocker(root, level_.blockers[i], i, art_);
     for (std::size_t i = 0; i < level_.rocks.size(); ++i) parts::BuildRock(root, level_.rocks[i], i, art_, bang_);
     for (std::size_t i = 0; i < level_.gates.size(); ++i) parts::BuildGate(root, level_.gates[i], i, art_, bang_);
-    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_);
+    for (std::size_t i = 0; i < level_.guides.size(); ++i) parts::BuildGuide(root, level_.guides[i], i, art_, GuideColor(level_.guides[i]));
     // Cars drive in their parent's coordinates: the level's own, through a holder at its origin.
     if (!level_.cars.empty()) {
         auto& cars = root.CreateChild("Cars");
@@ -65,6 +72,30 @@ void LevelTemplate::Build(engine::GameObject& root) const {
         parts::BuildEnemy(root, level_.enemies[i], i, art_, bang_, enemyController_);
     }
     for (std::size_t i = 0; i < level_.units.size(); ++i) BuildUnit(root, i);
+    BuildHitMarks(root);
+}
+
+void LevelTemplate::BuildHitMarks(engine::GameObject& root) const {
+    std::vector<engine::LineRenderer*> rings;
+    for (int i = 0; i < kHitMarkCount; ++i) {
+        auto& mark = root.CreateChild("Hit Mark " + std::to_string(i));
+        mark.SetActive(false);
+        auto& ring = mark.AddComponent<engine::LineRenderer>();
+        ring.width = kHitMarkWidth;
+        ring.color = kHitMarkColor;
+        ring.sortingOrder = kEffectOrder;
+        SightRing::Shape(ring, HitMarks::kRadius);
+        rings.push_back(&ring);
+    }
+    root.AddComponent<HitMarks>(rings);
+}
+
+std::optional<engine::Color> LevelTemplate::GuideColor(const LevelData::GuideEntry& guide) const {
+    if (!guide.unit) return std::nullopt;
+    const auto unit = static_cast<std::size_t>(*guide.unit);
+    const auto gender = unit < level_.units.size() ? static_cast<std::size_t>(level_.units[unit].gender) : art_.lineColors.size();
+    if (gender >= art_.lineColors.size()) return std::nullopt;
+    return art_.lineColors[gender];
 }
 
 void LevelTemplate::BuildGround(engine::GameObject& root) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
 private:
     void Build(engine::GameObject& root) const;
     void BuildGround(engine::GameObject& root) const;
+    void BuildHitMarks(engine::GameObject& root) const;
     void BuildUnit(engine::GameObject& root, std::size_t index) const;
     void BuildToilet(engine::GameObject& root, std::size_t index) const;
+    // The line colour of a character's guide (the colour its character's line is drawn in).
+    std::optional<engine::Color> GuideColor(const LevelData::GuideEntry& guide) const;
 
     LevelData level_;
     GameArt art_;

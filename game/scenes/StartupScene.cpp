@@ -10,6 +10,7 @@
 #include "game/ads/FullScreenAdView.h"
 #include "game/ads/ShowBannerOpen.h"
 #include "game/ads/ShowOpenApp1.h"
+#include "game/audio/WindowPause.h"
 #include "game/remote/GooglePlayUpdateChecker.h"
 #include "game/remote/RemoteConfig.h"
 #include "game/remote/UpdateManager.h"
@@ -76,7 +77,10 @@ Check& BuildUpdateCheck(engine::Runtime& runtime, const SceneLayout& coverLayout
                         const UpdateCheckParts<Check>& parts, const std::string& storePage) {
     engine::World& world = runtime.world();
     engine::GameObject& cover = Window(runtime, coverLayout);
-    engine::GameObject& dialog = Window(runtime, dialogLayout);
+    // Shown over a level in play (a slow store page), the dialog holds the game like any window.
+    engine::GameObject& dialog = Window(runtime, dialogLayout, [&parts](engine::GameObject& root) {
+        if (engine::GameObject* shown = Object(root, parts.dialog)) shown->AddComponent<WindowPause>();
+    });
     engine::GameObject& holder = world.CreateObject(parts.object);
     Check& check = holder.AddComponent<Check>();
     check.*parts.coverField = Object(cover, parts.cover);
@@ -157,6 +161,7 @@ void StartupScene::BuildAdViews(engine::Runtime& runtime, const GameOutside& out
         view.pictureButton = Component<engine::Button>(root, "AdView/AdCreative");
         view.headline = Component<engine::Text>(root, "AdView/AdHeadline");
         view.closeButton = Component<engine::Button>(root, "AdView/AdCloseButton");
+        root.AddComponent<WindowPause>();  // a rewarded advert asked for during a walk
     });
     engine::GameObject& banner = Window(runtime, layouts_.bannerView, [](engine::GameObject& root) {
         auto& view = root.AddComponent<BannerAdView>();

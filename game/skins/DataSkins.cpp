@@ -1,6 +1,7 @@
 #include "game/skins/DataSkins.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/Stores.h"
 
 namespace game {
 
@@ -10,6 +11,11 @@ const engine::Prefab* DataSkins::GetSkin(int index) const {
         return nullptr;
     }
     return &_skinPanels[static_cast<std::size_t>(index)];
+}
+
+bool DataSkins::IsOwned(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= _buyedNames.size()) return false;
+    return engine::Saves().GetInt(_buyedNames[static_cast<std::size_t>(index)], 0) == 1;
 }
 
 }  // namespace game

@@ -37,12 +37,20 @@ int NewSkinPanel::StoredOfferCount() const {
     return 0;
 }
 
+int NewSkinPanel::FirstNotOwned(int from) const {
+    const int count = _dataSkins ? _dataSkins->CountSkins() : 0;
+    while (from < count && _dataSkins->IsOwned(from)) ++from;
+    return from;
+}
+
+// A skin the player owns is never offered: its template shows "GET IT" whatever the save says,
+// and taking it would play a rewarded advert for nothing.
 void NewSkinPanel::TryOpen() {
-    _indexNewSkin = StoredOfferCount();
+    _indexNewSkin = FirstNotOwned(StoredOfferCount());
     const int count = _dataSkins ? _dataSkins->CountSkins() : 0;
     if (_indexNewSkin >= count) return;
     PopIn();
-    runtime().scheduler().Invoke(*this, kSkipDelaySeconds, [this] { ShowBtnSkip(); });
+    _pendingSkip = runtime().scheduler().Invoke(*this, kSkipDelaySeconds, [this] { ShowBtnSkip(); });
     gameObject().SetActive(true);
     ShowNewSkin();
     engine::Log::Info("Sao khong chay vay");
@@ -87,7 +95,10 @@ void NewSkinPanel::OnClickButton() {
     Close();
 }
 
+// A skip control still to come belongs to this showing: left waiting, it would appear at once on
+// the next award.
 void NewSkinPanel::Close() {
+    runtime().scheduler().Cancel(_pendingSkip);
     if (SkinPanel* offered = _newSkinPanel.Get()) {
         offered->CheckPanelState();
         runtime().world().Destroy(offered->gameObject());

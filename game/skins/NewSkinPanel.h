@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Scheduler.h"
 
 namespace engine {
 class CanvasGroup;
@@ -18,10 +19,11 @@ class RewardAdvertising;
 class ShopPanel;
 class SkinPanel;
 
-// The new-skin award: after a won level it pops in with the next catalogue skin, which the
-// player takes through the skin's own press (a rewarded advert for a locked one) or dismisses
-// with the skip control shown a moment later. Each catalogue skin is offered once, in order;
-// the count offered so far is stored under "IndexNewSkin".
+// The new-skin award: after a won level it pops in with the next catalogue skin the player does
+// not own yet, which the player takes through the skin's own press (a rewarded advert) or
+// dismisses with the skip control shown a moment later. Each catalogue skin is offered at most
+// once, in order, and one the player already owns (unlocked in the shop) is passed over; the
+// catalogue position reached so far is stored under "IndexNewSkin".
 class NewSkinPanel : public engine::Behaviour {
 public:
     struct Parts {
@@ -55,6 +57,7 @@ private:
     void ShowBtnSkip();
     void PopIn();
     int StoredOfferCount() const;
+    int FirstNotOwned(int from) const;
 
     std::shared_ptr<const DataSkins> _dataSkins;
     engine::Ref<ShopPanel> _shopPanel;
@@ -65,6 +68,7 @@ private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     const engine::Vec3 _offset{0.1f, 0.1f, 0.1f};
     const float _duration = 0.3f;
+    engine::Scheduler::Id _pendingSkip = 0;  // the skip control's delayed show, if still to come
 };
 
 }  // namespace game

@@ -23,13 +23,19 @@ ShopPanel::ShopPanel(const Parts& parts)
 }
 
 void ShopPanel::OnEnable() {
+    ShowPanelsFromSaveFile();
+    for (const auto& panel : _panels) {
+        if (panel) Subscribe(panel->OnClick, &ShopPanel::SaveSkin);
+    }
+    if (_exitButton) Subscribe(_exitButton->onClick, &ShopPanel::OnExitClick);
+}
+
+void ShopPanel::ShowPanelsFromSaveFile() {
     for (const auto& panel : _panels) {
         if (!panel) continue;
         panel->SetStatesBySaveFile();
         panel->CheckPanelState();
-        Subscribe(panel->OnClick, &ShopPanel::SaveSkin);
     }
-    if (_exitButton) Subscribe(_exitButton->onClick, &ShopPanel::OnExitClick);
 }
 
 void ShopPanel::Start() { LoadChoice(); }
@@ -71,6 +77,8 @@ void ShopPanel::SaveSkin(const SkinType& skinType) {
         engine::Saves().SetInt(Male, _currentMale);
         SkinSaver::SaveMaleSkinIndex(_currentMale);
     }
+    // A choice made elsewhere (the award) while the shop is open shows in it at once.
+    if (gameObject().activeInHierarchy()) ShowPanelsFromSaveFile();
     ChoiceSaved.Raise();
 }
 

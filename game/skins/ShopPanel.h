@@ -57,6 +57,7 @@ private:
     static constexpr const char* Female = "Female";
 
     void OnExitClick() { ChangeActiveState(false); }
+    void ShowPanelsFromSaveFile();
     // Reads the stored choice and marks those two skins owned and in use, once: when the shop
     // first starts, or at the first choice made before that (an award taken while the shop was
     // never opened), so that the skins in use so far, the starting ones on a fresh install,

@@ -103,13 +103,15 @@ struct RectValues {
 // The award's templates, in award order; a copy sits where the award window's "Offer" is.
 std::shared_ptr<const DataSkins> Catalogue(const PanelRecipe& recipe, const RectValues& place) {
     std::vector<engine::Prefab> templates;
+    std::vector<std::string> buyedNames;
     for (int index : recipe.catalogue->award) {
+        buyedNames.push_back(SkinCatalogue::BuyedKey(index));
         templates.emplace_back(SkinCatalogue::PanelName(index), [recipe, place, index](engine::GameObject& root) {
             place.ApplyTo(root.AddComponent<engine::RectTransform>());
             BuildSkinPanel(root, recipe, index, nullptr);
         });
     }
-    return std::make_shared<const DataSkins>(std::move(templates));
+    return std::make_shared<const DataSkins>(std::move(templates), std::move(buyedNames));
 }
 
 std::vector<Need> ShopNeeds(const SkinCatalogue& catalogue) {

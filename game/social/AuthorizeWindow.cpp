@@ -7,12 +7,12 @@
 namespace game {
 
 void AuthorizeWindow::Open() {
-    if (_gameStopper) _gameStopper->Stop();
+    if (_gameStopper) _gameStopper->Hold(this);
     gameObject().SetActive(true);
 }
 
 void AuthorizeWindow::Close() {
-    if (_gameStopper) _gameStopper->Play();
+    if (_gameStopper) _gameStopper->Release(this);
     gameObject().SetActive(false);
 }
 

@@ -8,13 +8,13 @@ void LeaderboardView::Open() { gameObject().SetActive(true); }
 
 void LeaderboardView::Close() { gameObject().SetActive(false); }
 
-// Not counted: each close resumes the game, whatever other window is still open.
+// A hold of its own: closing it leaves the game stopped while another window still holds it.
 void LeaderboardView::OnEnable() {
-    if (_gameStopper) _gameStopper->Stop();
+    if (_gameStopper) _gameStopper->Hold(this);
 }
 
 void LeaderboardView::OnDisable() {
-    if (_gameStopper) _gameStopper->Play();
+    if (_gameStopper) _gameStopper->Release(this);
 }
 
 }  // namespace game

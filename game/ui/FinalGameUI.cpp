@@ -1,6 +1,7 @@
 #include "game/ui/FinalGameUI.h"
 
 #include "engine/core/GameObject.h"
+#include "game/audio/Gamestopper.h"
 #include "game/level/LevelIndexSaver.h"
 #include "game/ui/PanelTweens.h"
 
@@ -12,12 +13,16 @@ void FinalGameUI::OnEnable() {
 }
 
 void FinalGameUI::ShowPanel() {
+    if (_gameStopper) _gameStopper->Hold(this);
     PanelTweens::PopIn(runtime(), transform(), _canvasGroup.Get(), _offset, _duration);
     // Only the stored index moves: the level on screen and the captions keep theirs until the
     // next rebuild.
     LevelIndexSaver::SaveLevel(LevelIndexSaver::Next(LevelIndexSaver::LoadLevel()));
 }
 
-void FinalGameUI::ClosePanel() { PanelTweens::Shrink(runtime(), transform(), _canvasGroup.Get(), _duration); }
+void FinalGameUI::ClosePanel() {
+    PanelTweens::Shrink(runtime(), transform(), _canvasGroup.Get(), _duration);
+    if (_gameStopper) _gameStopper->Release(this);
+}
 
 }  // namespace game

@@ -8,11 +8,15 @@
 
 namespace game {
 
+class Gamestopper;
+
 // The final panel: pops in by scaling and, when shown, moves the saved level index on by one;
-// its close button shrinks it away. It stays active and is hidden by its scale alone.
+// its close button shrinks it away. It stays active and is hidden by its scale alone. While it
+// is shown the game is held stopped, so its pop-in and shrink run on the frame clock.
 class FinalGameUI : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> _closeButton;
+    engine::Ref<Gamestopper> _gameStopper;
 
     static constexpr float _duration = 0.3f;
     static constexpr engine::Vec3 _offset{0.1f, 0.1f, 0.1f};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/LevelIndexSaver.h"
+#include "game/level/LevelHandler.h"
 #include "game/ui/UIHandler.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void InGameOverlay::OnEnable() {
 }
 
 void InGameOverlay::SetLevelText() {
-    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
+    _index = LevelNumberToShow(_ui ? _ui->_levelHandler.Get() : nullptr);
     ChangeLevelIndexText();
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/level/LevelHandler.h"
-#include "game/level/LevelIndexSaver.h"
 #include "game/ui/PanelTweens.h"
 
 namespace game {
@@ -17,7 +16,7 @@ void MainMenu::OnEnable() {
 }
 
 void MainMenu::SetCounter() {
-    _index = LevelIndexSaver::Next(LevelIndexSaver::LoadLevel());
+    _index = LevelNumberToShow(_levelHandler.Get());
     // The count of levels shown is fixed, whatever the number of templates.
     if (_levelCounter) _levelCounter->text = "LEVEL " + std::to_string(_index) + "/300";
 }

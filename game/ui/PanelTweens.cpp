@@ -21,13 +21,13 @@ engine::TweenHandle PanelTweens::PopIn(engine::Runtime& runtime, engine::Transfo
     const engine::Vec3 one{1.0f, 1.0f, 1.0f};
     sequence.Append(runtime.tweens().Scale(window, one + overshoot, duration));
     sequence.Append(runtime.tweens().Scale(window, one, kSettleSeconds));
-    return sequence;
+    return sequence.IgnoreTimeScale();
 }
 
 engine::TweenHandle PanelTweens::Shrink(engine::Runtime& runtime, engine::Transform& window, engine::CanvasGroup* group,
                                         float duration) {
     if (group != nullptr) group->interactable = false;
-    return runtime.tweens().Scale(window, {0.0f, 0.0f, 0.0f}, duration);
+    return runtime.tweens().Scale(window, {0.0f, 0.0f, 0.0f}, duration).IgnoreTimeScale();
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@ class Transform;
 namespace game {
 
 // The tweens the windows share: a canvas group's fade, and the pop-in and shrink of a window
-// that is shown and hidden by its scale. All run on game time, so they stand still in a pause.
+// that is shown and hidden by its scale. Fades run on game time, so they stand still in a
+// pause; the windows shown by scale hold the game stopped while they are up, so their pop-in
+// and shrink run on the frame clock.
 class PanelTweens {
 public:
     // From whatever opacity the group has now to `alpha`.

@@ -36,13 +36,17 @@ void UIHandler::SetCompletePanelActive(bool active) {
     if (_completePanel) _completePanel->gameObject().SetActive(active);
 }
 
-// Each show waits on its own: a later hide does not cancel it.
+// A hide also cancels the shows still waiting: the level they were for is being replaced or
+// left (restart, next, a granted skip, back), and a panel arriving later would report it over
+// the next one, count its advert there and offer its award.
 void UIHandler::ChangeCompletePanelState(bool state) {
     if (!state) {
+        for (const engine::Scheduler::Id pending : _pendingShows) runtime().scheduler().Cancel(pending);
+        _pendingShows.clear();
         SetCompletePanelActive(false);
         return;
     }
-    runtime().scheduler().Invoke(*this, _delay, [this] { SetCompletePanelActive(true); });
+    _pendingShows.push_back(runtime().scheduler().Invoke(*this, _delay, [this] { SetCompletePanelActive(true); }));
 }
 
 void UIHandler::RaiseLevelCounter() {
@@ -76,22 +80,28 @@ void UIHandler::OnShopButtonClick() {
 
 void UIHandler::OnRestartButtonClick() { RestartClicked.Raise(); }
 
+bool UIHandler::OnLastLevel() const {
+    return _levelHandler && LevelIndexSaver::Next(LevelIndexSaver::LoadLevel()) == _levelHandler->CountLevels();
+}
+
+// Leaving the last level, the final panel is offered once, over the first level that follows:
+// its step of the saved index is the advance past the last level, which the spawn then wraps.
 void UIHandler::OnNextButtonClick() {
+    if (OnLastLevel()) ShowFinalPanel();
     NextClicked.Raise();
     if (_loseLevelPanel) _loseLevelPanel->Close();
 }
 
 void UIHandler::OnSkipLevelButton() {
-    const int level = LevelIndexSaver::LoadLevel();
     // Skipping the last template: the advance that follows lands on the first one.
-    if (_levelHandler && LevelIndexSaver::Next(level) == _levelHandler->CountLevels()) LevelIndexSaver::SaveLevel(-1);
+    if (OnLastLevel()) LevelIndexSaver::SaveLevel(-1);
     if (_reward) _reward->TryShowAD([this] { OnRewardSkipLevel(); });
 }
 
 void UIHandler::OnRewardSkipLevel() { OnNextButtonClick(); }
 
 void UIHandler::ClosePanelAndOpenMainMenu() {
-    SetCompletePanelActive(false);
+    ChangeCompletePanelState(false);
     if (_loseLevelPanel) _loseLevelPanel->Close();
     if (_mainMenu) _mainMenu->Show();
     BackwardClicked.Raise();

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -72,9 +73,13 @@ private:
     void OnSkipLevelButton();
     void OnRewardSkipLevel();
     void ClosePanelAndOpenMainMenu();
+    bool OnLastLevel() const;
     void SetCompletePanelActive(bool active);
     using Handler = void (UIHandler::*)();
     void Wire(engine::Ref<engine::Button>& button, Handler handler);
+
+    // The shows still waiting out the delay.
+    std::vector<engine::Scheduler::Id> _pendingShows;
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@ struct LossCase {
     const char* level;
     const char* input;
     int unit;  // the character that is hit
+    const char* cause;
 };
 
 class HazardLoss : public HazardSim, public ::testing::WithParamInterface<LossCase> {};
@@ -53,6 +54,7 @@ TEST_P(HazardLoss, TheHitCharacterExplodesWhereItStoodAndTheLevelIsLost) {
     ASSERT_FALSE(explosions.empty());
     ASSERT_FALSE(hits.empty());
     ASSERT_EQ(fails.size(), 1u);
+    EXPECT_EQ(fails[0]["cause"], c.cause);
     ASSERT_FALSE(started.empty());
     EXPECT_EQ(hits[0]["unit"], c.unit);
     EXPECT_EQ(FrameOf(explosions[0]), FrameOf(hits[0]));
@@ -68,11 +70,11 @@ TEST_P(HazardLoss, TheHitCharacterExplodesWhereItStoodAndTheLevelIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sim, HazardLoss,
-                         ::testing::Values(LossCase{"Car", "hazard-car.json", "hazard-straight.json", 0},
-                                           LossCase{"Bee", "hazard-bee.json", "hazard-straight.json", 0},
-                                           LossCase{"Rock", "hazard-rock.json", "hazard-straight.json", 0},
-                                           LossCase{"FastEnemy", "hazard-enemy-fast.json", "hazard-straight.json", 0},
-                                           LossCase{"ClosedGate", "hazard-gate.json", "hazard-gate-closed.json", 1}),
+                         ::testing::Values(LossCase{"Car", "hazard-car.json", "hazard-straight.json", 0, "car"},
+                                           LossCase{"Bee", "hazard-bee.json", "hazard-straight.json", 0, "bee"},
+                                           LossCase{"Rock", "hazard-rock.json", "hazard-straight.json", 0, "obstacle"},
+                                           LossCase{"FastEnemy", "hazard-enemy-fast.json", "hazard-straight.json", 0, "enemy"},
+                                           LossCase{"ClosedGate", "hazard-gate.json", "hazard-gate-closed.json", 1, "gate"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(HazardSim, AnEnemyDetectsTheCharacterOnlyOnceItWalksPastAndOnlyTheFastOneCatchesIt) {

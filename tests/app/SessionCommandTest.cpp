@@ -149,19 +149,88 @@ TEST_F(Session, ANetworkActionReachesTheGame) {
     EXPECT_EQ(Trace(kSessions + "offline.json", 2.5).back()["frequency"], 1);
 }
 
-// Each window stops the game while it is open and lets it go on when closed.
-TEST_F(Session, TheLeaderboardAndSignInWindowsPauseTheGameWhileOpen) {
-    const auto lines = Trace(kSessions + "windows.json", 7.5);
+// Each window stops the game while it is open; the sign-in window opened from the options
+// leaves it stopped when it closes, until the options close too.
+TEST_F(Session, WindowsHoldTheGameUntilTheLastOfThemCloses) {
+    const auto lines = Trace(kSessions + "windows.json", 8.0);
     const auto scales = Events(lines, "TimeScale");
     ASSERT_EQ(scales.size(), 4u);
-    for (const auto& [window, opened, closed] : {std::tuple{"LeaderboardView", 0u, 1u}, std::tuple{"AuthorizeWindow", 2u, 3u}}) {
-        SCOPED_TRACE(window);
-        EXPECT_EQ(scales[opened]["value"], 0.0);
-        EXPECT_EQ(scales[opened]["t"], FirstTime(lines, "Activated", window));
-        EXPECT_EQ(scales[closed]["value"], 1.0);
-        EXPECT_EQ(scales[closed]["t"], FirstTime(lines, "Deactivated", window));
-    }
+    EXPECT_EQ(scales[0]["value"], 0.0);
+    EXPECT_EQ(scales[0]["t"], FirstTime(lines, "Activated", "LeaderboardView"));
+    EXPECT_EQ(scales[1]["value"], 1.0);
+    EXPECT_EQ(scales[1]["t"], FirstTime(lines, "Deactivated", "LeaderboardView"));
+    EXPECT_EQ(scales[2]["value"], 0.0);
+    EXPECT_EQ(scales[2]["t"], FirstTime(lines, "Clicked", "OptionsButton"));
+    EXPECT_LT(scales[2]["t"], FirstTime(lines, "Deactivated", "AuthorizeWindow"));
+    EXPECT_EQ(scales[3]["value"], 1.0);
+    EXPECT_EQ(scales[3]["t"], FirstTime(lines, "Clicked", "CrossButton"));
 }
+
+struct CoveringWindow {
+    const char* name;
+    const char* open;   // the control that opens it, or none: the world brings it up
+    const char* close;
+    const char* world;  // what the world adds
+    const char* shown;  // the object activated when it opens, if it opens that way
+};
+
+void PrintTo(const CoveringWindow& window, std::ostream* out) { *out << window.name; }
+
+class WindowOverAWalk : public Session, public ::testing::WithParamInterface<CoveringWindow> {
+protected:
+    // The two walkers of the first fixture level set off at 6.82 s and arrive 2 s later; the
+    // window opens a second into the walk and closes well after the walk would have ended.
+    std::vector<json> Play(double seconds) const {
+        json world{{"version", "1.0.0"}, {"remote", {{"PHIEN_BAN", "1.0.0"}}}, {"levels", kSessions + "index.json"},
+                   {"ads", {{"appOpen", false}, {"interstitial", false}}}};
+        world.update(json::parse(GetParam().world));
+        json actions{{{"at", 4.0}, {"click", "PlayButton"}}, {{"at", 4.5}, {"solve", true}}};
+        if (*GetParam().open != '\0') actions.push_back({{"at", 7.8}, {"click", GetParam().open}});
+        actions.push_back({{"at", 10.0}, {"click", GetParam().close}});
+        return Trace(Write("walk.json", json{{"world", world}, {"actions", actions}}.dump()), seconds);
+    }
+    double Opened(const std::vector<json>& lines) const {
+        return *GetParam().open != '\0' ? FirstTime(lines, "Clicked", GetParam().open) : FirstTime(lines, "Activated", GetParam().shown);
+    }
+};
+
+TEST_P(WindowOverAWalk, HoldsTheWalkersWhereTheyWereAndTheyGoOnWhenItCloses) {
+    // Under the window: nothing decided, the walkers halfway.
+    const auto under = Play(9.5);
+    ASSERT_FALSE(under.empty());
+    const json& held = under.back();
+    EXPECT_EQ(held["timeScale"], 0.0);
+    EXPECT_EQ(held["level"]["outcome"], "undecided");
+    for (const auto& unit : held["level"]["units"]) EXPECT_NEAR(unit["at"][1].get<double>(), 0.0, 0.6) << unit.dump();
+
+    // Closed: the walk ends the second it still had to go after the window closed.
+    const auto lines = Play(13.0);
+    const double started = Events(lines, "StartedMovement").at(0)["t"].get<double>();
+    const double opened = Opened(lines);
+    const double closed = FirstTime(lines, "Clicked", GetParam().close);
+    ASSERT_GT(opened, started);
+    const auto won = Events(lines, "LevelComplete");
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_NEAR(won[0]["t"].get<double>() - closed, 2.0 - (opened - started), 1.5 / 60.0);
+    for (const auto& line : lines) {
+        const double t = line["t"].get<double>();
+        if (t > opened && t < closed) {
+            EXPECT_NE(line["event"], "IsReached") << line.dump();
+        }
+    }
+    EXPECT_EQ(lines.back()["level"]["outcome"], "complete");
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, WindowOverAWalk,
+                         ::testing::Values(CoveringWindow{"Options", "OptionsButton", "CrossButton", "{}", ""},
+                                           CoveringWindow{"Shop", "ShopButton", "ExitButton", "{}", ""},
+                                           CoveringWindow{"HintAdvert", "HelpButton", "AdCloseButton", "{}", ""},
+                                           // A store page slower than the launch: its dialog comes up mid-walk.
+                                           CoveringWindow{"UpdateDialog", "", "LaterButton",
+                                                          R"({"updateCheck": "storePage", "delays": {"storePage": 7.8},
+                                                              "storePage": "<div itemprop=\"softwareVersion\"> 2.0.0 </div>"})",
+                                                          "popUpUpdate"}),
+                         [](const auto& window) { return std::string(window.param.name); });
 
 // The world's delays: the interstitial frequency is read 2 s after the launch, so a remote answer
 // that takes longer leaves the value of an earlier activation (or none at all) in force; advert

@@ -57,7 +57,8 @@ TEST_F(Sim, CrossingLinesLose) {
     const auto run = RunSim("crossing.json", "crossing.json", "--expect fail");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
-    EXPECT_EQ(Events(lines, "LevelFail").size(), 1u);
+    ASSERT_EQ(Events(lines, "LevelFail").size(), 1u);
+    EXPECT_EQ(Events(lines, "LevelFail")[0]["cause"], "walker");
     EXPECT_EQ(Events(lines, "WasCollision").size(), 4u);  // each character hears the meeting twice
     EXPECT_FALSE(lines.back()["units"][0]["visible"].get<bool>());
 }

@@ -11,6 +11,8 @@
 #include "app/CheckCommand.h"
 #include "engine/core/GameObject.h"
 #include "app/solve/CandidateRunner.h"
+#include "app/solve/Difficulty.h"
+#include "app/solve/Polyline.h"
 #include "app/solve/FairnessReport.h"
 #include "app/solve/SolutionFile.h"
 #include "app/solve/Solver.h"
@@ -60,6 +62,87 @@ TEST(Solver, FindsNothingForAToiletWalledIn) {
     EXPECT_FALSE(result.found);
 }
 
+bool AnyTwoCross(const std::vector<game::LevelData::SolutionLine>& lines) {
+    for (std::size_t a = 0; a < lines.size(); ++a) {
+        for (std::size_t b = a + 1; b < lines.size(); ++b) {
+            if (app::Polyline::Cross(lines[a].line, lines[b].line)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Solver, HeldToLinesThatDoNotCrossItFindsNoneWhereTheLevelNeedsACrossing) {
+    // Four booths in the corners: he goes from bottom left to top right, she from bottom right to
+    // top left, so their lines must cross, and the walkers pass the crossing at different moments.
+    const game::LevelData crossing = Load("must-cross.json");
+    const app::Solver::Result plain = app::Solver::Solve(crossing, {20.0, 2});
+    ASSERT_TRUE(plain.found);
+    EXPECT_TRUE(AnyTwoCross(plain.lines));
+    app::CandidateRunner runner(2);
+    EXPECT_TRUE(runner.Wins(crossing, {plain.lines, 0.0}));
+    const app::Solver::Result apart = app::Solver::Solve(crossing, {20.0, 2, false, true});
+    EXPECT_FALSE(apart.found);
+    EXPECT_TRUE(apart.complete) << "every line set that does not cross was tried";
+
+    // Where the straight ways do not cross, lines held apart still win.
+    const game::LevelData side = Load("two-characters.json");
+    const app::Solver::Result beside = app::Solver::Solve(side, {20.0, 2, false, true});
+    ASSERT_TRUE(beside.found);
+    EXPECT_FALSE(AnyTwoCross(beside.lines));
+}
+
+TEST(Polyline, LinesCrossWhenTheyMeetAnywhereButInOneToilet) {
+    using Points = app::Polyline::Points;
+    struct CrossCase {
+        const char* name;
+        Points a, b;
+        bool cross;
+    };
+    const CrossCase cases[] = {
+        {"AnX", {{-1, -1}, {1, 1}}, {{1, -1}, {-1, 1}}, true},
+        {"Beside", {{-1, -1}, {-1, 1}}, {{1, -1}, {1, 1}}, false},
+        {"TouchingMidway", {{-1, 0}, {0, 0}, {0, 2}}, {{0, -1}, {0, 0.0f}, {1, 1}}, true},
+        {"IntoOneToilet", {{-1, -1}, {0, 1}}, {{1, -1}, {0, 1}}, false},
+        {"OverlappingAlong", {{0, 0}, {2, 0}}, {{1, 0}, {3, 0}}, true},
+        {"ABendThatCrosses", {{-1, 0}, {2, 0}}, {{0, -1}, {0.5f, -0.5f}, {1, 1}}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::Polyline::Cross(c.a, c.b), c.cross) << c.name;
+}
+
+TEST(Difficulty, IsTheShareOfLineSetsThatLoseTheSameOnAnyNumberOfThreads) {
+    const game::LevelData wall = Load("wall.json");
+    const game::LevelData crossing = Load("must-cross.json");
+    app::CandidateRunner one(1);
+    app::CandidateRunner three(3);
+    const auto easy = app::Difficulty::Measure(wall, app::Solver::PlanRoutes(wall), one);
+    const auto hard = app::Difficulty::Measure(crossing, app::Solver::PlanRoutes(crossing), one);
+    const auto again = app::Difficulty::Measure(crossing, app::Solver::PlanRoutes(crossing), three);
+    EXPECT_EQ(easy.of, app::Difficulty::kLineSets);
+    EXPECT_EQ(hard.of, app::Difficulty::kLineSets);
+    EXPECT_EQ(again.lost, hard.lost);
+    // Round a wall almost any way wins; two who must cross at the right moments mostly meet.
+    EXPECT_LT(easy.lost, hard.lost);
+    EXPECT_GT(hard.lost, app::Difficulty::kLineSets / 2);
+    EXPECT_EQ(hard.layout, app::Difficulty::Fingerprint(crossing));
+}
+
+TEST(Difficulty, TheFingerprintFollowsWhatDecidesPlayAndNothingElse) {
+    const game::LevelData level = Load("must-cross.json");
+    const std::string fingerprint = app::Difficulty::Fingerprint(level);
+    EXPECT_EQ(fingerprint.size(), 16u);
+    game::LevelData renamed = level;
+    renamed.name = "Another name";
+    renamed.solution = {{0, {{-3.4f, -6.6f}, {3.4f, 6.6f}}}};
+    renamed.guides.push_back({game::ColorType::red, 0, {{0, 0}, {1, 1}}});
+    EXPECT_EQ(app::Difficulty::Fingerprint(renamed), fingerprint);
+    game::LevelData moved = level;
+    moved.walls[0].at.x += 0.01f;
+    EXPECT_NE(app::Difficulty::Fingerprint(moved), fingerprint);
+    game::LevelData another = level;
+    another.units[1].gender = game::Gender::Male;
+    EXPECT_NE(app::Difficulty::Fingerprint(another), fingerprint);
+}
+
 TEST(FairnessReport, MeasuresTheRoomOfACorridorAndEveryMomentOfAFarBee) {
     // Walls one unit either side of a straight line, inner faces 1.0 from it: a character of
     // radius 0.4 touches one when its path bends about 0.6 aside. The bee never comes near.
@@ -75,7 +158,7 @@ TEST(FairnessReport, MeasuresTheRoomOfACorridorAndEveryMomentOfAFarBee) {
 
 TEST(FairnessReport, ACarLevelWinsAtSomeMomentsOnly) {
     game::LevelData level = Load("hazard-car.json");
-    const app::Solver::Result result = app::Solver::Solve(level, {20.0, 2});
+    const app::Solver::Result result = app::Solver::Solve(level, {20.0, 2, true});  // asked for fairness
     ASSERT_TRUE(result.found);
     level.solution = result.lines;
     app::CandidateRunner runner(2);
@@ -172,14 +255,14 @@ TEST(WaitScribble, DelaysTheReleaseAndLeavesTheWalkAsItWas) {
 TEST(SolutionFile, ReplacesOnlyTheSolutionOrAddsIt) {
     const std::vector<game::LevelData::SolutionLine> lines{{0, {{0, -6}, {1.25f, 0}, {0, 6}}}};
     std::string with = "{\n  \"format\": 1,\n  \"units\": [ {\"at\": [0, -6]} ],\n  \"solution\": [ {\"unit\": 0, \"line\": []} ],\n  \"z\": \"]\"\n}\n";
-    ASSERT_TRUE(app::SolutionFile::Replace(with, app::SolutionFile::Text(lines)));
+    ASSERT_TRUE(app::SolutionFile::Replace(with, "solution", app::SolutionFile::Text(lines)));
     EXPECT_EQ(with, "{\n  \"format\": 1,\n  \"units\": [ {\"at\": [0, -6]} ],\n  \"solution\": [\n"
                     "    {\"unit\": 0, \"line\": [[0, -6], [1.25, 0], [0, 6]]}\n  ],\n  \"z\": \"]\"\n}\n");
     std::string without = "{\n  \"format\": 1\n}\n";
-    ASSERT_TRUE(app::SolutionFile::Replace(without, "[]"));
+    ASSERT_TRUE(app::SolutionFile::Replace(without, "solution", "[]"));
     EXPECT_EQ(without, "{\n  \"format\": 1,\n  \"solution\": []\n}\n");
     std::string notAnObject = "[1, 2]";
-    EXPECT_FALSE(app::SolutionFile::Replace(notAnObject, "[]"));
+    EXPECT_FALSE(app::SolutionFile::Replace(notAnObject, "solution", "[]"));
 }
 
 class SolveCommand : public LoolinesBinary {};
@@ -190,25 +273,69 @@ TEST_F(SolveCommand, WritesAWinningSolutionAndKeepsTheRestOfTheFile) {
     const std::string before = ReadAll(level);
     const auto solved = Run("solve '" + level.string() + "' --write --seconds 20 --threads 2");
     ASSERT_EQ(solved.status, 0) << solved.err;
-    EXPECT_NE(solved.err.find("room"), std::string::npos) << solved.err;
+    EXPECT_NE(solved.err.find("difficulty "), std::string::npos) << solved.err;
 
     const std::string after = ReadAll(level);
-    auto withoutSolution = nlohmann::ordered_json::parse(after);
-    ASSERT_TRUE(withoutSolution.contains("solution"));
-    withoutSolution.erase("solution");
-    EXPECT_EQ(withoutSolution, nlohmann::ordered_json::parse(before));
-    const std::size_t kept = before.find_last_not_of(" \n}") + 1;  // the key is added after the last value
+    auto written = nlohmann::ordered_json::parse(after);
+    for (const char* key : {"solution", "guides", "difficulty"}) {
+        ASSERT_TRUE(written.contains(key)) << key;
+    }
+    // One guide along each line, named by its character so that it takes the line's colour.
+    ASSERT_EQ(written["guides"].size(), written["solution"].size());
+    for (std::size_t n = 0; n < written["guides"].size(); ++n) {
+        EXPECT_EQ(written["guides"][n]["unit"], written["solution"][n]["unit"]);
+        EXPECT_EQ(written["guides"][n]["route"], written["solution"][n]["line"]);
+        EXPECT_FALSE(written["guides"][n].contains("color"));
+    }
+    auto rest = written;
+    for (const char* key : {"solution", "guides", "difficulty"}) rest.erase(key);
+    EXPECT_EQ(rest, nlohmann::ordered_json::parse(before));
+    const std::size_t kept = before.find_last_not_of(" \n}") + 1;  // the keys are added after the last value
     EXPECT_EQ(after.substr(0, kept), before.substr(0, kept));
 
     const auto checked = Run("check '" + level.string() + "'");
     EXPECT_EQ(checked.status, 0) << checked.out;
+    const std::string lost = "difficulty " + written["difficulty"]["lost"].dump() + "/40 lost";
     EXPECT_NE(checked.out.find("timing untimed, room"), std::string::npos) << checked.out;
+    EXPECT_NE(checked.out.find(lost), std::string::npos) << checked.out;
+}
+
+TEST_F(SolveCommand, ADifficultyMeasuredForAnotherLayoutFailsCheckUntilMeasuredAgain) {
+    const auto level = folder_ / "wall.json";
+    std::filesystem::copy_file(kLevels + "wall.json", level);
+    ASSERT_EQ(Run("solve '" + level.string() + "' --write --threads 2").status, 0);
+    auto moved = nlohmann::ordered_json::parse(ReadAll(level));
+    const auto solution = moved["solution"];
+    moved["walls"][0]["at"][0] = moved["walls"][0]["at"][0].get<double>() + 0.1;
+    std::ofstream(level) << moved.dump(2);
+    const auto stale = Run("check '" + level.string() + "'");
+    EXPECT_EQ(stale.status, 1);
+    EXPECT_NE(stale.out.find("FAIL wall.json (A wall in the way): the difficulty figure was measured for another layout"), std::string::npos) << stale.out;
+
+    const auto measured = Run("solve '" + level.string() + "' --write-difficulty --threads 2");
+    ASSERT_EQ(measured.status, 0) << measured.err;
+    EXPECT_NE(measured.out.find("wrote the difficulty figure into"), std::string::npos) << measured.out;
+    const auto again = nlohmann::ordered_json::parse(ReadAll(level));
+    EXPECT_EQ(again["solution"], solution) << "only the figure is stored";
+    EXPECT_EQ(Run("check '" + level.string() + "'").status, 0);
+}
+
+TEST_F(SolveCommand, SolvesSeveralLevelsNamingEachAndRefusesWaysThatCannotBeStored) {
+    const auto both = Run("solve '" + kLevels + "wall.json' '" + kLevels + "two-characters.json' --threads 2");
+    ASSERT_EQ(both.status, 0) << both.err;
+    EXPECT_NE(both.out.find("wall.json: \"solution\": ["), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("two-characters.json: \"solution\": ["), std::string::npos) << both.out;
+    EXPECT_EQ(Run("solve '" + kLevels + "wall.json' --no-crossing --write").status, 2);
+    EXPECT_EQ(Run("solve '" + kLevels + "wall.json' --write --write-difficulty").status, 2);
 }
 
 TEST_F(SolveCommand, ExitsOneWhenNothingIsFoundAndTwoForAnUnusableLevel) {
     const auto sealed = Run("solve '" + kLevels + "sealed-toilet.json' --seconds 1");
     EXPECT_EQ(sealed.status, 1);
     EXPECT_NE(sealed.err.find("no solution found"), std::string::npos) << sealed.err;
+    const auto apart = Run("solve '" + kLevels + "must-cross.json' --no-crossing --seconds 20 --threads 2");
+    EXPECT_EQ(apart.status, 1);
+    EXPECT_NE(apart.err.find("(the search is complete)"), std::string::npos) << apart.err;
     EXPECT_EQ(Run("solve '" + kLevels + "bad-gender.json'").status, 2);
     EXPECT_EQ(Run("solve '" + kLevels + "wall.json' --seconds -1").status, 2);
 }

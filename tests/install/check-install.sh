@@ -2,7 +2,9 @@
 # Installs a build into a fresh prefix (or, with --deb, unpacks the Debian package made from it)
 # and plays from there: from another folder, with no assets variable, and with a binary that
 # holds no path of the source tree. usage: check-install.sh BUILD_DIR SOURCE_DIR [--deb | --sanitized]
-# (--sanitized: a sanitizer build names its source files for its reports, so that check is left out.)
+# (--sanitized: a sanitizer build names its source files for its reports, so that check is left
+# out; and its replay of every shipped level, a minute and more there, is left to the shipped-levels
+# check of the same pass: `play` still reads every installed level before it starts.)
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"
@@ -37,7 +39,9 @@ mkdir -p "$scratch/elsewhere"
 cd "$scratch/elsewhere"
 unset LOOLINES_ASSETS_DIR
 export LOOLINES_DATA_DIR="$scratch/data" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-"$binary" check | tail -n 1
+if [[ "$mode" != "--sanitized" ]]; then
+  "$binary" check | tail -n 1
+fi
 "$binary" play --frames 30 --screenshot "$scratch/play.png"
 [[ -s "$scratch/play.png" ]] || { echo "play drew no picture"; exit 1; }
 echo "installed build plays"

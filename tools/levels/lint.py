@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the house rules of the shipped levels that `loolines check` does not: every character
 has one solution line that starts on it and ends on the centre of a toilet that accepts it; the
-guides follow the solution lines in the colours red, blue, yellow, green in turn; only the first
+guides follow the solution lines, each naming its character (so drawn in its line colour; older
+levels colour them red, blue, yellow, green in turn instead); only the first
 level shows its guides from the start; everything but the cars' far ends lies within the level's
 field, the 9 x 16 design area about the view's centre scaled with the view's height (for the
 default view x in [-4.2, 4.2], y in [-7.6, 7.6], keeping room from the edges; walls, fences and
@@ -88,8 +89,12 @@ def faults(level, first):
     for i, (guide, entry) in enumerate(zip(guides, solution)):
         if guide["route"] != entry["line"]:
             found.append(f"guide {i} does not follow solution line {i}")
-        if guide["color"] != COLORS[i % 4]:
-            found.append(f"guide {i} should be {COLORS[i % 4]}")
+        # A character's guide names it and takes its line colour; older levels colour them in turn.
+        if "unit" in guide:
+            if guide["unit"] != entry["unit"]:
+                found.append(f"guide {i} should name character {entry['unit']}, whose line it follows")
+        elif guide.get("color") != COLORS[i % 4]:
+            found.append(f"guide {i} should be {COLORS[i % 4]}, or name its character")
     if level.get("guidesEnabledOnStart", False) != first:
         found.append("only the first level shows its guides from the start")
     for i, unit in enumerate(units):

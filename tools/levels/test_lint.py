@@ -53,6 +53,16 @@ class Rules(unittest.TestCase):
                               units=[{"at": [view.get("center", [0, 0])[0], -6], "gender": "Male"}])
                 self.assertEqual(len([f for f in lint.faults(rocky, False) if f.startswith("rock")]), found)
 
+    def test_guides_follow_the_lines_and_name_their_characters(self):
+        route = [[0, -6], [2, 0], [0, 6]]
+        cases = [([{"unit": 0, "route": route}], 0), ([{"color": "red", "route": route}], 0),
+                 ([{"unit": 1, "route": route}], 1), ([{"color": "blue", "route": route}], 1),
+                 ([{"unit": 0, "route": [[0, -6], [0, 6]]}], 1)]
+        for guides, found in cases:
+            with self.subTest(guides=guides):
+                faults = [f for f in lint.faults(level(guides=guides), False) if f.startswith("guide")]
+                self.assertEqual(len(faults), found, faults)
+
     def test_timing_needs_a_quarter_of_the_moments(self):
         self.assertEqual(lint.timing_faults(None), [])
         self.assertEqual(lint.timing_faults((10, 40)), [])

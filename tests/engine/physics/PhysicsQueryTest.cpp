@@ -170,6 +170,21 @@ TEST_F(PhysicsQueries, LinecastStopsAtItsEnd) {
     EXPECT_FALSE(physics().Linecast({0, 0, 0}, {0, 0, 0}, engine::kAllLayers));
 }
 
+TEST_F(PhysicsQueries, RaysMeetTheSidesOfLongBoxesAndOvals) {
+    // A slab far longer than it is deep, met a short way along its long side: Bullet's own
+    // convex cast misses it at some heights.
+    Box("slab", {14.25f, 0, 0.1f}, {19.5f, 55, 0.8f});
+    for (const float y : {-20.0f, -6.0f, 0.0f, 6.0f, 20.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics().Linecast({4.4f, y, -0.05f}, {4.6f, y, -0.05f}, engine::kAllLayers, &hit)) << y;
+        ExpectNear(hit.point, {4.5f, y, -0.05f});
+        ExpectNear(hit.normal, {-1, 0, 0});
+    }
+    Object("oval", {0, 10, 0}).AddComponent<engine::CylinderCollider>(Vec3{2, 1, 1});
+    EXPECT_EQ(RayHits({-3, 10, 0}, {1, 0, 0}), "oval");
+    EXPECT_EQ(RayHits({0.9f, 10.45f, -3}, {0, 0, 1}), "") << "inside the oval's bounds, beside the oval";
+}
+
 TEST_F(PhysicsQueries, OverlapSphereListsEachColliderOnceInRegistrationOrder) {
     BoxCollider& a = Box("a", {0, 0, 0});
     Sphere("b", {1, 0, 0});

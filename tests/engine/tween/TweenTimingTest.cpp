@@ -241,4 +241,25 @@ TEST(TweenTiming, TimeScaleZeroFreezesTweensUntilResumed) {
     EXPECT_EQ(completedOn, 30 + 300 + 30 + 15);
 }
 
+// The windows that pause the game still pop in: a tween on the frame clock plays through a pause
+// at full speed, from the frame it was made in, while game-time tweens stand still.
+TEST(TweenTiming, ATweenThatIgnoresTheTimeScalePlaysOnThroughAPause) {
+    engine::Runtime rt;
+    auto& window = rt.world().CreateObject("window");
+    auto& walker = rt.world().CreateObject("walker");
+    rt.tweens().Move(walker.transform(), {1, 0, 0}, 1).SetEase(engine::Ease::Linear);
+    RunFrames(rt, 30);
+    rt.time().timeScale = 0;
+    long long completedOn = 0;
+    rt.tweens().Move(window.transform(), {1, 0, 0}, 1).SetEase(engine::Ease::Linear).IgnoreTimeScale().OnComplete([&] {
+        completedOn = rt.time().frameCount;
+    });
+    RunFrames(rt, 30);
+    EXPECT_NEAR(window.transform().position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(walker.transform().position().x, 0.5f, 1e-4f);
+    RunFrames(rt, 30);
+    EXPECT_EQ(completedOn, 90);
+    EXPECT_NEAR(walker.transform().position().x, 0.5f, 1e-4f);
+}
+
 }  // namespace

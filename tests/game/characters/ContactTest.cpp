@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +14,7 @@
 #include "game/characters/UnitCollisionHandler.h"
 #include "game/characters/UnitMovement.h"
 #include "game/hazards/Bang.h"
+#include "game/level/HitMarks.h"
 #include "game/level/Level.h"
 #include "tests/support/Found.h"
 #include "tests/support/PlayFixture.h"
@@ -130,5 +135,59 @@ TEST(Contact, CharactersPiledOnOneSpotLoseOnceAtACostLinearInTheirContacts) {
     // to both, twice), and once more when the level stops everyone; no more than that.
     EXPECT_EQ(stops, static_cast<long>(2 * kPile * (kPile - 1) + kPile));
 }
+
+struct MarkCase {
+    const char* name;
+    nlohmann::json level;
+    std::vector<std::vector<engine::Vec2>> drags;
+    game::HitCause cause;
+    std::vector<engine::Vec2> marked;  // roughly, where the rings stand
+};
+
+void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
+
+class HitMarking : public ::testing::TestWithParam<MarkCase> {};
+
+// The contact that loses is named and marked where it happened, in the frame of the loss: a ring
+// round each party that stands on its own, one ring where a rock was touched.
+TEST_P(HitMarking, TheLosingContactIsNamedAndItsPartiesRinged) {
+    const MarkCase& c = GetParam();
+    PlayFixture play(c.level);
+    play.WatchEvents();
+    for (const auto& drag : c.drags) play.Drag(drag);
+    while (Count(play.journal(), "LevelFail") == 0 && play.runtime().time().time < 10) play.Frames(1);
+    ASSERT_EQ(play.level().LossCause(), c.cause);
+    const auto* marks = play.level().gameObject().GetComponent<game::HitMarks>();
+    ASSERT_NE(marks, nullptr);
+    const auto rings = marks->Shown();
+    ASSERT_EQ(rings.size(), c.marked.size());
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const engine::Vec3 at = rings[i]->transform().position();
+        EXPECT_NEAR(at.x, c.marked[i].x, 0.8f) << i;
+        EXPECT_NEAR(at.y, c.marked[i].y, 0.8f) << i;
+        EXPECT_TRUE(rings[i]->enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contact, HitMarking,
+    ::testing::Values(MarkCase{"TwoWalkers",
+                               {{"units", {UnitAt(-3, -5), UnitAt(3, -5)}}, {"toilets", {ToiletAt(-3, 5), ToiletAt(3, 5)}}},
+                               {{{-3, -5}, {3, 5}}, {{3, -5}, {-3, 5}}},
+                               game::HitCause::Walker,
+                               {{0.3f, -0.5f}, {-0.3f, -0.5f}}},
+                      MarkCase{"ARock",
+                               {{"units", {UnitAt(0, -5)}}, {"toilets", {ToiletAt(0, 5)}},
+                                {"rocks", {{{"at", {0, 0}}, {"size", {3, 1}}}}}},
+                               {{{0, -5}, {0, 5}}},
+                               game::HitCause::Obstacle,
+                               {{0.0f, -0.9f}}},
+                      MarkCase{"ACar",
+                               {{"units", {UnitAt(0, 0)}}, {"toilets", {ToiletAt(0, 6)}},
+                                {"cars", {{{"at", {-6, 0}}, {"to", {6, 0}}, {"duration", 2}}}}},
+                               {},
+                               game::HitCause::Car,
+                               {{0.0f, 0.0f}, {-1.2f, 0.0f}}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

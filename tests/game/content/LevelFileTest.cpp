@@ -50,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "/walls/0/size", "greater than 0"},
         BadLevel{"GuideTooShort", R"({"format": 1, "units": [)" UNIT R"(], "guides": [{"color": "red", "route": [[0, 0]]}]})",
                  "/guides/0/route", "at least 2"},
+        BadLevel{"GuideBothColourAndCharacter",
+                 R"({"format": 1, "units": [)" UNIT R"(], "guides": [{"color": "red", "unit": 0, "route": [[0, 0], [1, 1]]}]})", "/guides/0",
+                 "not both"},
+        BadLevel{"GuideNeitherColourNorCharacter", R"({"format": 1, "units": [)" UNIT R"(], "guides": [{"route": [[0, 0], [1, 1]]}]})",
+                 "/guides/0", "either"},
+        BadLevel{"GuideUnknownCharacter", R"({"format": 1, "units": [)" UNIT R"(], "guides": [{"unit": 1, "route": [[0, 0], [1, 1]]}]})",
+                 "/guides/0/unit", "index of a character"},
+        BadLevel{"DifficultyNotAFingerprint",
+                 R"({"format": 1, "units": [)" UNIT R"(], "difficulty": {"lost": 1, "of": 40, "layout": "abc"}})", "/difficulty/layout",
+                 "16 hexadecimal digits"},
+        BadLevel{"DifficultyMoreLostThanTried",
+                 R"({"format": 1, "units": [)" UNIT R"(], "difficulty": {"lost": 41, "of": 40, "layout": "0123456789abcdef"}})",
+                 "/difficulty/lost", "0 to"},
         BadLevel{"GateColour", R"({"format": 1, "units": [)" UNIT R"(], "gates": [{"color": "pink", "lever": [0, 0], "at": [1, 1]}]})",
                  "/gates/0/color", "\"red\""},
         BadLevel{"SolutionUnknownUnit", R"({"format": 1, "units": [)" UNIT R"(], "solution": [{"unit": 1, "line": [[0, 0]]}]})",
@@ -71,8 +84,9 @@ TEST(Content, ReadsEveryPartWithItsDefaults) {
       "blockers": [{"at": [0, -8], "size": [9, 0.5]}],
       "cars": [{"at": [-4, 0], "to": [4, 0], "duration": 3}], "bees": [{"at": [-3, 1], "to": [3, 1], "duration": 1.5}],
       "gates": [{"color": "blue", "lever": [-3, -3], "at": [3, 3]}],
-      "guides": [{"color": "yellow", "route": [[-3, -6], [0, 0], [-3, 6]]}],
-      "solution": [{"unit": 0, "line": [[-3, -6], [-3, 6]]}]})", error);
+      "guides": [{"color": "yellow", "route": [[-3, -6], [0, 0], [-3, 6]]}, {"unit": 0, "route": [[-3, -6], [-3, 6]]}],
+      "solution": [{"unit": 0, "line": [[-3, -6], [-3, 6]]}], "goesRound": true,
+      "difficulty": {"lost": 12, "of": 40, "layout": "0123456789abcdef"}})", error);
     ASSERT_TRUE(document);
     const auto level = game::LevelFile::Read("ok.json", *document, error);
     ASSERT_TRUE(level) << error.ToString();
@@ -88,7 +102,13 @@ TEST(Content, ReadsEveryPartWithItsDefaults) {
     EXPECT_EQ(level->cars[0].duration, 3);
     EXPECT_EQ(level->gates[0].color, game::ColorType::blue);
     EXPECT_EQ(level->guides[0].route.size(), 3u);
+    EXPECT_FALSE(level->guides[0].unit);
+    EXPECT_EQ(level->guides[1].unit, 0);
     EXPECT_EQ(level->solution[0].line.size(), 2u);
+    EXPECT_TRUE(level->goesRound);
+    ASSERT_TRUE(level->difficulty);
+    EXPECT_EQ(level->difficulty->lost, 12);
+    EXPECT_EQ(level->difficulty->layout, "0123456789abcdef");
 }
 
 TEST(Content, AMissingFileIsNamed) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/characters/Unit.h"
 #include "game/content/GameArt.h"
 #include "game/hazards/Guide.h"
 #include "game/hazards/GuideTrail.h"
@@ -85,6 +86,20 @@ TEST(Guides, TheTrailTakesItsColoursEntryAndFadesToTransparent) {
         EXPECT_EQ(trail.startColor, colour) << names[value];
         EXPECT_EQ(trail.endColor, (engine::Color{colour.r, colour.g, colour.b, 0.0f})) << names[value];
     }
+}
+
+TEST(Guides, ACharactersGuideTakesThatCharactersLineColour) {
+    // Two characters, one of each gender: each guide in the colour its character's line is drawn in.
+    PlayFixture play({{"units", {UnitAt(-3, -7, "Male"), UnitAt(3, -7, "Female")}},
+                      {"toilets", {ToiletAt(-3, 7, "Male"), ToiletAt(3, 7, "Female")}},
+                      {"guidesEnabledOnStart", true},
+                      {"guides", {{{"unit", 1}, {"route", {{3, -7}, {3, 7}}}}, {{"unit", 0}, {"route", {{-3, -7}, {-3, 7}}}}}}});
+    play.Frames(1);
+    const auto trails = play.level().gameObject().GetComponentsInChildren<game::GuideTrail>(true);
+    ASSERT_EQ(trails.size(), 2u);
+    EXPECT_EQ(testing_support::Found(trails[0]->Trail()).startColor, play.unit(1).ColorLine());
+    EXPECT_EQ(testing_support::Found(trails[1]->Trail()).startColor, play.unit(0).ColorLine());
+    EXPECT_NE(play.unit(0).ColorLine(), play.unit(1).ColorLine());
 }
 
 }  // namespace

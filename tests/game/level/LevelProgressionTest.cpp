@@ -31,6 +31,7 @@ struct AdvanceCase {
     const char* captionAfterNext;
     const char* menuCounterAfterNext;
     const char* liveAfterNext;
+    bool finalPanel;  // offered over the level after Next
     std::vector<int> writesOnSecondNext;
     const char* liveAfterSecondNext;
 };
@@ -52,6 +53,13 @@ TEST_P(LevelAdvance, NextStoresTheNextIndexWrapsAfterTheLastAndBuildsThatTemplat
     EXPECT_EQ(game.TextOf("MainMenu/LevelCounter"), c.menuCounterAfterNext);
     EXPECT_EQ(game.LiveLevelName(), c.liveAfterNext);
     EXPECT_FALSE(game.Active("CompleteLevelPanel"));
+    game.Seconds(0.6);
+    const bool finalShown = game.Object("FinalGameUI").transform().localScale().x > 0.5f;
+    EXPECT_EQ(finalShown, c.finalPanel);
+    if (finalShown) {
+        game.Click("FinalGameUI/CloseButton");
+        game.Seconds(0.4);  // shrunk away
+    }
 
     game.saved.clear();
     game.WinToPanel();
@@ -63,13 +71,13 @@ TEST_P(LevelAdvance, NextStoresTheNextIndexWrapsAfterTheLastAndBuildsThatTemplat
 INSTANTIATE_TEST_SUITE_P(
     LevelProgression, LevelAdvance,
     ::testing::Values(
-        AdvanceCase{"Middle", 1, {2}, "LEVEL 3", "LEVEL 3/300", "L2", {3}, "L3"},
-        // The counters are refreshed while 5 is stored, before the spawn wraps it to 0; the caption
-        // reads the stored index again on Next itself and ends on the first level.
-        AdvanceCase{"LastWrapsToFirst", 4, {5, 0}, "LEVEL 1", "LEVEL 6/300", "L0", {1}, "L1"},
-        // A stored index past the count plays the first level; the handler's own copy (6, the
-        // count plus one) then makes Next store -1 first, and -1 + 1 lands on the first level.
-        AdvanceCase{"PastTheCount", 6, {-1, 0}, "LEVEL 1", "LEVEL 1/300", "L0", {1}, "L1"}),
+        AdvanceCase{"Middle", 1, {2}, "LEVEL 3", "LEVEL 3/300", "L2", false, {3}, "L3"},
+        // After the last level the final panel steps the saved index past it (5), Next leaves it
+        // there and the spawn wraps it to 0; both counters name the first level, which is played.
+        AdvanceCase{"LastWrapsToFirst", 4, {5, 5, 0}, "LEVEL 1", "LEVEL 1/300", "L0", true, {1}, "L1"},
+        // A stored index past the count plays the first level, and the handler's own copy follows
+        // the correction: Next goes on to the second level.
+        AdvanceCase{"PastTheCount", 6, {1}, "LEVEL 2", "LEVEL 2/300", "L1", false, {2}, "L2"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LevelProgression, RestartBuildsAFreshCopyAndClosesBothPanels) {

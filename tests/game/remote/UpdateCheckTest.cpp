@@ -26,9 +26,11 @@ TEST(StorePageVersion, IsCutOutOneCharacterPastTheMarker) {
              Case{"<div itemprop=\"" + marker + " 1.4</div>", "1.4"},
              Case{"<div itemprop=\"" + marker + "1.4</div>", ".4"},  // the skipped character is the 1
              Case{"<div itemprop=\"" + marker + " 1.4 </div>", "1.4 "},
-             Case{"0123456789abcdefgh1.9<b>", std::nullopt},        // no marker, no version
+             Case{"0123456789abcdefg1.9<b>", "1.9"},  // no marker: from position 17
+             Case{"0123456789abcdefg", std::nullopt},  // no marker and nothing from 17 on
              Case{"short page", std::nullopt},
              Case{"<p>" + marker + " 2.0 and no end", std::nullopt},
+             Case{"0123456789abcdefg1.9 and no end", std::nullopt},
          }) {
         EXPECT_EQ(game::GooglePlayUpdateChecker::VersionOnPage(c.page), c.version) << c.page;
     }
@@ -95,16 +97,19 @@ TEST_F(StorePageCheck, TheSameVersionOrNoPageMovesOnAfterTwoSeconds) {
         Route route;
         const char* log;
     };
+    // A page that arrives but holds no version says so, not that the connection failed.
     for (const Case& c : {Case{"/same", Route::Body("<div itemprop=\"softwareVersion\"> 1.4</div>"), "Khong co ban update moi"},
                           Case{"/missing", Route::Body("not here", 404), "Ket noi toi app khong thanh cong"},
-                          Case{"/short", Route::Body("tiny"), "Ket noi toi app khong thanh cong"},
-                          Case{"/moved", Route::Body("<html><head><title>LooLines</title></head></html>"),
-                               "Ket noi toi app khong thanh cong"}}) {
+                          Case{"/short", Route::Body("tiny"), "The store page holds no version"},
+                          Case{"/unended", Route::Body("<html><body>LooLines 1.4 and nothing after"),
+                               "The store page holds no version"}}) {
         SCOPED_TRACE(c.path);
         server_.Serve(c.path, c.route);
         log_.Clear();
         Check(c.path);
-        EXPECT_EQ(log_.texts(engine::LogLevel::Info), std::vector<std::string>{c.log});
+        std::vector<std::string> logged;
+        for (const auto& line : log_.lines()) logged.push_back(line.text);
+        EXPECT_EQ(logged, std::vector<std::string>{c.log});
         EXPECT_FALSE(dialog_->activeSelf());
         RunFor(1.9);
         EXPECT_NE(runtime_.world().activeSceneIndex(), 1);

@@ -58,6 +58,36 @@ TEST_F(Award, TheSkipControlAppearsSevenTenthsOfASecondOfGameTimeAfterOpening) {
     EXPECT_FALSE(Active("NewSkinPanel/bttSkip"));
 }
 
+// Taken before its skip control showed, an award leaves no pending show behind for the next one.
+TEST_F(Award, AnAwardTakenQuicklyLeavesTheNextOneItsFullDelay) {
+    Build();
+    ShowWonPanel();
+    Click("NewSkinPanel/NewSkin/Button");
+    ASSERT_FALSE(Active("NewSkinPanel"));
+    Seconds(0.3f);
+    ShowWonPanel();
+    Seconds(0.5f);
+    EXPECT_FALSE(Active("NewSkinPanel/bttSkip"));
+    Seconds(0.2f);
+    EXPECT_TRUE(Active("NewSkinPanel/bttSkip"));
+}
+
+// A skin unlocked in the shop is passed over; with every skin left owned, no award comes.
+TEST_F(Award, OffersOnlySkinsThePlayerDoesNotOwn) {
+    engine::Saves().SetInt("Skin2Buyed", 1);
+    engine::Saves().SetInt("Skin3Buyed", 1);
+    Build();
+    ShowWonPanel();
+    EXPECT_EQ(OfferedIndex(), 4);
+    EXPECT_EQ(Saved("IndexNewSkin"), 3);
+    Seconds(1.0f);
+    Skip();
+    for (int skin : {5, 6, 7}) engine::Saves().SetInt("Skin" + std::to_string(skin) + "Buyed", 1);
+    ShowWonPanel();
+    EXPECT_FALSE(Active("NewSkinPanel"));
+    EXPECT_EQ(Saved("IndexNewSkin"), 3);
+}
+
 TEST_F(Award, PopsInOverHalfASecond) {
     Build();
     ShowWonPanel();
@@ -84,6 +114,16 @@ TEST_F(Award, TakingAFemaleSkinUnlocksItThroughTheAdvertAndLeavesTheMaleChoice) 
     EXPECT_EQ(Label("ShopPanel/Skin3"), "USED");
     EXPECT_EQ(Label("ShopPanel/Skin1"), "SELECT");
     EXPECT_EQ(Label("ShopPanel/Skin2"), "USED");
+}
+
+TEST_F(Award, ASkinTakenWhileTheShopIsOpenShowsThereAtOnce) {
+    Build();
+    OpenShop();
+    ShowWonPanel();
+    ASSERT_EQ(OfferedIndex(), 2);
+    Click("NewSkinPanel/NewSkin/Button");
+    EXPECT_EQ(Label("ShopPanel/Skin2"), "USED");
+    EXPECT_EQ(Label("ShopPanel/Skin0"), "SELECT");
 }
 
 TEST_F(Award, ASkippedSkinStaysLockedAndTheNextWinOffersTheOneAfterIt) {

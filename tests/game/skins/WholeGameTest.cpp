@@ -91,7 +91,7 @@ protected:
     std::vector<game::AdKind> shown;
 };
 
-TEST_F(WholeGame, ASkinUnlockedInTheShopComesWithARewardedAdvertAndDressesTheNextLevel) {
+TEST_F(WholeGame, ASkinUnlockedInTheShopComesWithARewardedAdvertAndDressesTheLevelAtOnce) {
     Click("PlayButton");
     const auto art = game::GameArt::Standard(game::AssetsRoot());
     EXPECT_EQ(CharacterPictures(), std::vector<std::string>{art.unitSkins[0].path});  // level 1: one boy
@@ -102,9 +102,10 @@ TEST_F(WholeGame, ASkinUnlockedInTheShopComesWithARewardedAdvertAndDressesTheNex
     EXPECT_EQ(Label("ShopPanel/Skin4"), "USED");
     EXPECT_EQ(Label("ShopPanel/Skin0"), "SELECT");
     EXPECT_EQ(engine::Saves().GetInt("Male", -1), 4);
+    EXPECT_EQ(CharacterPictures(), std::vector<std::string>{art.unitSkins[4].path});  // the live level's boy
     Click("AdView/AdCloseButton");
     Click("ShopPanel/ExitButton");
-    Click("InGameOverlay/ResetLinesButton");  // the level is built again
+    Click("InGameOverlay/ResetLinesButton");  // and so is the level built again
     Seconds(0.1f);
     EXPECT_EQ(CharacterPictures(), std::vector<std::string>{art.unitSkins[4].path});
 }

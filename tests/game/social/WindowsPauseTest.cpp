@@ -48,6 +48,8 @@ TEST_P(SignInClose, BothButtonsOnlyCloseTheWindowAndResumeTheGame) {
     window.AuthorizationWasSuccessful.Add(&window, [&] { ++signedIn; });
     game.Click(std::string("AuthorizeWindow/") + GetParam().button);
     EXPECT_FALSE(game.Active("AuthorizeWindow"));
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);  // the options it was opened from still hold it
+    game.Click("CrossButton");
     EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
     EXPECT_EQ(signedIn, 0);
 }
@@ -56,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(SocialWindows, SignInClose,
                          ::testing::Values(SignInCase{"SignIn", "AuthorizeButton"}, SignInCase{"Cross", "CloseButton"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// Pausing is not counted: closing the leaderboard resumes the game under an open sign-in window.
-TEST(SocialWindows, ClosingOneWindowResumesTheGameWhateverElseIsOpen) {
+// Each window holds the game on its own: closing the leaderboard leaves it stopped under the
+// sign-in window still open, and out of focus the last close leaves it stopped until focus comes
+// back.
+TEST(SocialWindows, TheGameRunsAgainOnlyWhenTheLastWindowClosesInFocus) {
     GameSceneFixture game;
     auto& signIn = *game.Object("AuthorizeWindow").GetComponent<game::AuthorizeWindow>();
     auto& board = *game.Object("LeaderboardView").GetComponent<game::LeaderboardView>();
@@ -65,6 +69,11 @@ TEST(SocialWindows, ClosingOneWindowResumesTheGameWhateverElseIsOpen) {
     board.Open();
     board.Close();
     EXPECT_TRUE(game.Active("AuthorizeWindow"));
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    game.Focus(false);
+    signIn.Close();
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    game.Focus(true);
     EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
 }
 

@@ -21,20 +21,40 @@ namespace {
 using scene_test::GameSceneFixture;
 using scene_test::SceneOptions;
 
-TEST(MainMenu, CountsFromTheSavedLevelAndAlwaysOutOfThreeHundred) {
-    GameSceneFixture past(SceneOptions().Save("Level", 300));
-    EXPECT_EQ(past.TextOf("MainMenu/LevelCounter"), "LEVEL 301/300");
-    EXPECT_EQ(past.TextOf("InGameOverlay/LevelCaption"), "LEVEL 301");
+struct SavedLevelCase {
+    const char* name;
+    int saved;
+    const char* counter;
+    const char* caption;
+    const char* played;
+    bool logged;  // the save is a damaged one
+};
+
+void PrintTo(const SavedLevelCase& c, std::ostream* out) { *out << c.name; }
+
+class CaptionsOfTheSavedLevel : public ::testing::TestWithParam<SavedLevelCase> {};
+
+// The counter and the caption name the level that play builds, always out of 300 whatever the
+// number of templates (five here); a save outside the list plays, and names, the first level.
+TEST_P(CaptionsOfTheSavedLevel, NameTheLevelPlayBuilds) {
+    const SavedLevelCase& c = GetParam();
+    GameSceneFixture game(SceneOptions().Save("Level", c.saved));
+    EXPECT_EQ(game.TextOf("MainMenu/LevelCounter"), c.counter);
+    EXPECT_EQ(game.TextOf("InGameOverlay/LevelCaption"), c.caption);
+    game.Click("PlayButton");
+    EXPECT_EQ(game.LiveLevelName(), c.played);
+    EXPECT_EQ(game.TextOf("InGameOverlay/LevelCaption"), c.caption);
+    EXPECT_EQ(game.log.texts(engine::LogLevel::Error).empty(), !c.logged);
 }
 
-// A damaged save never wraps into negative numbers, and play falls back on the first level.
-TEST(MainMenu, ASaveAtTheTopOfTheRangeShowsItselfAndPlaysTheFirstLevel) {
-    GameSceneFixture game(SceneOptions().Save("Level", std::numeric_limits<int>::max()));
-    EXPECT_EQ(game.TextOf("MainMenu/LevelCounter"), "LEVEL 2147483647/300");
-    game.Click("PlayButton");
-    EXPECT_EQ(game.LiveLevelName(), "L0");
-    EXPECT_EQ(game.saved, (std::vector<int>{0}));
-}
+INSTANTIATE_TEST_SUITE_P(MainMenu, CaptionsOfTheSavedLevel,
+                         ::testing::Values(SavedLevelCase{"InTheList", 3, "LEVEL 4/300", "LEVEL 4", "L3", false},
+                                           SavedLevelCase{"PastTheLast", 5, "LEVEL 1/300", "LEVEL 1", "L0", false},
+                                           SavedLevelCase{"Beyond", 300, "LEVEL 1/300", "LEVEL 1", "L0", true},
+                                           SavedLevelCase{"TopOfTheRange", std::numeric_limits<int>::max(), "LEVEL 1/300",
+                                                          "LEVEL 1", "L0", true},
+                                           SavedLevelCase{"BelowZero", -3, "LEVEL 1/300", "LEVEL 1", "L0", true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(MainMenu, PlayFadesTheMenuOutAndBackShowsItFadingInFromNothing) {
     GameSceneFixture game;

@@ -139,16 +139,60 @@ TEST(ResultPanels, TheLosePanelOpensFourTenthsOfASecondAfterTheLoss) {
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
 }
 
-// Nothing cancels the wait: a restart inside it still gets the lose panel afterwards.
-TEST(ResultPanels, ARestartWithinTheWaitDoesNotStopTheLosePanel) {
+// The lose panel's tip names what the character ran into (here, two walkers meeting).
+TEST(ResultPanels, TheLosePanelsTipNamesTheCauseOfTheLoss) {
     GameSceneFixture game;
     game.Click("PlayButton");
     game.Lose();
     ASSERT_TRUE(PlayUntil(game, game.level()->LevelFail));
-    game.Click("ResetLinesButton");
-    game.Seconds(0.45);
-    EXPECT_TRUE(game.Active("LoseLevelPanel"));
+    game.Seconds(0.5);
+    ASSERT_TRUE(game.Active("LoseLevelPanel"));
+    EXPECT_EQ(game.TextOf("LoseLevelPanel/Tip"), game::LoseLevelPanel::TipFor(game::HitCause::Walker));
 }
+
+struct LeavingCase {
+    const char* name;
+    bool won;            // the level was won (else lost) just before the button
+    const char* button;  // pressed within the panel's wait
+    const char* levelAfter;
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* out) { *out << c.name; }
+
+class LeavingWithinTheWait : public ::testing::TestWithParam<LeavingCase> {};
+
+// A result panel still waiting belongs to the level being left: restarting or skipping within
+// the wait shows no panel over the next level, counts nothing towards an advert and offers no
+// award there, and a later Next is not taken for the old panel's.
+TEST_P(LeavingWithinTheWait, CancelsThePanelOfTheLevelLeft) {
+    const LeavingCase& c = GetParam();
+    GameSceneFixture game(SceneOptions().Frequency(1));
+    game.Click("PlayButton");
+    if (c.won) {
+        game.Win();
+        ASSERT_TRUE(PlayUntil(game, game.level()->LevelComplete));
+        game.Seconds(1.0);
+    } else {
+        game.Lose();
+        ASSERT_TRUE(PlayUntil(game, game.level()->LevelFail));
+        game.Seconds(0.2);
+    }
+    game.Click(std::string("InGameOverlay/") + c.button);
+    game.Seconds(2.0);
+    EXPECT_FALSE(game.Active("CompleteLevelPanel"));
+    EXPECT_FALSE(game.Active("LoseLevelPanel"));
+    EXPECT_FALSE(game.Active("NewSkinPanel"));
+    EXPECT_EQ(engine::Preferences().GetInt("number", 0) + engine::Preferences().GetInt("numberlose", 0), 0);
+    EXPECT_EQ(game.InterstitialRequests(), 0);
+    EXPECT_EQ(game.LiveLevelName(), c.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultPanels, LeavingWithinTheWait,
+                         ::testing::Values(LeavingCase{"RestartAfterAWin", true, "ResetLinesButton", "L0"},
+                                           LeavingCase{"SkipAfterAWin", true, "SkipLevelButton", "L1"},
+                                           LeavingCase{"RestartAfterALoss", false, "ResetLinesButton", "L0"},
+                                           LeavingCase{"SkipAfterALoss", false, "SkipLevelButton", "L1"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ResultPanels, TheWonPanelOpensOneAndAHalfSecondsAfterTheWinAndStandsStillInAPause) {
     GameSceneFixture game;
@@ -166,14 +210,17 @@ TEST(ResultPanels, TheWonPanelOpensOneAndAHalfSecondsAfterTheWinAndStandsStillIn
     EXPECT_TRUE(game.Active("CompleteLevelPanel"));
 }
 
-TEST(ResultPanels, AHideDoesNotCancelAPendingShow) {
+// Back cancels a show still waiting as the hub's hide does.
+TEST(ResultPanels, BackCancelsAPendingShow) {
     GameSceneFixture game;
+    game.Click("PlayButton");
     game.ui().ChangeCompletePanelState(true);
     game.Seconds(0.5);
-    game.ui().ChangeCompletePanelState(false);
+    game.Object("LoseLevelPanel").SetActive(true);
+    game.Click("LoseLevelPanel/BackwardButton");
+    game.Seconds(1.5);
     EXPECT_FALSE(game.Active("CompleteLevelPanel"));
-    game.Seconds(1.1);
-    EXPECT_TRUE(game.Active("CompleteLevelPanel"));
+    EXPECT_TRUE(game.Active("MainMenu"));
 }
 
 TEST(ResultPanels, TheFinalPanelPopsInMovesTheSavedLevelOnAndShrinksOnClose) {
@@ -194,6 +241,27 @@ TEST(ResultPanels, TheFinalPanelPopsInMovesTheSavedLevelOnAndShrinksOnClose) {
     EXPECT_FLOAT_EQ(finalPanel.transform().localScale().x, 0.0f);
     EXPECT_TRUE(game.Active("FinalGameUI"));
     EXPECT_EQ(game.TextOf("InGameOverlay/LevelCaption"), "LEVEL 3");  // nothing else is refreshed
+}
+
+// After the last level the final panel comes over the first level, which it holds still until it
+// is closed; the rounds after that start from the first level without it.
+TEST(ResultPanels, TheFinalPanelComesAfterTheLastLevelAndHoldsTheFirstUntilClosed) {
+    GameSceneFixture game(SceneOptions().Save("Level", 4));
+    game.Click("PlayButton");
+    game.WinToPanel();
+    game.Click("CompleteLevelPanel/NextButton");
+    EXPECT_EQ(game.LiveLevelName(), "L0");
+    EXPECT_EQ(game.runtime().time().timeScale, 0.0f);
+    game.Seconds(0.6);
+    EXPECT_FLOAT_EQ(game.Object("FinalGameUI").transform().localScale().x, 1.0f);
+    game.Click("FinalGameUI/CloseButton");
+    EXPECT_EQ(game.runtime().time().timeScale, 1.0f);
+    game.Seconds(0.4);
+    game.WinToPanel();
+    game.Click("CompleteLevelPanel/NextButton");
+    game.Seconds(0.6);
+    EXPECT_EQ(game.LiveLevelName(), "L1");
+    EXPECT_FLOAT_EQ(game.Object("FinalGameUI").transform().localScale().x, 0.0f);
 }
 
 }  // namespace
