@@ -5,7 +5,6 @@ Python 3, standard library only.
 """
 
 GENDERS = {"M": "Male", "F": "Female", "U": "Universal"}
-GUIDE_COLORS = ["red", "blue", "yellow", "green"]
 
 
 def _unit(gender, x, y):
@@ -167,5 +166,5 @@ def level(name, lesson, units=(), toilets=(), solution=None, layout=None, tip=No
 
 
 def guides_for(solution):
-    """One hint trail along each solution line, in the guide colours in turn."""
-    return [{"color": GUIDE_COLORS[i % 4], "route": entry["line"]} for i, entry in enumerate(solution)]
+    """One hint trail along each solution line, naming its character (so drawn in its line colour)."""
+    return [{"unit": entry["unit"], "route": entry["line"]} for entry in solution]

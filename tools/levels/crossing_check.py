@@ -3,57 +3,75 @@
 
 A level's ways must cross when its characters and toilets stand in booths round the room's edge
 in an order that makes two ways' ends alternate, whichever toilets they take (rooms.must_cross).
-For each such level of the index, `loolines solve` is held to lines that do not cross and must
-find no win; its own stored solution must hold a crossing; and the count of such levels is
-printed.
+For such levels of the index with up to --most-characters characters (3: the solver's search over
+more characters' line sets takes seconds a level), `loolines solve --no-crossing` (one run) is held
+to lines that neither cross nor touch and must find no win; each level's stored solution must hold
+a crossing. The report tells, level by level, whether the solver's search was complete (every line
+set that keeps apart tried) or cut short by the budget, and counts the levels.
 
-usage: crossing_check.py [INDEX] [--seconds 2] [--loolines PATH] [--jobs N]
+usage: crossing_check.py [INDEX] [--seconds 10] [--most-characters 3] [--threads N] [--loolines PATH]
 Exit status 1 when the solver wins such a level without a crossing, or its solution has none.
 """
 
 import argparse
-import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
 import design
 import levelkit
 import rooms
 
-NO_CROSSING = "--no-crossing"
+COMPLETE = "(the search is complete)"
 
 
-def verdict(loolines, path, level, seconds):
-    """None when the level holds, else what is wrong."""
-    if not design.crossing_pairs(level.get("solution", [])):
-        return "its stored solution has no two lines that cross"
-    done = subprocess.run([loolines, "solve", str(path), NO_CROSSING, "--seconds", f"{seconds:g}", "--threads", "1"],
-                          capture_output=True, text=True)
-    if done.returncode == 0:
-        return "won without a crossing: " + done.stdout.strip().replace("\n", " ")
-    if done.returncode != 1:
-        return f"loolines solve failed (exit status {done.returncode}): {done.stderr.strip()[-300:]}"
-    return None
+def solver_verdicts(loolines, paths, seconds, threads):
+    """{file name: "complete" | "cut short" | "won: ..." | "no answer: ..."} from one solver run."""
+    command = [loolines, "solve", *map(str, paths), "--no-crossing", "--seconds", f"{seconds:g}"]
+    if threads:
+        command += ["--threads", str(threads)]
+    done = subprocess.run(command, capture_output=True, text=True)
+    if done.returncode == 2:
+        raise SystemExit(f"loolines solve refused the levels: {done.stderr.strip()[-500:]}")
+    verdicts = {}
+    for line in done.stderr.splitlines():
+        name, _, told = line.partition(": ")
+        if "no solution found" in told:
+            verdicts[name] = "complete" if COMPLETE in told else "cut short"
+    for line in done.stdout.splitlines():
+        name, _, told = line.partition(": ")
+        if told.startswith('"solution"'):
+            verdicts[name] = "won without a crossing"
+    if len(paths) == 1 and not verdicts:  # one level is reported without its name
+        verdicts[paths[0].name] = ("won without a crossing" if '"solution"' in done.stdout else
+                                   "complete" if COMPLETE in done.stderr else "cut short")
+    return verdicts
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
-    parser.add_argument("--seconds", type=float, default=2.0, help="the solver's budget per level")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--seconds", type=float, default=10.0, help="the solver's budget per level (a complete search ends sooner)")
+    parser.add_argument("--most-characters", type=int, default=3, help="check the levels with up to this many characters")
+    parser.add_argument("--threads", type=int, default=0, help="games played at once (default: every core)")
     parser.add_argument("--loolines")
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
     levels = [(path, levelkit.load_level(path)) for path in levelkit.level_paths(args.index)]
-    crossing = [(path, level) for path, level in levels if rooms.must_cross(level)]
-    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        found = list(pool.map(lambda item: verdict(loolines, *item, args.seconds), crossing))
-    bad = 0
-    for (path, level), fault in zip(crossing, found):
-        print(f"{'FAIL' if fault else 'ok  '} {path.name} ({level.get('name', '')})" + (f": {fault}" if fault else ""))
-        bad += bool(fault)
-    print(f"{len(crossing)} of {len(levels)} levels must cross; {bad} of them fail")
+    must = [(path, level) for path, level in levels if rooms.must_cross(level)]
+    crossing = [(path, level) for path, level in must if len(level["units"]) <= args.most_characters]
+    verdicts = solver_verdicts(loolines, [path for path, _ in crossing], args.seconds, args.threads) if crossing else {}
+    bad = complete = 0
+    for path, level in crossing:
+        verdict = verdicts.get(path.name, "no answer from the solver")
+        faults = [] if verdict in ("complete", "cut short") else [verdict]
+        if not design.crossing_pairs(level.get("solution", [])):
+            faults.append("its stored solution has no two lines that cross")
+        complete += verdict == "complete"
+        print(f"{'FAIL' if faults else 'ok  '} {path.name} ({level.get('name', '')}): " +
+              ("; ".join(faults) if faults else f"no win without a crossing, search {verdict}"))
+        bad += bool(faults)
+    print(f"{len(must)} of {len(levels)} levels must cross; {len(crossing)} of them, with up to {args.most_characters} "
+          f"characters, checked ({complete} by a complete search); {bad} fail")
     return 1 if bad else 0
 
 

@@ -42,17 +42,19 @@ DOCS = levelkit.REPO / "docs" / "levels.md"
 
 def layout(data):
     """What the solution depends on: everything but the name, the tip, the guides and the solution."""
-    return {k: v for k, v in data.items() if k not in ("name", "tip", "goesRound", "guides", "solution")}
+    return {k: v for k, v in data.items() if k not in ("name", "tip", "goesRound", "guides", "solution", "difficulty")}
+
+
+PLAYED = ("guides", "solution", "difficulty")  # what a level file holds of its play, in this order
 
 
 def stored_solutions():
-    """{the layout of every level file written so far: (its solution, its guides)}."""
+    """{the layout of every level file written so far: {its guides, solution and difficulty}}."""
     found = {}
     for path in LEVEL_DIR.glob("[0-9][0-9][0-9].json"):
         stored = json.loads(path.read_text())
         if stored.get("solution"):
-            found[json.dumps(layout(stored), sort_keys=True)] = (stored["solution"], stored["guides"])
-    return found
+            found[json.dumps(layout(stored), sort_keys=True)] = {key: stored[key] for key in PLAYED if key in stored}
 
 
 def numbers(text):
@@ -113,19 +115,29 @@ def shared_layouts(levels):
 
 
 def solved(loolines, path, data, seconds, threads):
-    """(the level with the solver's lines as its solution and guides, refined by tune.py, or
-    None; what happened). Runs in a worker process of its own."""
+    """(the level with the solver's fairest lines as its solution and guides, refined by tune.py,
+    and its difficulty figure, or None; what happened). Runs in a worker process of its own."""
     path.write_text(file_text(data))
-    done = subprocess.run([loolines, "solve", str(path), "--seconds", f"{seconds:g}", "--threads", str(threads)],
-                          capture_output=True, text=True)
+    done = subprocess.run([loolines, "solve", str(path), "--fair", "--write", "--seconds", f"{seconds:g}",
+                           "--threads", str(threads)], capture_output=True, text=True)
     report = done.stderr.strip().splitlines()[-1] if done.stderr.strip() else ""
     if done.returncode != 0:
         return None, f"{path.name}: the solver found nothing in {seconds:g} s ({report})"
-    solution = json.loads(done.stdout.split(":", 1)[1])
-    path.write_text(file_text(dict(data, guides=guides_for(solution), solution=solution)))
     rounds = TIMED_TUNE_ROUNDS if timing_check.cycle_seconds(data) else TUNE_ROUNDS
     tuned = tune.tune(path, loolines, rounds, 1, False)
     return json.loads(path.read_text()), f"{path.name}: solved, {report}; {tuned}"
+
+
+def measure_difficulty(loolines, paths):
+    """The difficulty figure stored again where `check` finds none, or one measured for another
+    layout or solver."""
+    report = subprocess.run([loolines, "check", *map(str, paths)], capture_output=True, text=True).stdout
+    told = {line.split()[1].rstrip(":"): line for line in report.splitlines() if line.startswith(("ok", "FAIL"))}
+    stale = [path for path in paths if "difficulty unmeasured" in told.get(path.name, "")
+             or told.get(path.name, "").startswith("FAIL")]
+    if stale:
+        subprocess.run([loolines, "solve", *map(str, stale), "--write-difficulty"], capture_output=True, text=True)
+    return len(stale)
 
 
 def figures(levels):
@@ -198,7 +210,8 @@ def main():
         path = LEVEL_DIR / name
         key = json.dumps(layout(data), sort_keys=True)
         if key in stored and n not in fresh:
-            data["guides"], data["solution"] = stored[key][1], stored[key][0]
+            data.update(stored[key])
+            data["guides"] = guides_for(data["solution"])  # each names its character: drawn in its line colour
         path.write_text(file_text(data))
         if "solution" not in data:
             to_solve.append((n, path, data))
@@ -214,6 +227,7 @@ def main():
             stale.unlink()
     (LEVEL_DIR / "index.json").write_text(json.dumps({"levels": names}, indent=2) + "\n")
     written = [LEVEL_DIR / f"{n:03d}.json" for n in range(1, len(entries) + 1) if not only or n in only]
+    print(f"difficulty measured again for {measure_difficulty(bench.loolines, written)} level(s)")
     mark_timed(bench.loolines, written)
     levels = [json.loads((LEVEL_DIR / name).read_text()) for name in names]
     write_docs(catalog.CHAPTERS, levels)
