@@ -55,6 +55,7 @@ def stored_solutions():
         stored = json.loads(path.read_text())
         if stored.get("solution"):
             found[json.dumps(layout(stored), sort_keys=True)] = {key: stored[key] for key in PLAYED if key in stored}
+    return found
 
 
 def numbers(text):
