@@ -58,7 +58,7 @@ class Bench:
 
     def solve(self, path, seconds=6.0, threads=4):
         """(solution or None, the solver's report line)."""
-        done = subprocess.run([self.loolines, "solve", str(path), "--seconds", f"{seconds:g}", "--threads", str(threads)],
+        done = subprocess.run([self.loolines, "solve", str(path), "--fair", "--seconds", f"{seconds:g}", "--threads", str(threads)],
                               capture_output=True, text=True)
         report = done.stderr.strip().splitlines()[-1] if done.stderr.strip() else ""
         if done.returncode == 2:
