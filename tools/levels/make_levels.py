@@ -125,6 +125,7 @@ def solved(loolines, path, data, seconds, threads):
     if done.returncode != 0:
         return None, f"{path.name}: the solver found nothing in {seconds:g} s ({report})"
     rounds = TIMED_TUNE_ROUNDS if timing_check.cycle_seconds(data) else TUNE_ROUNDS
+    rounds //= max(1, len(data["units"]) - 2)  # each round costs about the square of the characters
     tuned = tune.tune(path, loolines, rounds, 1, False)
     return json.loads(path.read_text()), f"{path.name}: solved, {report}; {tuned}"
 
