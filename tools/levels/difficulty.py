@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Plots the difficulty `loolines check` works out for each shipped level (its `difficulty D`
-figure) over the levels, chapter by chapter, into a PNG, and reports for each chapter how its
-difficulty rises: the slope of the straight line that fits it best, and its first and last
-thirds' means. A chapter rises when that slope is above zero.
+"""Plots the difficulty `loolines check` prints for each shipped level (its `difficulty L/N
+lost` figure, taken as the share L/N of the line sets a player might try that lose) over the
+levels, chapter by chapter, into a PNG, and reports for each chapter how its difficulty rises: the
+slope of the straight line that fits it best, and its first and last thirds' means. A chapter
+rises when that slope is above zero.
 
 usage: difficulty.py [INDEX] [--check-output FILE] [-o docs/difficulty.png] [--loolines PATH]
 Exit status 1 when some chapter does not rise.
@@ -17,7 +18,7 @@ import catalog
 import chart
 import levelkit
 
-FIGURE = re.compile(r"^ok\s+(\S+).*\bdifficulty ([0-9.]+)")
+FIGURE = re.compile(r"^ok\s+(\S+).*\bdifficulty (\d+)/(\d+) lost")
 WIDTH, HEIGHT = 1500, 560
 MARGIN = {"left": 70, "right": 20, "top": 40, "bottom": 60}
 BANDS = [(246, 242, 232), (232, 238, 246)]
@@ -25,12 +26,12 @@ DOT, FIT, AXIS, TEXT = (40, 90, 160), (200, 60, 40), (90, 90, 90), (30, 30, 30)
 
 
 def figures(report):
-    """{level file name: difficulty} from what `loolines check` printed."""
+    """{level file name: the share of line sets lost} from `check`'s "difficulty L/N lost"."""
     found = {}
     for line in report.splitlines():
         matched = FIGURE.match(line)
         if matched:
-            found[matched.group(1)] = float(matched.group(2))
+            found[matched.group(1)] = int(matched.group(2)) / max(1, int(matched.group(3)))
     return found
 
 
