@@ -34,8 +34,10 @@ from catalog_parts import guides_for
 from levelfile import file_text, rounded
 
 LEVEL_DIR = levelkit.REPO / "assets" / "levels"
-TUNE_ROUNDS = 300        # rounds of tune.py for a level without cars and bees
-TIMED_TUNE_ROUNDS = 100  # each round of a timed level weighs a dozen release moments
+TUNE_ROUNDS = 300  # rounds of tune.py for a level without cars and bees
+# A timed level is left as the solver's --fair search leaves it, centred in its widest window of
+# winning release moments: tune.py's rounds weigh a dozen moments each there and gained little.
+TIMED_TUNE_ROUNDS = 0
 SOLVER_THREADS = 2
 DOCS = levelkit.REPO / "docs" / "levels.md"
 
@@ -126,7 +128,7 @@ def solved(loolines, path, data, seconds, threads):
         return None, f"{path.name}: the solver found nothing in {seconds:g} s ({report})"
     rounds = TIMED_TUNE_ROUNDS if timing_check.cycle_seconds(data) else TUNE_ROUNDS
     rounds //= max(1, len(data["units"]) - 2)  # each round costs about the square of the characters
-    tuned = tune.tune(path, loolines, rounds, 1, False)
+    tuned = tune.tune(path, loolines, rounds, 1, False) if rounds else "not tuned"
     return json.loads(path.read_text()), f"{path.name}: solved, {report}; {tuned}"
 
 
