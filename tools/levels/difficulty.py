@@ -5,7 +5,8 @@ levels, chapter by chapter, into a PNG, and reports for each chapter how its dif
 slope of the straight line that fits it best, and its first and last thirds' means. A chapter
 rises when that slope is above zero.
 
-usage: difficulty.py [INDEX] [--check-output FILE] [-o docs/difficulty.png] [--loolines PATH]
+usage: difficulty.py [INDEX] [--check-output FILE] [-o docs/difficulty.png] [--docs] [--loolines PATH]
+  --docs  also write the table into docs/levels.md (between its difficulty markers)
 Exit status 1 when some chapter does not rise.
 """
 
@@ -97,6 +98,7 @@ def main():
     parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
     parser.add_argument("--check-output", help="what `loolines check` printed for the index (else it is run)")
     parser.add_argument("-o", "--output", default=str(levelkit.REPO / "docs" / "difficulty.png"))
+    parser.add_argument("--docs", action="store_true", help="write the table into docs/levels.md")
     parser.add_argument("--loolines")
     args = parser.parse_args()
     if args.check_output:
@@ -110,18 +112,47 @@ def main():
         raise SystemExit(f"no difficulty figure for {len(missing)} level(s), e.g. {', '.join(missing[:5])}")
     parts = chapters([found[name] for name in names])
     plot(parts, max(found.values()) or 1.0, args.output)
+    rows, flat = table(parts)
+    print("\n".join(rows))
+    if args.docs:
+        write_docs(rows)
+    print(f"wrote {args.output}; {flat} chapter(s) do not rise")
+    return 1 if flat else 0
+
+
+def table(parts):
+    """(the rows of the per-chapter table, how many chapters do not rise)."""
+    rows = ["| Chapter | Levels | Mean | First third | Last third | Slope per level |", "|---|---|---|---|---|---|"]
     flat = 0
-    print("| Chapter | Levels | Mean | First third | Last third | Slope per level |")
-    print("|---|---|---|---|---|---|")
     for title, first, values in parts:
         slope, _ = fit(values)
         third = max(1, len(values) // 3)
         mean = sum(values) / len(values)
-        print(f"| {title} | {first}-{first + len(values) - 1} | {mean:.3f} | {sum(values[:third]) / third:.3f} | "
-              f"{sum(values[-third:]) / third:.3f} | {slope:+.4f} |")
+        rows.append(f"| {title} | {first}-{first + len(values) - 1} | {mean:.2f} | {sum(values[:third]) / third:.2f} | "
+                    f"{sum(values[-third:]) / third:.2f} | {slope:+.4f} |")
         flat += slope <= 0
-    print(f"wrote {args.output}; {flat} chapter(s) do not rise")
-    return 1 if flat else 0
+    return rows, flat
+
+
+def write_docs(rows):
+    docs = levelkit.REPO / "docs" / "levels.md"
+    lines = docs.read_text().splitlines()
+    start, end = lines.index("<!-- difficulty: start -->"), lines.index("<!-- difficulty: end -->")
+    docs.write_text("\n".join(lines[:start + 1] + DOCS_TEXT + rows + lines[end:]) + "\n")
+
+
+DOCS_TEXT = [
+    "The difficulty of a level is the solver's figure that `loolines check` prints, `difficulty L/N lost`:",
+    "of the first N = 40 line sets a player might try (the solver's routes for every character, combined",
+    "cheapest first, none dropped for meeting on the way), L lose. The chart shows L/N for every level,",
+    "a band per chapter and the straight line that fits each chapter best; each chapter rises: its",
+    "hand-made levels, which bring in a rule, open it, and `sort_chapters.py` puts the rest in order of",
+    "their figure (ties: fewer characters first, then more room to bend). `difficulty.py` draws the",
+    "chart and writes this table from `check`'s report:",
+    "",
+    "![Difficulty over the levels: a dot per level, a band and a best-fit line per chapter](difficulty.png)",
+    "",
+]
 
 
 if __name__ == "__main__":
