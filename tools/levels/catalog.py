@@ -4,8 +4,8 @@ sketch; tune.py refines the stored solution), the one-line lesson for docs/level
 the level that brings in a new rule, its tip. Each rule comes alone before it is combined.
 """
 
-from chapters import bees, cars, crowds, fences, first_steps, gates, guards, lures, monsters, rocks, traffic
+from chapters import bees, cars, crowds, fences, first_steps, gates, grand_tour, guards, lures, monsters, rocks, traffic
 
-ORDER = (first_steps, fences, rocks, cars, bees, monsters, gates, lures, crowds, traffic, guards)
+ORDER = (first_steps, fences, rocks, cars, bees, monsters, gates, lures, crowds, traffic, guards, grand_tour)
 CHAPTERS = [{"title": module.TITLE, "levels": module.LEVELS} for module in ORDER]
 LEVELS = [entry for chapter in CHAPTERS for entry in chapter["levels"]]
