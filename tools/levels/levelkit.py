@@ -84,7 +84,9 @@ def drag_actions(lines, start=FIRST_DRAG, gap=BETWEEN_DRAGS, speed=DRAG_SPEED, f
     at = start
     release = 0
     for points in lines:
-        actions.append({"at": round(at, 6), "drag": [list(p) for p in points], "speed": speed})
+        # `at` stays exact: rounded, a press on a frame boundary could slip to the next frame, one
+        # frame later than `check` presses.
+        actions.append({"at": at, "drag": [list(p) for p in points], "speed": speed})
         release = press_frame(at, fps) + release_offset(points, speed, fps)
         at = release / fps + gap
     return actions, release

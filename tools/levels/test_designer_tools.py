@@ -47,6 +47,16 @@ class CrossingCheck(unittest.TestCase):
         self.assertEqual(verdicts["in-order.json"], "won without a crossing")
 
 
+class Replays(unittest.TestCase):
+    def test_each_next_line_is_pressed_a_quarter_second_after_the_release_as_check_does(self):
+        # This first line ends its drag on a frame whose time, rounded, would fall a hair after
+        # the frame boundary and so press the next line a frame late.
+        first = [[-3.15, -6.85], [-3.08, -4.93], [1.75, 2.35], [3.2, 6.3], [3.15, 6.6]]
+        actions, _ = levelkit.drag_actions([first, [[3.15, -6.85], [1.05, 6.6]]])
+        release = levelkit.press_frame(actions[0]["at"]) + levelkit.release_offset(first)
+        self.assertEqual(levelkit.press_frame(actions[1]["at"]), release + 15)
+
+
 class Difficulty(unittest.TestCase):
     def test_figures_are_read_from_checks_ok_lines(self):
         report = "\n".join(["ok   001.json (First flush) timing untimed, room 1.00, difficulty 0/40 lost",
