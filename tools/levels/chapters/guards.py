@@ -78,12 +78,12 @@ LEVELS = [
           gates=[gated('yellow', (-0.8, 0.9), 't', 1.05)]),  # guarded-gates3#6
     level('Monster mash',
           'Four characters, one monster; their ways must cross.',
-          layout=room(sit('F', 'b', 1.05), sit('F', 'b', -3.15), sit('F', 'b', -1.05), sit('M', 'b', 3.15), loo('F', 't', -1.05, 'T'), loo('F', 't', -3.15, 'T'), loo('M', 't', 1.05, 'C'), loo('F', 't', 3.15, 'C')),
-          enemies=[enemy(2.3, -0.1, 2.0, 1.3)]),  # monsters4#3
+          layout=room(sit('M', 'b', 1.05), sit('F', 'b', 3.15), sit('M', 'b', -1.05), sit('M', 'b', -3.15), loo('F', 't', -1.05, 'T'), loo('M', 't', 3.15, 'T'), loo('M', 'l', 2.6, 'T'), loo('M', 't', 1.05, 'T')),
+          enemies=[enemy(0.8, -1.9, 2.2, 1.1)]),  # monsters4#0
     level('Four keys',
-          'Four characters, two gates; their ways must cross.',
-          layout=room(sit('M', 'b', -1.05), sit('M', 'b', -3.15), sit('F', 'b', 1.05), sit('M', 'b', 3.15), loo('M', 't', -1.05, 'T'), loo('M', 't', 3.15, 'T'), loo('M', 't', 1.05, 'T'), loo('F', 't', -3.15, 'C')),
-          gates=[gated('yellow', (1.6, -3.3), 't', -1.05), gated('blue', (2.8, -3.9), 't', 1.05)]),  # plain-gates4#1
+          'Four characters, one gate; their ways must cross.',
+          layout=room(sit('M', 'b', 1.05), sit('F', 'b', -1.05), sit('M', 'b', 3.15), sit('M', 'l', -3.3), loo('M', 't', -3.15, 'T'), loo('M', 't', 3.15, 'C'), loo('F', 'r', 2.6, 'T'), loo('M', 't', 1.05, 'T')),
+          gates=[gated('red', (0.8, -4.4), 't', 3.15)]),  # plain-gates4#9
     level('Beast of four',
           'Four characters, one monster; their ways must cross.',
           layout=room(sit('F', 'b', -1.05), sit('F', 'b', -3.15), sit('M', 'b', 3.15), sit('M', 'r', -3.3), loo('M', 't', -3.15, 'T'), loo('F', 't', 1.05, 'C'), loo('M', 't', 3.15, 'C'), loo('F', 't', -1.05, 'T')),

@@ -98,8 +98,8 @@ LEVELS = [
           enemies=[enemy(-3.9, 1.1, 2.3, 1.2)]),  # guarded2#4
     level('Hide and seek',
           'Three characters, one monster; their ways must cross.',
-          layout=room(sit('M', 'b', 1.05), sit('M', 'b', -3.15), sit('F', 'r', -3.3), loo('F', 't', -1.05, 'T'), loo('M', 't', -3.15, 'C'), loo('M', 't', 1.05, 'T')),
-          enemies=[enemy(-1.1, 0.9, 2.3, 1.1)]),  # monsters3#8
+          layout=room(sit('M', 'b', 1.05), sit('F', 'b', 3.15), sit('F', 'l', -5.3), loo('M', 't', 3.15, 'T'), loo('F', 't', -1.05, 'T'), loo('F', 't', -3.15, 'T')),
+          enemies=[enemy(-1.7, 1.2, 2.5, 1.3)]),  # monsters3#6
     level('Chase',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('F', 'b', -1.05), sit('M', 'b', 3.15), sit('F', 'b', 1.05), loo('M', 't', -3.15, 'C'), loo('F', 't', 1.05, 'C'), loo('F', 't', 3.15, 'T')),
@@ -122,10 +122,10 @@ LEVELS = [
           blockers=fence_row(2.0, [(-0.7, 0.6)])),  # guarded+fences3#1
     level('Run the fence',
           'Three characters, one monster, fences; their ways must cross.',
-          layout=room(sit('M', 'b', 1.05), sit('M', 'b', -1.05), sit('F', 'b', 3.15), loo('M', 't', 3.15, 'T'), loo('M', 't', 1.05, 'T'), loo('F', 't', -1.05, 'T')),
-          walls=wall_row(-2.7, [(2.0, 1.8), (3.3, 1.8)]),
-          enemies=[enemy(3.7, -4.7, 2.3, 1.2)],
-          blockers=fence_row(2.0, [(2.0, 0.7)])),  # guarded+fences3#3
+          layout=room(sit('M', 'b', -3.15), sit('F', 'b', 3.15), sit('M', 'b', 1.05), loo('M', 'l', 4.8, 'T'), loo('F', 't', -1.05, 'C'), loo('M', 't', 3.15, 'T')),
+          walls=wall_row(-2.1, [(-3.3, 1.9), (2.0, 1.3)]),
+          enemies=[enemy(1.7, -0.1, 2.0, 1.7)],
+          blockers=fence_row(1.8, [(-0.7, 0.6)])),  # guarded+fences3#5
     level('Both kinds',
           'Three characters, two monsters; their ways must cross.',
           layout=room(sit('F', 'b', -3.15), sit('M', 'b', 1.05), sit('F', 'b', 3.15), loo('M', 't', 3.15, 'T'), loo('F', 't', -3.15, 'T'), loo('F', 't', 1.05, 'C')),
