@@ -116,7 +116,8 @@ def rock_row(rng, zone):
         pieces = max(1, round((b - a) / 2.2))
         step = (b - a) / pieces
         for k in range(pieces):
-            rocks.append(call("rock", r1(a + step * (k + 0.5)), y, r1(step), r1(rng.uniform(0.8, 1.2))))
+            x = r1(a + step * (k + 0.5))
+            rocks.append(call("rock", x, y, min(r1(step), round(2 * (4.5 - abs(x)), 2)), r1(rng.uniform(0.8, 1.2))))
     return {"rocks": listed(rocks)}, (y - 0.6, y + 0.6)
 
 
@@ -136,7 +137,7 @@ def bees(rng, zone):
     y = height(rng, zone, (count - 1) * 1.3)
     flights = []
     for k in range(count):
-        ends = [(-3.9, y + k * 1.3), (3.9, y + k * 1.3)]
+        ends = [(-3.85, y + k * 1.3), (3.85, y + k * 1.3)]  # in view, 0.3 from the sides
         if rng.random() < 0.5:
             ends.reverse()
         flights.append(call("bee", *ends, r1(rng.uniform(1.0, 2.2))))
@@ -163,6 +164,7 @@ def lures(rng, zone):
 
 
 def watcher(rng, x, y, fast):
+    x = max(-3.7, min(3.7, x))  # in view, 0.3 from the sides
     radius = r1(rng.uniform(1.2, 1.8)) if fast else r1(rng.uniform(2.0, 2.8))
     return call("enemy", x, y, radius, 6 if fast else r1(rng.uniform(1.0, 1.8)))
 

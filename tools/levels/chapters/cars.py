@@ -39,7 +39,7 @@ LEVELS = [
           cars=[car((6.0, 2.4), (-6.0, 2.4), 4)]),  # doors+road1-apart#9
     level('Traffic light',
           'One character, two cars.',
-          layout=room(sit('M', 'b', -1.05), loo('U', 't', -1.05, 'T')),
+          layout=room(sit('M', 'b', -0.95), loo('U', 't', -1.05, 'T')),
           walls=wall_row(-3.1, [(-2.0, 1.7)]),
           cars=[car((6.0, 1.6), (-6.0, 1.6), 2), car((-6.0, 2.8), (6.0, 2.8), 4)]),  # doors+road1-apart#1
     level('Car park',

@@ -50,7 +50,7 @@ LEVELS = [
     level('Cave party',
           'Four characters, three rocks; their ways must cross.',
           layout=room(sit('M', 'b', -1.05), sit('M', 'b', -3.15), sit('M', 'b', 1.05), sit('F', 'b', 3.15), loo('M', 't', 1.05, 'C'), loo('M', 't', 3.15, 'T'), loo('F', 't', -1.05, 'T'), loo('M', 't', -3.15, 'C')),
-          rocks=[rock(-3.7, -1.7, 1.6, 0.9), rock(-0.6, -1.7, 1.1, 1.1), rock(3.0, -1.7, 3.1, 1.0)],
+          rocks=[rock(-3.7, -1.7, 1.6, 0.9), rock(-0.6, -1.7, 1.1, 1.1), rock(3.0, -1.7, 3.0, 1.0)],
           walls=wall_row(2.4, [(0.7, 1.7)])),  # rocks+doors4#1
     level('Stampede',
           'Four characters; their ways must cross.',

@@ -30,7 +30,7 @@ LEVELS = [
           walls=wall_row(2.6, [(0.5, 4.0)])),  # fences+wings1-apart#0
     level('Green belt',
           'One character, fences.',
-          layout=room(sit('M', 'b', 3.15), loo('M', 't', -3.15, 'T')),
+          layout=room(sit('M', 'b', 3.25), loo('M', 't', -3.15, 'T')),
           blockers=fence_row(-2.4, [(-2.0, 1.4), (3.3, 1.5)]),
           walls=wall_row(1.4, [(0.2, 4.6)])),  # fences+wings1-apart#9
     level('Hedge row',

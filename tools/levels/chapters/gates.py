@@ -18,11 +18,11 @@ LEVELS = [
           gates=[gated('red', (-0.9, 0.6), 't', 3.15)]),  # plain-gates1-apart#9
     level('Flip the switch',
           'One character, one gate.',
-          layout=room(sit('M', 'b', 1.05), loo('U', 't', 1.05, 'T')),
+          layout=room(sit('M', 'b', 0.95), loo('U', 't', 1.05, 'T')),
           gates=[gated('blue', (-0.7, -4.3), 't', 1.05)]),  # plain-gates1-apart#4
     level('Open sesame',
           'One character, one gate.',
-          layout=room(sit('F', 'b', 3.15), loo('F', 't', -3.15, 'C')),
+          layout=room(sit('F', 'b', 3.25), loo('F', 't', -3.15, 'C')),
           gates=[gated('red', (-0.6, 0.5), 't', -3.15)]),  # plain-gates1-apart#5
     level('Detour',
           'One character, one gate.',
@@ -30,11 +30,11 @@ LEVELS = [
           gates=[gated('blue', (-1.3, -3.4), 'r', 2.6)]),  # plain-gates1-apart#1
     level('Back and forth',
           'One character, one gate.',
-          layout=room(sit('M', 'b', -1.05), loo('M', 't', 1.05, 'T')),
+          layout=room(sit('M', 'b', -0.95), loo('M', 't', 1.05, 'T')),
           gates=[gated('blue', (3.2, -2.6), 't', 1.05)]),  # plain-gates1-apart#0
     level('Open for her',
           'Two characters, two gates; their ways must cross.',
-          layout=room(sit('F', 'b', -1.05), sit('M', 'b', 3.15), loo('U', 't', 1.05, 'T'), loo('M', 't', -1.05, 'T')),
+          layout=room(sit('F', 'b', -0.95), sit('M', 'b', 3.15), loo('U', 't', 1.05, 'T'), loo('M', 't', -1.05, 'T')),
           gates=[gated('blue', (-0.7, -4.3), 't', 1.05), gated('green', (0.5, -1.1), 't', -1.05)]),  # plain-gates2#0
     level('Two levers',
           'Two characters, two gates; their ways must cross.',
@@ -110,7 +110,7 @@ LEVELS = [
           gates=[gated('blue', (1.3, -4.5), 'r', 2.6)]),  # doors-gates3#2
     level('Farm gate',
           'Three characters, one gate, fences; their ways must cross.',
-          layout=room(sit('F', 'b', -1.05), sit('F', 'b', -3.15), sit('M', 'b', 1.05), loo('M', 't', 1.05, 'T'), loo('F', 't', -1.05, 'T'), loo('U', 't', 3.15, 'T')),
+          layout=room(sit('F', 'b', -0.95), sit('F', 'b', -3.15), sit('M', 'b', 1.05), loo('M', 't', 1.05, 'T'), loo('F', 't', -1.05, 'T'), loo('U', 't', 3.15, 'T')),
           blockers=fence_row(0.0, [(-3.3, 1.0)]),
           gates=[gated('blue', (0.2, -3.9), 't', -1.05)]),  # fences-gates3#8
     level('Stile',

@@ -92,7 +92,7 @@ LEVELS = [
           'Four characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -1.05), sit('M', 'b', -3.15), sit('F', 'b', 3.15), sit('F', 'b', 1.05), loo('F', 't', -1.05, 'T'), loo('F', 't', 3.15, 'T'), loo('M', 't', -3.15, 'C'), loo('M', 't', 1.05, 'T')),
           walls=wall_row(0.8, [(-0.7, 1.7), (3.3, 1.8)]),
-          enemies=[enemy(3.9, 2.2, 2.5, 1.7)]),  # lured4#9
+          enemies=[enemy(3.7, 2.2, 2.5, 1.7)]),  # lured4#9
     level('Den',
           'Four characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -1.05), sit('F', 'b', -3.15), sit('F', 'b', 1.05), sit('F', 'b', 3.15), loo('F', 't', 1.05, 'C'), loo('F', 't', 3.15, 'C'), loo('F', 't', -1.05, 'C'), loo('M', 't', -3.15, 'T')),

@@ -61,7 +61,7 @@ LEVELS = [
           'Two characters, one monster; their ways must cross.',
           layout=room(sit('F', 'b', 1.05), sit('M', 'b', -3.15), loo('U', 't', 1.05, 'T'), loo('M', 't', 3.15, 'T')),
           walls=wall_row(-0.6, [(3.3, 1.9)]),
-          enemies=[enemy(4.3, 1.0, 2.7, 1.8)]),  # lured2#9
+          enemies=[enemy(3.7, 1.0, 2.7, 1.8)]),  # lured2#9
     level('Three and a monster',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', 3.15), sit('F', 'b', 1.05), sit('M', 'b', -3.15), loo('F', 't', 3.15, 'T'), loo('M', 't', -3.15, 'T'), loo('M', 't', 1.05, 'T')),
@@ -86,7 +86,7 @@ LEVELS = [
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -1.05), sit('F', 'b', 1.05), sit('F', 'l', -5.3), loo('M', 'r', 4.8, 'T'), loo('F', 't', -3.15, 'T'), loo('F', 't', -1.05, 'T')),
           walls=wall_row(-0.4, [(-3.3, 1.7), (3.3, 1.7)]),
-          enemies=[enemy(-3.9, 1.8, 2.7, 1.4)]),  # lured3#2
+          enemies=[enemy(-3.7, 1.8, 2.7, 1.4)]),  # lured3#2
     level('Sleight of hand',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('F', 'b', 1.05), sit('M', 'b', -3.15), sit('M', 'r', -5.3), loo('M', 't', -1.05, 'T'), loo('M', 't', -3.15, 'T'), loo('F', 't', 1.05, 'T')),
@@ -96,12 +96,12 @@ LEVELS = [
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('F', 'b', -1.05), sit('F', 'b', -3.15), sit('M', 'r', -5.3), loo('M', 't', -3.15, 'T'), loo('F', 't', 3.15, 'C'), loo('F', 't', -1.05, 'T')),
           walls=wall_row(1.3, [(2.0, 1.6), (3.3, 1.6)]),
-          enemies=[enemy(4.2, 3.6, 2.6, 1.7)]),  # lured3#3
+          enemies=[enemy(3.7, 3.6, 2.6, 1.7)]),  # lured3#3
     level('Hounded',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -1.05), sit('M', 'b', -3.15), sit('F', 'b', 3.15), loo('F', 't', 1.05, 'T'), loo('M', 't', -1.05, 'T'), loo('M', 'r', 4.8, 'T')),
           walls=wall_row(-0.2, [(3.3, 1.7)]),
-          enemies=[enemy(3.8, 1.5, 2.5, 1.6)]),  # lured3#5
+          enemies=[enemy(3.7, 1.5, 2.5, 1.6)]),  # lured3#5
     level('Fox hunt',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -3.15), sit('F', 'b', 3.15), sit('M', 'b', -1.05), loo('F', 't', -3.15, 'T'), loo('M', 't', -1.05, 'T'), loo('M', 't', 3.15, 'T')),

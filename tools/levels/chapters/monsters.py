@@ -19,7 +19,7 @@ LEVELS = [
           enemies=[enemy(-3.6, 1.6, 1.6, 6)]),  # guarded1-apart#9
     level('Sleeping guard',
           'One character, one monster.',
-          layout=room(sit('M', 'b', -3.15), loo('M', 't', -1.05, 'C')),
+          layout=room(sit('M', 'b', -3.25), loo('M', 't', -1.05, 'C')),
           walls=wall_row(-0.9, [(0.7, 1.3), (3.3, 1.7)]),
           enemies=[enemy(2.9, 1.2, 1.8, 6)]),  # guarded1-apart#4
     level('Light sleeper',
@@ -41,7 +41,7 @@ LEVELS = [
           'Two characters, one monster; their ways must cross.',
           layout=room(sit('F', 'b', -1.05), sit('M', 'b', 1.05), loo('M', 't', -3.15, 'T'), loo('F', 't', -1.05, 'T')),
           walls=wall_row(-0.2, [(2.0, 1.7), (3.3, 1.4)]),
-          enemies=[enemy(4.0, -2.2, 1.6, 6)]),  # guarded2#6
+          enemies=[enemy(3.7, -2.2, 1.6, 6)]),  # guarded2#6
     level('Snoring',
           'Two characters, one monster; their ways must cross.',
           layout=room(sit('F', 'l', -5.3), sit('M', 'b', 3.15), loo('F', 't', -1.05, 'T'), loo('M', 't', -3.15, 'T')),
@@ -63,7 +63,7 @@ LEVELS = [
           units=[F(-2.5, -6)],
           toilets=[T(2.5, 6, 'F')],
           walls=wall_row(0, [(0, 1.6)]),
-          enemies=[enemy(0, -1.8, 2.6, 1.2)],
+          enemies=[enemy(0.0, -1.8, 2.6, 1.2)],
           tip='Slow monsters can be outrun: a longer line walks faster.'),
     # --- slow: explored ---
     level('Head start',
@@ -95,14 +95,14 @@ LEVELS = [
           'Two characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -3.15), sit('F', 'b', 3.15), loo('M', 't', -1.05, 'T'), loo('F', 't', -3.15, 'T')),
           walls=wall_row(-0.6, [(-3.3, 1.5), (0.7, 1.6)]),
-          enemies=[enemy(-3.9, 1.1, 2.3, 1.2)]),  # guarded2#4
+          enemies=[enemy(-3.7, 1.1, 2.3, 1.2)]),  # guarded2#4
     level('Hide and seek',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', 1.05), sit('F', 'b', 3.15), sit('F', 'l', -5.3), loo('M', 't', 3.15, 'T'), loo('F', 't', -1.05, 'T'), loo('F', 't', -3.15, 'T')),
           enemies=[enemy(-1.7, 1.2, 2.5, 1.3)]),  # monsters3#6
     level('Chase',
           'Three characters, one monster; their ways must cross.',
-          layout=room(sit('F', 'b', -1.05), sit('M', 'b', 3.15), sit('F', 'b', 1.05), loo('M', 't', -3.15, 'C'), loo('F', 't', 1.05, 'C'), loo('F', 't', 3.15, 'T')),
+          layout=room(sit('F', 'b', -0.95), sit('M', 'b', 3.15), sit('F', 'b', 1.05), loo('M', 't', -3.15, 'C'), loo('F', 't', 1.05, 'C'), loo('F', 't', 3.15, 'T')),
           enemies=[enemy(-1.9, -1.7, 2.5, 1.5)]),  # monsters3#9
     level('Outrun',
           'Three characters, one monster; their ways must cross.',
