@@ -92,10 +92,10 @@ LEVELS = [
           gates=[gated('red', (-1.1, -2.7), 't', 1.05), gated('blue', (-1.2, -0.3), 't', -1.05)]),  # bees+guarded-gates3#8
     level('Hit and run',
           'Three characters, one car, one monster; their ways must cross.',
-          layout=room(sit('F', 'b', 1.05), sit('M', 'b', -1.05), sit('F', 'b', 3.15), loo('F', 't', -3.15, 'T'), loo('M', 't', -1.05, 'T'), loo('F', 't', 1.05, 'T')),
-          cars=[car((6.0, -2.9), (-6.0, -2.9), 3)],
-          walls=wall_row(2.5, [(3.3, 1.7)]),
-          enemies=[enemy(3.7, 4.7, 2.8, 1.5)]),  # road+lured3#1
+          layout=room(sit('M', 'b', 1.05), sit('F', 'b', -1.05), sit('M', 'b', 3.15), loo('M', 't', 3.15, 'T'), loo('F', 't', -1.05, 'T'), loo('M', 't', -3.15, 'T')),
+          cars=[car((-6.0, -2.8), (6.0, -2.8), 3)],
+          walls=wall_row(1.9, [(-0.7, 1.7), (0.7, 1.6)]),
+          enemies=[enemy(0.4, 4.1, 2.6, 1.8)]),  # road+lured3#3
     level('Crossing guard',
           'Three characters, one car, one monster; their ways must cross.',
           layout=room(sit('F', 'b', 3.15), sit('M', 'b', -3.15), sit('M', 'b', -1.05), loo('F', 't', -3.15, 'C'), loo('U', 't', 1.05, 'T'), loo('M', 't', -1.05, 'T')),

@@ -58,10 +58,10 @@ LEVELS = [
           walls=wall_row(0.2, [(-0.7, 1.7)]),
           enemies=[enemy(-0.4, 1.9, 2.3, 1.1)]),  # lured2#5
     level('Wild goose chase',
-          'Two characters, one monster; their ways must cross.',
-          layout=room(sit('F', 'b', 1.05), sit('M', 'b', -3.15), loo('U', 't', 1.05, 'T'), loo('M', 't', 3.15, 'T')),
-          walls=wall_row(-0.6, [(3.3, 1.9)]),
-          enemies=[enemy(3.7, 1.0, 2.7, 1.8)]),  # lured2#9
+          'Three characters, one monster; their ways must cross.',
+          layout=room(sit('M', 'b', -3.15), sit('F', 'b', 3.15), sit('M', 'b', 1.05), loo('M', 'r', 4.8, 'T'), loo('M', 't', 1.05, 'C'), loo('U', 't', -3.15, 'T')),
+          walls=wall_row(-0.7, [(-2.0, 1.8), (2.0, 1.4)]),
+          enemies=[enemy(2.5, 1.6, 2.4, 1.5)]),  # lured3#8
     level('Three and a monster',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', 3.15), sit('F', 'b', 1.05), sit('M', 'b', -3.15), loo('F', 't', 3.15, 'T'), loo('M', 't', -3.15, 'T'), loo('M', 't', 1.05, 'T')),
@@ -94,14 +94,12 @@ LEVELS = [
           enemies=[enemy(2.5, 2.6, 2.3, 1.3)]),  # lured3#0
     level('Cat and mouse',
           'Three characters, one monster; their ways must cross.',
-          layout=room(sit('F', 'b', -1.05), sit('F', 'b', -3.15), sit('M', 'r', -5.3), loo('M', 't', -3.15, 'T'), loo('F', 't', 3.15, 'C'), loo('F', 't', -1.05, 'T')),
-          walls=wall_row(1.3, [(2.0, 1.6), (3.3, 1.6)]),
-          enemies=[enemy(3.7, 3.6, 2.6, 1.7)]),  # lured3#3
+          layout=room(sit('F', 'b', 1.05), sit('M', 'b', 3.15), sit('F', 'b', -3.15), loo('F', 't', 3.15, 'T'), loo('U', 'r', 2.6, 'T'), loo('M', 'l', 2.6, 'T')),
+          enemies=[enemy(-1.0, -0.8, 2.2, 1.9)]),  # lures3#3
     level('Hounded',
           'Three characters, one monster; their ways must cross.',
-          layout=room(sit('M', 'b', -1.05), sit('M', 'b', -3.15), sit('F', 'b', 3.15), loo('F', 't', 1.05, 'T'), loo('M', 't', -1.05, 'T'), loo('M', 'r', 4.8, 'T')),
-          walls=wall_row(-0.2, [(3.3, 1.7)]),
-          enemies=[enemy(3.7, 1.5, 2.5, 1.6)]),  # lured3#5
+          layout=room(sit('F', 'b', -3.15), sit('M', 'b', -1.05), sit('M', 'r', -5.3), loo('U', 't', -3.15, 'T'), loo('M', 't', 1.05, 'T'), loo('F', 't', -1.05, 'T')),
+          enemies=[enemy(0.1, 2.1, 1.9, 1.5)]),  # lures3#6
     level('Fox hunt',
           'Three characters, one monster; their ways must cross.',
           layout=room(sit('M', 'b', -3.15), sit('F', 'b', 3.15), sit('M', 'b', -1.05), loo('F', 't', -3.15, 'T'), loo('M', 't', -1.05, 'T'), loo('M', 't', 3.15, 'T')),
