@@ -9,13 +9,16 @@ to lines that neither cross nor touch and must find no win; each level's stored 
 a crossing. The report tells, level by level, whether the solver's search was complete (every line
 set that keeps apart tried) or cut short by the budget, and counts the levels.
 
-usage: crossing_check.py [INDEX] [--seconds 10] [--most-characters 3] [--threads N] [--loolines PATH]
+usage: crossing_check.py [INDEX] [--seconds 10] [--most-characters 3] [--jobs N] [--threads N] [--loolines PATH]
+  --jobs N  solver runs side by side, each over its share of the levels (default: one per core)
 Exit status 1 when the solver wins such a level without a crossing, or its solution has none.
 """
 
 import argparse
+import os
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 import design
 import levelkit
@@ -52,14 +55,21 @@ def main():
     parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
     parser.add_argument("--seconds", type=float, default=10.0, help="the solver's budget per level (a complete search ends sooner)")
     parser.add_argument("--most-characters", type=int, default=3, help="check the levels with up to this many characters")
-    parser.add_argument("--threads", type=int, default=0, help="games played at once (default: every core)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="solver runs side by side")
+    parser.add_argument("--threads", type=int, default=1, help="games played at once by each solver run")
     parser.add_argument("--loolines")
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
     levels = [(path, levelkit.load_level(path)) for path in levelkit.level_paths(args.index)]
     must = [(path, level) for path, level in levels if rooms.must_cross(level)]
     crossing = [(path, level) for path, level in must if len(level["units"]) <= args.most_characters]
-    verdicts = solver_verdicts(loolines, [path for path, _ in crossing], args.seconds, args.threads) if crossing else {}
+    # The search is mostly route planning, one level after another: runs side by side share the cores.
+    paths = [path for path, _ in crossing]
+    shares = [paths[k::args.jobs] for k in range(args.jobs) if paths[k::args.jobs]]
+    verdicts = {}
+    with ThreadPoolExecutor(max_workers=max(1, len(shares))) as pool:
+        for found in pool.map(lambda share: solver_verdicts(loolines, share, args.seconds, args.threads), shares):
+            verdicts.update(found)
     bad = complete = 0
     for path, level in crossing:
         verdict = verdicts.get(path.name, "no answer from the solver")
