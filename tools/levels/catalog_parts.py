@@ -5,7 +5,6 @@ Python 3, standard library only.
 """
 
 GENDERS = {"M": "Male", "F": "Female", "U": "Universal"}
-GUIDE_COLORS = ["red", "blue", "yellow", "green"]
 
 
 def _unit(gender, x, y):
@@ -73,6 +72,30 @@ def gate(color, lever, at, w=3.2, h=0.4, angle=0):
     return entry
 
 
+FIELD_HALF_WIDTH = 4.5
+SHORTEST_PIECE = 0.6  # a door closer than this to the field's side runs out to it instead
+
+
+def _row(y, doors, thickness):
+    """Pieces of a row across the whole field at height y, leaving `doors` ((x, width), ...) open."""
+    edges = [-FIELD_HALF_WIDTH]
+    for x, width in sorted(doors):
+        edges += [x - width / 2, x + width / 2]
+    edges.append(FIELD_HALF_WIDTH)
+    return [_block((a + b) / 2, y, b - a, thickness, 0) for a, b in zip(edges[::2], edges[1::2])
+            if b - a >= SHORTEST_PIECE]
+
+
+def wall_row(y, doors=(), thickness=0.4):
+    """Walls across the field from side to side, with doors ((x, width), ...) left open."""
+    return _row(y, doors, thickness)
+
+
+def fence_row(y, doors=(), thickness=0.4):
+    """Fences across the field from side to side, with gaps ((x, width), ...) left open."""
+    return _row(y, doors, thickness)
+
+
 def route(unit, toilet, *inner):
     """One solution line: from character `unit` through the inner points to toilet `toilet`."""
     return (unit, toilet, [list(p) for p in inner])
@@ -94,19 +117,54 @@ def stall_gate(color, lever, x, y, opening="down", width=4.0, depth=3.6):
     return gate(color, lever, (x, y + 0.3 * side - side * (depth / 2 + 0.2)), width - 0.8, 0.4)
 
 
-def level(name, lesson, units, toilets, solution, **hazards):
-    """A whole level file's value, with the guides drawn along the solution."""
-    lines = []
-    for unit, toilet, inner in solution:
-        lines.append({"unit": unit, "line": [list(units[unit]["at"])] + inner + [list(toilets[toilet]["at"])]})
-    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False,
-            "units": units, "toilets": toilets}
-    for key in ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates"):
-        if hazards.get(key):
-            data[key] = hazards[key]
-    unknown = set(hazards) - {"enemies", "rocks", "walls", "blockers", "cars", "bees", "gates"}
+OPENINGS = {"up": (0, 1), "down": (0, -1), "left": (-1, 0), "right": (1, 0)}
+
+
+def booth(x, y, opening="up", inner=0.7, back=0.5, depth=1.35, thickness=0.25):
+    """Three walls round a spot at (x, y), open towards `opening`: the side walls `inner` from
+    it, the back wall `back` behind it, all `depth` deep. Nobody fits between a character and the
+    back of its booth, so its way out is the opening."""
+    dx, dy = OPENINGS[opening]
+    span = 2 * inner + 2 * thickness
+    middle = depth / 2 - back - thickness  # the side walls' centre, from the spot, towards the opening
+    reach = back + thickness / 2
+    walls = [wall(x - dx * reach, y - dy * reach, *((thickness, span) if dx else (span, thickness)))]
+    side = inner + thickness / 2
+    walls += [wall(x + dx * middle + dy * s * side, y + dy * middle + dx * s * side,
+                   *((depth, thickness) if dx else (thickness, depth))) for s in (-1, 1)]
+    return walls
+
+
+HAZARD_KEYS = ("enemies", "rocks", "walls", "blockers", "cars", "bees", "gates")
+
+
+def level(name, lesson, units=(), toilets=(), solution=None, layout=None, tip=None, goes_round=False, **hazards):
+    """A whole level file's value. `layout` (from rooms.room) brings characters, toilets and
+    booth walls; `solution`, a sketch of routes, is optional: without one the solver finds the
+    lines. `tip` is the one line of text a level that brings in a new rule shows; `goes_round`
+    marks one of the few levels that a route round the side of the field may win."""
+    unknown = set(hazards) - set(HAZARD_KEYS)
     if unknown:
         raise ValueError(f"{name}: unknown hazard keys {sorted(unknown)}")
-    data["guides"] = [{"color": GUIDE_COLORS[i % 4], "route": entry["line"]} for i, entry in enumerate(lines)]
-    data["solution"] = lines
-    return {"lesson": lesson, "data": data}
+    layout = layout or {}
+    units = list(layout.get("units", [])) + list(units)
+    toilets = list(layout.get("toilets", [])) + list(toilets)
+    data = {"format": 1, "name": name, "view": {"center": [0, 0], "height": 16}, "guidesEnabledOnStart": False}
+    if goes_round:
+        data["goesRound"] = True
+    data.update(units=units, toilets=toilets)
+    for key in HAZARD_KEYS:
+        found = list(layout.get(key, [])) + list(hazards.get(key, []))
+        if found:
+            data[key] = found
+    if solution is not None:
+        lines = [{"unit": unit, "line": [list(units[unit]["at"])] + inner + [list(toilets[toilet]["at"])]}
+                 for unit, toilet, inner in solution]
+        data["guides"] = guides_for(lines)
+        data["solution"] = lines
+    return {"lesson": lesson, "tip": tip, "data": data}
+
+
+def guides_for(solution):
+    """One hint trail along each solution line, naming its character (so drawn in its line colour)."""
+    return [{"unit": entry["unit"], "route": entry["line"]} for entry in solution]

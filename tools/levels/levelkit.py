@@ -29,6 +29,7 @@ CAR_SIZE = (1.6, 0.9)
 LEVER_SIZE = 0.8
 TOILET_SIZE = (1.2, 1.4)
 MOVEMENT_SPACING = 0.7
+LEAVING = 0.3  # how far from its place a character has to be before its room to walls counts
 
 
 def find_loolines(given=None):
@@ -83,7 +84,9 @@ def drag_actions(lines, start=FIRST_DRAG, gap=BETWEEN_DRAGS, speed=DRAG_SPEED, f
     at = start
     release = 0
     for points in lines:
-        actions.append({"at": round(at, 6), "drag": [list(p) for p in points], "speed": speed})
+        # `at` stays exact: rounded, a press on a frame boundary could slip to the next frame, one
+        # frame later than `check` presses.
+        actions.append({"at": at, "drag": [list(p) for p in points], "speed": speed})
         release = press_frame(at, fps) + release_offset(points, speed, fps)
         at = release / fps + gap
     return actions, release
@@ -334,11 +337,14 @@ def clearances(level, lines_by_unit, start=FIRST_DRAG, dt=1.0 / FPS):
             p = spots[u]
             for v in units[n + 1:]:
                 note(f"unit {u} ~ unit {v}", math.dist(p, spots[v]) - 2 * UNIT_RADIUS, t)
-            for key in ("rocks", "walls"):
+            # Near where it stands, a character's room to what does not move is the layout's (its
+            # booth's back wall, say), not the lines'.
+            walking = math.dist(p, walks[u].start) > LEAVING
+            for key in ("rocks", "walls") if walking else ():
                 for i, block in enumerate(level.get(key, [])):
                     note(f"unit {u} ~ {key[:-1]} {i}", block_distance(p, key, block) - UNIT_RADIUS, t)
             for i, gate in enumerate(level.get("gates", [])):
-                if not gates_open[i]:
+                if not gates_open[i] and walking:
                     d = box_distance(p, gate["at"], gate.get("size", [3, 0.5]), gate.get("angle", 0.0))
                     note(f"unit {u} ~ gate {i}", d - UNIT_RADIUS, t)
                 note(f"unit {u} ~ lever {i} press", box_distance(p, gate["lever"], (LEVER_SIZE, LEVER_SIZE)) - UNIT_RADIUS, t)

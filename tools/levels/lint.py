@@ -5,8 +5,9 @@ guides follow the solution lines, each naming its character (so drawn in its lin
 levels colour them red, blue, yellow, green in turn instead); only the first
 level shows its guides from the start; everything but the cars' far ends lies within the level's
 field, the 9 x 16 design area about the view's centre scaled with the view's height (for the
-default view x in [-4.2, 4.2], y in [-7.6, 7.6], keeping room from the edges) and no character
-starts inside a toilet's box.
+default view x in [-4.2, 4.2], y in [-7.6, 7.6], keeping room from the edges; walls, fences and
+rocks may run up to the field's edge, to close the way along it) and no character starts inside
+a toilet's box.
 
 It also checks that lines and guides stay inside the field and that a level with two
 gate groups uses both looks (one blue, one of another colour), and, with the game's binary, that
@@ -60,6 +61,9 @@ def faults(level, first):
         return (abs(point[0] - centre[0]) > half[0] - ROOM[0] - margin + 1e-9
                 or abs(point[1] - centre[1]) > half[1] - ROOM[1] - margin + 1e-9)
 
+    def beyond_field(point):  # walls, fences and rocks may run up to the edge, to close the way along it
+        return abs(point[0] - centre[0]) > half[0] + 1e-9 or abs(point[1] - centre[1]) > half[1] + 1e-9
+
     found = []
     units, toilets = level["units"], level.get("toilets", [])
     lines = {entry["unit"]: entry["line"] for entry in level.get("solution", [])}
@@ -104,8 +108,8 @@ def faults(level, first):
             found.append(f"toilet {j} is not wholly in view")
     for key in ("rocks", "walls", "blockers"):
         for j, block in enumerate(level.get(key, [])):
-            if any(outside(c) for c in box_corners(block["at"], block.get("size", [1, 1]), block.get("angle", 0))):
-                found.append(f"{key[:-1]} {j} reaches out of view")
+            if any(beyond_field(c) for c in box_corners(block["at"], block.get("size", [1, 1]), block.get("angle", 0))):
+                found.append(f"{key[:-1]} {j} reaches out of the field")
     for j, gate in enumerate(level.get("gates", [])):
         if outside(gate["lever"], levelkit.LEVER_SIZE / 2):
             found.append(f"lever {j} is not in view")

@@ -2,7 +2,8 @@
 """Draws a level as an SVG picture for the designer: the 9 x 16 view, everything in it, the
 stored solution and where each character stands at every quarter of its walk.
 
-usage: preview.py LEVEL [-o OUT.svg] [--no-solution]
+usage: preview.py LEVEL_OR_INDEX ... [-o OUT.svg] [--columns 6] [--no-solution]
+Several levels go side by side into one picture, `--columns` to a row.
 """
 
 import argparse
@@ -96,14 +97,29 @@ def draw(level, with_solution=True):
     return "\n".join(out)
 
 
+def grid(pictures, columns):
+    width, height = VIEW[0] * SCALE, VIEW[1] * SCALE
+    rows = (len(pictures) + columns - 1) // columns
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * min(columns, len(pictures)):.0f}" '
+           f'height="{height * rows:.0f}">']
+    for n, picture in enumerate(pictures):
+        x, y = (n % columns) * width, (n // columns) * height
+        out.append(picture.replace("<svg ", f'<svg x="{x:.0f}" y="{y:.0f}" ', 1))
+    out.append("</svg>")
+    return "\n".join(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("level")
+    parser.add_argument("levels", nargs="+")
     parser.add_argument("-o", "--output")
+    parser.add_argument("--columns", type=int, default=6)
     parser.add_argument("--no-solution", action="store_true")
     args = parser.parse_args()
-    picture = draw(levelkit.load_level(args.level), not args.no_solution)
-    output = Path(args.output or Path(args.level).with_suffix(".svg").name)
+    files = levelkit.level_files(args.levels)
+    pictures = [draw(levelkit.load_level(path), not args.no_solution) for path in files]
+    picture = pictures[0] if len(pictures) == 1 else grid(pictures, args.columns)
+    output = Path(args.output or Path(files[0]).with_suffix(".svg").name)
     output.write_text(picture)
     print(output)
     return 0

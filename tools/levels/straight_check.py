@@ -4,10 +4,12 @@
 For every level of the index, each character's line is drawn straight from the character to the
 toilet its stored solution ends on, in the solution's order and with the timing `loolines check`
 uses, and the run goes through `loolines sim --expect fail`. Because cars and bees keep moving
-while the player draws, the straight attempt is also replayed with the first drag delayed by
-each of --delays seconds: a level that a straight attempt wins at some moment is reported too.
+while the player draws, the straight attempt at a level that has them is also replayed with the
+first drag delayed by each of --moments steps over one cycle of its cars and bees: a level that
+a straight attempt wins at some moment is reported too. Nothing else moves before the walk, so a
+level without cars and bees is tried once.
 
-usage: straight_check.py [INDEX] [--loolines PATH] [--delays 0,0.25,...]
+usage: straight_check.py [INDEX] [--loolines PATH] [--moments 12]
 Exit status 1 when a level that is not a first lesson is won straight.
 """
 
@@ -15,6 +17,7 @@ import argparse
 import sys
 
 import levelkit
+import timing_check
 
 # Levels meant to be won with straight lines: the first lessons (docs/levels.md marks them).
 FIRST_LESSONS = {"001.json", "002.json"}
@@ -24,12 +27,14 @@ def straight_lines(level):
     return [[level["units"][entry["unit"]]["at"], entry["line"][-1]] for entry in level["solution"]]
 
 
-DEFAULT_DELAYS = [0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0]
+DEFAULT_MOMENTS = 12
 
 
-def straight_verdict(loolines, path, level, delays=DEFAULT_DELAYS):
+def straight_verdict(loolines, path, level, moments=DEFAULT_MOMENTS):
     """(offending, verdict): whether a level that is not a first lesson is won straight, and how."""
     lines = straight_lines(level)
+    cycle = timing_check.cycle_seconds(level)
+    delays = [cycle * k / moments for k in range(moments)] if cycle else [0.0]
     actions, _ = levelkit.drag_actions(lines)
     outcome, events, _ = levelkit.run_sim(loolines, path, actions, expect="fail")
     won_later = []
@@ -42,7 +47,7 @@ def straight_verdict(loolines, path, level, delays=DEFAULT_DELAYS):
         verdict = "first lesson, won straight" if lesson else "WON STRAIGHT"
     elif won_later:
         verdict = ("first lesson, won straight later" if lesson else
-                   f"WON STRAIGHT when started {', '.join(f'{d:g}' for d in won_later)} s later")
+                   f"WON STRAIGHT when started {', '.join(f'{d:.2f}' for d in won_later)} s later")
     else:
         how = "cannot be drawn" if outcome == "undecided" else (levelkit.first_trouble(events) or "lost")
         verdict = f"not won straight ({how})"
@@ -53,15 +58,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("index", nargs="?", default=str(levelkit.DEFAULT_INDEX))
     parser.add_argument("--loolines")
-    parser.add_argument("--delays", default=",".join(f"{d:g}" for d in DEFAULT_DELAYS),
-                        help="extra seconds before the first drag, comma-separated")
+    parser.add_argument("--moments", type=int, default=DEFAULT_MOMENTS,
+                        help="release moments over a cycle of the cars and bees at which straight lines are tried")
     args = parser.parse_args()
     loolines = levelkit.find_loolines(args.loolines)
-    delays = [float(d) for d in args.delays.split(",")]
     offenders = 0
     for path in levelkit.level_paths(args.index):
         level = levelkit.load_level(path)
-        offending, verdict = straight_verdict(loolines, path, level, delays)
+        offending, verdict = straight_verdict(loolines, path, level, args.moments)
         offenders += offending
         print(f"{'FAIL' if offending else 'ok  '} {path.name} ({level.get('name', '')}): {verdict}")
     print(f"{offenders} level(s) won straight that should not be")

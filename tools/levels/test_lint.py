@@ -44,7 +44,8 @@ class Rules(unittest.TestCase):
         self.assertEqual(len(lint.design_area_faults(moved)), 1)
 
     def test_contents_keep_inside_the_field(self):
-        cases = [({}, [4.0, 0], 0), ({}, [4.6, 0], 1), ({"height": 32}, [8.0, 0], 0), ({"height": 32}, [8.8, 0], 1),
+        # Walls, fences and rocks may run up to the field's edge (to close the way along it), not past it.
+        cases = [({}, [4.0, 0], 0), ({}, [4.3, 0], 0), ({}, [4.6, 0], 1), ({"height": 32}, [8.8, 0], 0), ({"height": 32}, [9.0, 0], 1),
                  ({"center": [10, 0]}, [13.9, 0], 0), ({"center": [10, 0]}, [4.0, 0], 1)]
         for view, at, found in cases:
             with self.subTest(view=view, at=at):
