@@ -19,7 +19,7 @@ import catalog
 import chart
 import levelkit
 
-FIGURE = re.compile(r"^ok\s+(\S+).*\bdifficulty (\d+)/(\d+) lost")
+LEVEL = re.compile(r"^ok\s+(\S+)")
 WIDTH, HEIGHT = 1500, 560
 MARGIN = {"left": 70, "right": 20, "top": 40, "bottom": 60}
 BANDS = [(246, 242, 232), (232, 238, 246)]
@@ -27,12 +27,12 @@ DOT, FIT, AXIS, TEXT = (40, 90, 160), (200, 60, 40), (90, 90, 90), (30, 30, 30)
 
 
 def figures(report):
-    """{level file name: the share of line sets lost} from `check`'s "difficulty L/N lost"."""
+    """{level file name: its difficulty score (levelkit.difficulty_score)} from `check`'s report."""
     found = {}
     for line in report.splitlines():
-        matched = FIGURE.match(line)
-        if matched:
-            found[matched.group(1)] = int(matched.group(2)) / max(1, int(matched.group(3)))
+        matched, score = LEVEL.match(line), levelkit.difficulty_score(line)
+        if matched and score is not None:
+            found[matched.group(1)] = score
     return found
 
 
@@ -57,6 +57,18 @@ def chapters(difficulties):
     return out
 
 
+def within(slope, intercept, last, top):
+    """The ends, (position, value), of the fitted line over positions 0..last, cut where it leaves
+    the chart's range 0..top, so a steep chapter's line stays in its band."""
+    low, high = 0.0, float(last)
+    if slope:
+        ends = sorted(((0.0 - intercept) / slope, (top - intercept) / slope))
+        low, high = max(low, ends[0]), min(high, ends[1])
+    if low > high:
+        low = high = min(max(low, 0.0), float(last))
+    return [(i, intercept + slope * i) for i in (low, high)]
+
+
 def plot(parts, top, path):
     canvas = chart.Canvas(WIDTH, HEIGHT)
     total = sum(len(values) for _, _, values in parts)
@@ -74,7 +86,8 @@ def plot(parts, top, path):
         canvas.box(x0, upper, x1, lower, BANDS[k % 2])
         canvas.text(x0 + 4, upper + 4, str(k + 1), AXIS)
         slope, intercept = fit(values)
-        canvas.line(x_of(first), y_of(intercept), x_of(first + len(values) - 1), y_of(intercept + slope * (len(values) - 1)), FIT, 2)
+        (i0, v0), (i1, v1) = within(slope, intercept, len(values) - 1, top)
+        canvas.line(x_of(first + i0), y_of(v0), x_of(first + i1), y_of(v1), FIT, 2)
         for i, value in enumerate(values):
             canvas.box(x_of(first + i) - 2, y_of(value) - 2, x_of(first + i) + 2, y_of(value) + 2, DOT)
     canvas.line(left, lower, right, lower, AXIS)
@@ -144,7 +157,10 @@ def write_docs(rows):
 DOCS_TEXT = [
     "The difficulty of a level is the solver's figure that `loolines check` prints, `difficulty L/N lost`:",
     "of the first N = 40 line sets a player might try (the solver's routes for every character, combined",
-    "cheapest first, none dropped for meeting on the way), L lose. The chart shows L/N for every level,",
+    "cheapest first, none dropped for meeting on the way), L lose. When all 40 lose, the solver plays on in",
+    "the same order and `check` adds where the first win came (`first win at K`), or `none won of 400`.",
+    "The chart puts both on one scale: L/N below 1; past it 1 + log10(K/40), so 2 is a level that none of",
+    "the first 400 line sets wins. It shows that score for every level,",
     "a band per chapter and the straight line that fits each chapter best; each chapter rises: its",
     "hand-made levels, which bring in a rule, open it, and `sort_chapters.py` puts the rest in order of",
     "their figure (ties: fewer characters first, then more room to bend). `difficulty.py` draws the",

@@ -8,12 +8,17 @@ Python 3, standard library only.
 import json
 import math
 import os
+import re
 import subprocess
 import tempfile
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 DEFAULT_INDEX = REPO / "assets" / "levels" / "index.json"
+
+# `loolines check`'s difficulty: "difficulty L/N lost", and when all N lose, where the first win came
+# ("first win at K") or that none did ("none won of M").
+DIFFICULTY = re.compile(r"\bdifficulty (\d+)/(\d+) lost(?:, first win at (\d+)|, none won of (\d+))?")
 
 FPS = 60
 FIRST_DRAG = 0.5
@@ -358,3 +363,20 @@ def clearances(level, lines_by_unit, start=FIRST_DRAG, dt=1.0 / FPS):
                     note(f"unit {u} ~ enemy {i} sight", math.dist(p, e["at"]) - e["radius"] - UNIT_RADIUS, t)
     room.update(drawing_room(level, lines_by_unit))
     return room
+
+
+def difficulty_score(text):
+    """The difficulty in a line of `check`'s report on one scale, or None when it has none: below 1
+    the share L/N of the first N line sets a player might try that lose; when all N lose, 1 plus
+    log10 of how far on the first win came (K/N), and 1 + log10(M/N) when none of the M tried won
+    (2 for the solver's 40 and 400). The first part tells the easier levels apart, the second the
+    hard ones that a share alone leaves all at 1."""
+    found = DIFFICULTY.search(text)
+    if not found:
+        return None
+    lost, of = int(found.group(1)), max(1, int(found.group(2)))
+    if lost < of:
+        return lost / of
+    first_win, none_of = found.group(3), found.group(4)
+    reached = int(first_win or none_of or of)
+    return 1.0 + math.log10(max(reached, of) / of)

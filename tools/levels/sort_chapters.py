@@ -2,8 +2,7 @@
 """Puts the explored levels of each chapter in order of their measured difficulty, so that every
 chapter rises: within each block between `# --- explored ---` and `# --- end ---` (or
 `# --- NAME: explored ---` and `# --- NAME: end ---`) of the chapter modules, the level entries
-are sorted by the difficulty `loolines check` prints for them (levels lost of the line sets
-tried), ties by fewer characters first, then by more room to bend. Hand-made levels outside the
+are sorted by the difficulty `loolines check` prints for them (levelkit.difficulty_score), ties by fewer characters first, then by more room to bend. Hand-made levels outside the
 blocks (the ones that bring in a rule) keep their places. Run make_levels.py afterwards: the
 stored solutions move with their levels.
 
@@ -22,17 +21,16 @@ import levelkit
 
 CHAPTERS = Path(__file__).resolve().parent / "chapters"
 BLOCK = re.compile(r"^    # --- (?:(\w+): )?explored ---$")
-FIGURES = re.compile(r"^ok\s+(\S+).*?room ([0-9.]+).*?difficulty (\d+)/(\d+) lost")
+FIGURES = re.compile(r"^ok\s+(\S+).*?room ([0-9.]+)")
 
 
 def measured(report):
-    """{file name: (share lost, room)} from `loolines check`'s lines."""
+    """{file name: (difficulty score, room)} from `loolines check`'s lines."""
     found = {}
     for line in report.splitlines():
-        matched = FIGURES.match(line)
-        if matched:
-            name, room, lost, of = matched.groups()
-            found[name] = (int(lost) / max(1, int(of)), float(room))
+        matched, score = FIGURES.match(line), levelkit.difficulty_score(line)
+        if matched and score is not None:
+            found[matched.group(1)] = (score, float(matched.group(2)))
     return found
 
 

@@ -66,6 +66,14 @@ class Difficulty(unittest.TestCase):
         self.assertEqual(difficulty.figures(report), {"001.json": 0.0, "002.json": 31 / 40})
         self.assertEqual(sort_chapters.measured(report), {"001.json": (0.0, 1.0), "002.json": (31 / 40, 0.09)})
 
+    def test_levels_that_lose_every_counted_line_set_go_on_by_where_the_first_win_came(self):
+        scores = [levelkit.difficulty_score(f"difficulty {text}") for text in
+                  ("39/40 lost", "40/40 lost, first win at 41", "40/40 lost, first win at 102", "40/40 lost, none won of 400")]
+        self.assertEqual(scores, sorted(scores))
+        self.assertEqual(len(set(scores)), 4)
+        self.assertAlmostEqual(scores[-1], 2.0)
+        self.assertIsNone(levelkit.difficulty_score("timing untimed, room 0.2"))
+
     def test_a_chapter_rises_when_its_best_fit_slopes_up(self):
         self.assertGreater(difficulty.fit([0.1, 0.3, 0.2, 0.6])[0], 0)
         self.assertLess(difficulty.fit([0.9, 0.3, 0.5, 0.1])[0], 0)
