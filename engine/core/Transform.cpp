@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -13,6 +14,10 @@ std::atomic<std::uint64_t> g_transformClock{1};
 // chain changes whenever anything on the chain (or the chain itself) changes.
 void Transform::Touch() {
     localVersion_ = g_transformClock.fetch_add(1, std::memory_order_relaxed);
+    const auto positiveOrNonZero = [](float v) { return v != 0.0f || !std::signbit(v); };
+    plain_ = localRotation_.x == 0.0f && localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
+             localRotation_.w == 1.0f && localScale_ == Vec3{1, 1, 1} && positiveOrNonZero(localPosition_.x) &&
+             positiveOrNonZero(localPosition_.y) && positiveOrNonZero(localPosition_.z);
     MarkWorldStale();
 }
 
@@ -53,17 +58,37 @@ void Transform::SetLocalScale(const Vec3& value) {
     Touch();
 }
 
+namespace {
+bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool HasNoZero(const Vec3& v) { return v.x != 0.0f && v.y != 0.0f && v.z != 0.0f; }
+}  // namespace
+
+// For a plain transform the identity rotation and the unit scale change nothing but the sign of
+// a zero, which adding a position without a negative zero then makes positive either way: the
+// sum alone gives the general formula's very bits (for finite points).
+Vec3 Transform::ToParent(const Vec3& local) const {
+    if (plain_ && IsFinite(local)) return local + localPosition_;
+    return localRotation_ * Vec3::Scale(local, localScale_) + localPosition_;
+}
+
+// Here nothing is added after the rotation, so a zero keeps whatever sign the rotation gives it:
+// only a difference without zeros takes the short way.
+Vec3 Transform::FromParent(const Vec3& inParent) const {
+    const Vec3 offset = inParent - localPosition_;
+    if (plain_ && IsFinite(offset) && HasNoZero(offset)) return offset;
+    const Vec3 unrotated = localRotation_.Inverse() * offset;
+    auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    Vec3 p = localRotation_ * Vec3::Scale(local, localScale_) + localPosition_;
+    const Vec3 p = ToParent(local);
     return parent_ != nullptr ? parent_->TransformPoint(p) : p;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    const Vec3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
-    auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-            safeDiv(unrotated.z, localScale_.z)};
+    return FromParent(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::position() const {

@@ -53,6 +53,8 @@ private:
     friend class GameObject;
     // A change to this transform or its parent: a new version, and stale world values below.
     void Touch();
+    Vec3 ToParent(const Vec3& local) const;
+    Vec3 FromParent(const Vec3& inParent) const;
     void MarkWorldStale();
     void RefreshWorld() const;
 
@@ -63,6 +65,9 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t localVersion_ = 0;
+    // Unrotated, unscaled and placed without a negative zero: moving a point to or from the
+    // parent is then just the offset (see ToParent), and most parents in a scene are so.
+    bool plain_ = true;
 
     // A stale transform has only stale transforms below it, so marking stops at the first one
     // already stale; refreshing brings the parents up to date first.

@@ -14,29 +14,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
+#include "engine/physics/ShapeTouch.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
 namespace {
-
-// Broadphase groups: a solid collider only pairs with triggers, so the pair cache holds just the
-// pairs that can make a trigger contact; a collider without contacts pairs with nothing.
-constexpr int kSolidGroup = 1;
-constexpr int kTriggerGroup = 2;
-constexpr int kQueryOnlyGroup = 4;  // pairs with nothing
-
-struct BroadphaseFilter {
-    int group;
-    int mask;
-    bool operator==(const BroadphaseFilter&) const = default;
-};
-
-BroadphaseFilter FilterOf(const Collider& collider) {
-    if (!collider.makesContacts) return {kQueryOnlyGroup, 0};
-    if (collider.isTrigger) return {kTriggerGroup, kSolidGroup | kTriggerGroup};
-    return {kSolidGroup, kTriggerGroup};
-}
 
 // A ray is cast only where it runs within the bounds of all colliders (widened by this much), so
 // that an endless ray, or one from far away, gets the precision of a short one.
@@ -72,9 +55,12 @@ struct ColliderBody {
     btCollisionObject object;
     bool inWorld = false;
     bool trigger = false;
-    BroadphaseFilter filter{kSolidGroup, kTriggerGroup};
-    bool changedSinceStep = true;  // placed or re-added since the last step looked at contacts
+    bool placed = false;
+    bool boundsStale = false;  // placed since the broadphase last saw it
     Placement placement;
+    // Where the contact step looks for partners: the shape's bounds, a little wider.
+    btVector3 low{0, 0, 0};
+    btVector3 high{0, 0, 0};
 };
 
 ColliderBody& BodyOf(const btCollisionObject* object) { return *static_cast<ColliderBody*>(object->getUserPointer()); }
@@ -90,14 +76,11 @@ bool QuerySees(const ColliderBody& body, LayerMask mask, bool hitTriggers) {
 // A unit upright cylinder (radius 0.5, depth 1) as a hull of many sides, scaled per axis to the
 // collider's world size: an oval seen from the camera.
 std::unique_ptr<btCollisionShape> MakeCylinder() {
-    constexpr int kSides = 64;
     auto hull = std::make_unique<btConvexHullShape>();
-    for (int i = 0; i < kSides; ++i) {
-        const double angle = 2.0 * M_PI * i / kSides;
-        const auto x = static_cast<btScalar>(0.5 * std::cos(angle));
-        const auto y = static_cast<btScalar>(0.5 * std::sin(angle));
-        hull->addPoint(btVector3(x, y, -0.5f), false);
-        hull->addPoint(btVector3(x, y, 0.5f), false);
+    const btVector3* corners = UnitCylinderCorners();
+    for (int i = 0; i < kCylinderSides; ++i) {
+        hull->addPoint(btVector3(corners[i].x(), corners[i].y(), -0.5f), false);
+        hull->addPoint(btVector3(corners[i].x(), corners[i].y(), 0.5f), false);
     }
     hull->recalcLocalAabb();
     hull->setMargin(0.0f);  // as boxes: no rounding beyond the drawn outline
@@ -362,19 +345,6 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other) {
     }
 }
 
-// A pair whose colliders both kept still since the last step keeps that step's contact points,
-// which still describe it exactly; only pairs with a change go through the narrowphase again.
-void NearCallbackSkippingStillPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                    const btDispatcherInfo& info) {
-    const bool still = !BodyOf(pair.m_pProxy0).changedSinceStep && !BodyOf(pair.m_pProxy1).changedSinceStep;
-    if (still && pair.m_algorithm != nullptr) return;
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-
-bool ChangedSinceStep(const btPersistentManifold& manifold) {
-    return BodyOf(manifold.getBody0()).changedSinceStep || BodyOf(manifold.getBody1()).changedSinceStep;
-}
-
 // Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a scene has
 // a few dozen colliders, and a pool that runs out falls back on the heap.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -384,11 +354,47 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
-bool HasTouchingPoint(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
+// Hears whether Bullet's pair test finds a point where two shapes touch.
+class TouchingPoint final : public btCollisionWorld::ContactResultCallback {
+public:
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                             int) override {
+        // Closest-point algorithms also report shapes that are near but apart.
+        if (point.getDistance() <= 0.0f) found = true;
+        return 0;
     }
-    return false;
+    bool found = false;
+};
+
+PlacedShape ShapeOf(const ColliderBody& body) {
+    const btTransform& placed = body.object.getWorldTransform();
+    switch (body.collider->shape()) {
+        case Collider::Shape::Box:
+            return {Collider::Shape::Box, &placed, static_cast<const btBoxShape&>(*body.shape).getImplicitShapeDimensions()};
+        case Collider::Shape::Cylinder: return {Collider::Shape::Cylinder, &placed, body.shape->getLocalScaling()};
+        case Collider::Shape::Sphere: break;
+    }
+    const btScalar radius = static_cast<const btSphereShape&>(*body.shape).getRadius();
+    return {Collider::Shape::Sphere, &placed, btVector3(radius, radius, radius)};
+}
+
+// Room around a shape's bounds for rounding: the bounds only pick the pairs that are tested.
+constexpr btScalar kBoundsSlack = 1e-3f;
+
+void SetContactBounds(ColliderBody& body) {
+    const PlacedShape shape = ShapeOf(body);
+    const btTransform& placed = *shape.placed;
+    btVector3 reach = shape.extent;
+    if (shape.kind == Collider::Shape::Cylinder) reach *= btScalar(0.5);  // the hull fits half its box
+    if (shape.kind != Collider::Shape::Sphere) reach = placed.getBasis().absolute() * reach;
+    reach += btVector3(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+    body.low = placed.getOrigin() - reach;
+    body.high = placed.getOrigin() + reach;
+}
+
+bool BoundsMeet(const ColliderBody& a, const ColliderBody& b) {
+    return a.low.x() <= b.high.x() && b.low.x() <= a.high.x() && a.low.y() <= b.high.y() && b.low.y() <= a.high.y() &&
+           a.low.z() <= b.high.z() && b.low.z() <= a.high.z();
 }
 
 }  // namespace
@@ -396,11 +402,8 @@ bool HasTouchingPoint(const btPersistentManifold& manifold) {
 struct PhysicsWorld::Impl {
     Impl() {
         probe.setCollisionShape(&probeShape);
-        dispatcher.setNearCallback(NearCallbackSkippingStillPairs);
-        // Many colliders may move every step: a moving box is given room ahead (its own half
-        // size), so it is reinserted in the tree, and looked at for new pairs, only now and then
-        // rather than after every move. Pairs only decide what the
-        // narrowphase tests, never what touches.
+        // Many colliders may move between queries: a moving box is given room ahead (its own half
+        // size), so it is reinserted in the tree only now and then rather than after every move.
         broadphase.setVelocityPrediction(1.0f);
     }
 
@@ -410,38 +413,32 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Queries walk the broadphase, so it is brought up to date first.
     void Sync() {
         for (auto& body : bodies) SyncBody(*body);
     }
 
-    // A step only looks for contacts, and a collider that stays without them (an area only
-    // queries see, following a moving object) is brought up to date by the next query instead.
-    void SyncForContacts() {
-        for (auto& body : bodies) {
-            const bool staysQueryOnly = !body->collider->makesContacts && body->inWorld && body->filter.mask == 0;
-            if (!staysQueryOnly) SyncBody(*body);
-        }
-    }
-
     void SyncBody(ColliderBody& body) {
-        const Collider& collider = *body.collider;
-        const Placement placement = PlacementOf(collider);
-        const bool trigger = collider.isTrigger;
-        const BroadphaseFilter filter = FilterOf(collider);
-        const bool moved = !body.inWorld || placement != body.placement;
-        if (moved) Place(body, placement);
-        if (!body.inWorld || trigger != body.trigger || filter != body.filter) {
-            body.changedSinceStep = true;
-            // The broadphase group decides which pairs exist, so a new trigger or contact flag
-            // means re-adding.
-            if (body.inWorld) world.removeCollisionObject(&body.object);
-            body.trigger = trigger;
-            body.filter = filter;
-            world.addCollisionObject(&body.object, filter.group, filter.mask);
+        PlaceIfMoved(body);
+        body.trigger = body.collider->isTrigger;
+        if (!body.inWorld) {
+            world.addCollisionObject(&body.object);
             body.inWorld = true;
-        } else if (moved) {
+        } else if (body.boundsStale) {
             world.updateSingleAabb(&body.object);
         }
+        body.boundsStale = false;
+    }
+
+    // Contacts are decided from the placed shapes alone; the broadphase hears of a move at the
+    // next query.
+    void PlaceIfMoved(ColliderBody& body) {
+        const Placement placement = PlacementOf(*body.collider);
+        if (body.placed && placement == body.placement) return;
+        Place(body, placement);
+        body.placed = true;
+        body.boundsStale = true;
+        SetContactBounds(body);
     }
 
     void Place(ColliderBody& body, const Placement& placement) {
@@ -467,30 +464,40 @@ struct PhysicsWorld::Impl {
                 break;
         }
         body.placement = placement;
-        body.changedSinceStep = true;
     }
 
+    // Pairs of colliders that make contacts, at least one a trigger, on different objects, whose
+    // shapes touch now, in order of their registration.
     void FindTouchingPairs() {
-        // Old points would be refreshed rather than recomputed; starting empty makes every
-        // point of a changed pair describe the shapes as they are now.
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-            if (ChangedSinceStep(manifold)) manifold.clearManifold();
+        taking.clear();
+        for (auto& body : bodies) {
+            if (!body->collider->makesContacts) continue;
+            PlaceIfMoved(*body);
+            body->trigger = body->collider->isTrigger;
+            taking.push_back(body.get());
         }
-        world.computeOverlappingPairs();
-        dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
-        for (auto& body : bodies) body->changedSinceStep = false;
         touching.clear();
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-            if (!HasTouchingPoint(manifold)) continue;
-            ColliderBody* a = &BodyOf(manifold.getBody0());
-            ColliderBody* b = &BodyOf(manifold.getBody1());
-            if (&a->collider->gameObject() == &b->collider->gameObject()) continue;  // an object does not touch itself
-            if (a->serial > b->serial) std::swap(a, b);
-            touching.push_back({{a->serial, b->serial}, a, b});
+        for (std::size_t i = 0; i < taking.size(); ++i) {
+            if (!taking[i]->trigger) continue;
+            for (std::size_t j = 0; j < taking.size(); ++j) {
+                // A pair of triggers is met from its earlier one only.
+                if (j == i || (taking[j]->trigger && j < i)) continue;
+                if (Touch(*taking[i], *taking[j])) {
+                    ColliderBody* a = taking[std::min(i, j)];
+                    ColliderBody* b = taking[std::max(i, j)];
+                    touching.push_back({{a->serial, b->serial}, a, b});
+                }
+            }
         }
         std::sort(touching.begin(), touching.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+    }
+
+    bool Touch(ColliderBody& a, ColliderBody& b) {
+        if (!BoundsMeet(a, b) || &a.collider->gameObject() == &b.collider->gameObject()) return false;
+        if (const std::optional<bool> exact = ShapesTouch(ShapeOf(a), ShapeOf(b))) return *exact;
+        TouchingPoint point;
+        world.contactPairTest(&a.object, &b.object, point);
+        return point.found;
     }
 
     // Diffs this step's pairs against the previous step's; Refs are taken before any callback runs.
@@ -539,7 +546,8 @@ struct PhysicsWorld::Impl {
 
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    btNullPairCache noPairs;  // contacts are found without the broadphase's pairs
+    btDbvtBroadphase broadphase{&noPairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::vector<std::unique_ptr<ColliderBody>> bodies;  // in registration order
     std::uint64_t nextSerial = 0;
@@ -548,6 +556,7 @@ struct PhysicsWorld::Impl {
     btCollisionObject probe;
     std::vector<ColliderBody*> candidates;  // scratch of the queries
 
+    std::vector<ColliderBody*> taking;  // the colliders that make contacts, in registration order
     std::vector<TouchingPair> touching;
     std::vector<PairKey> previous;
     std::vector<TriggerContact> contacts;
@@ -718,7 +727,6 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
 }
 
 void PhysicsWorld::Step(float /*fixedDeltaSeconds*/) {
-    impl_->SyncForContacts();
     impl_->FindTouchingPairs();
     impl_->CollectEnteredPairs();
     impl_->DeliverContacts();

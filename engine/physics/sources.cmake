@@ -1,6 +1,7 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Collider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShapeTouch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SphereCollider.cpp
 )
 # Its pimpl holds types of the file's anonymous namespace; inside a unity batch gcc takes that

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 
@@ -96,6 +99,39 @@ TEST(Transform, AStillTreeKeepsItsVersion) {
     tree.stranger.transform().SetLocalPosition({0, 0, 0});  // another tree changes
     tree.child.CreateChild("grandchild").transform().SetLocalPosition({1, 0, 0});  // below changes
     EXPECT_EQ(tree.child.transform().WorldVersion(), version);
+}
+
+// A parent without rotation or scale moves points by its offset alone; the answers must be the
+// general formula's to the bit, signs of zeros included, or kept world values and traces drift.
+TEST(Transform, APlainParentGivesTheGeneralFormulasVeryBits) {
+    const auto bits = [](const Vec3& v) {
+        return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                            std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const float kDenormal = std::numeric_limits<float>::denorm_min();
+    const float values[] = {0.0f, -0.0f, kDenormal, -kDenormal, 0.1f, -2.5f, 3e38f, 7.0f};
+    const Vec3 offsets[] = {{0, 0, 0}, {2.5f, -0.1f, 7.0f}, {-2.5f, 0.0f, kDenormal}, {-0.0f, 1, 0}};
+    const Quat identity = Quat::Identity();
+    engine::Runtime runtime;
+    GameObject& parent = runtime.world().CreateObject("parent");
+    GameObject& child = parent.CreateChild("child");
+    for (const Vec3& offset : offsets) {
+        parent.transform().SetLocalPosition(offset);
+        for (float x : values) {
+            for (float y : values) {
+                for (float z : {0.0f, -0.0f, -2.5f}) {
+                    const Vec3 v{x, y, z};
+                    SCOPED_TRACE(testing::Message() << "offset " << offset.x << "," << offset.y << "," << offset.z
+                                                    << " point " << x << "," << y << "," << z);
+                    const Vec3 out = identity * Vec3::Scale(v, {1, 1, 1}) + offset;
+                    EXPECT_EQ(bits(parent.transform().TransformPoint(v)), bits(out));
+                    const Vec3 back = identity.Inverse() * (v - offset);
+                    child.transform().SetPosition(v);
+                    EXPECT_EQ(bits(child.transform().localPosition()), bits(Vec3{back.x / 1, back.y / 1, back.z / 1}));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

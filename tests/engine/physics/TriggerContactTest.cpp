@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
@@ -13,6 +14,7 @@ namespace {
 
 using engine::BoxCollider;
 using engine::Collider;
+using engine::CylinderCollider;
 using engine::GameObject;
 using engine::SphereCollider;
 using engine::Vec3;
@@ -160,6 +162,18 @@ TEST(TriggerPairs, OnlyRealOverlapsWithATriggerCount) {
              t.Thing("b", {1, 2, 0}).AddComponent<BoxCollider>(Vec3{0.1f, 0.1f, 0.1f}).SetTrigger(true);
          },
          {"a<b", "b<a"}},
+        {"TriggerBoxMeetsAnOvalsTip",
+         [](TriggerScene& t) {
+             t.Thing("a", {0, 0, 0}).AddComponent<CylinderCollider>(Vec3{4, 2, 1});
+             t.Thing("b", {2.4f, 0, 0}).AddComponent<BoxCollider>().SetTrigger(true);
+         },
+         {"a<b", "b<a"}},
+        {"SphereInAnOvalsBoundsButBesideIt",
+         [](TriggerScene& t) {
+             t.Thing("a", {0, 0, 0}).AddComponent<CylinderCollider>(Vec3{4, 2, 1});
+             t.Thing("b", {1.8f, 0.9f, 0}).AddComponent<SphereCollider>(0.3f).SetTrigger(true);
+         },
+         {}},
         {"DisabledTrigger",
          [](TriggerScene& t) {
              BoxCollider& a = t.Thing("a", {0, 0, 0}).AddComponent<BoxCollider>();
