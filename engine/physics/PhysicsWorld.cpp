@@ -527,7 +527,8 @@ struct PhysicsWorld::Impl {
         const std::uint64_t clock = Transform::ChangeClock();
         taking.clear();
         sweep.clear();
-        for (auto& body : bodies) {
+        for (auto& owned : bodies) {
+            ColliderBody* body = owned.get();
             if (!body->collider->makesContacts) continue;
             PlaceIfMoved(*body, clock);
             body->trigger = body->collider->isTrigger;
@@ -535,7 +536,7 @@ struct PhysicsWorld::Impl {
             if (!std::isnan(body->low.x()) && !std::isnan(body->high.x())) {
                 sweep.push_back({body->low, body->high, taking.size(), body->trigger});
             }
-            taking.push_back(body.get());
+            taking.push_back(body);
         }
         std::sort(sweep.begin(), sweep.end(), [](const SweptBody& x, const SweptBody& y) {
             return x.low.x() < y.low.x() || (x.low.x() == y.low.x() && x.index < y.index);
