@@ -347,12 +347,10 @@ struct TestedPair {
     bool touching = false;
 };
 
-// A contact-making collider's bounds, kept side by side for the sweep that finds the pairs worth
-// testing (the bodies themselves lie all over the heap).
-struct SweptBody {
+// A contact-making collider's bounds, kept side by side with the others' for the step's pair search.
+struct ContactBounds {
     btVector3 low;
     btVector3 high;
-    std::size_t index = 0;  // in registration order
     bool trigger = false;
 };
 
@@ -427,7 +425,7 @@ void SetContactBounds(ColliderBody& body) {
     body.high = placed.getOrigin() + reach;
 }
 
-bool BoundsMeet(const SweptBody& a, const SweptBody& b) {
+bool BoundsMeet(const ContactBounds& a, const ContactBounds& b) {
     return a.low.x() <= b.high.x() && b.low.x() <= a.high.x() && a.low.y() <= b.high.y() && b.low.y() <= a.high.y() &&
            a.low.z() <= b.high.z() && b.low.z() <= a.high.z();
 }
@@ -469,11 +467,22 @@ struct PhysicsWorld::Impl {
     // Contacts are decided from the placed shapes alone; the broadphase hears of a move at the
     // next query.
     void PlaceIfMoved(ColliderBody& body, std::uint64_t clock) {
-        const bool transformsStill = body.placed && body.checkedClock == clock;
-        if (transformsStill && SameFields(*body.collider, body.placement)) return;
-        const std::uint64_t version = transformsStill ? body.placement.transformVersion : body.collider->transform().WorldVersion();
+        if (!Unmoved(body, clock)) PlaceAgain(body, clock);
+    }
+
+    // The common case, kept small enough to be inlined into the walks over every collider.
+    static bool Unmoved(ColliderBody& body, std::uint64_t clock) {
+        if (!body.placed) return false;
+        if (body.checkedClock != clock) {
+            if (body.collider->transform().WorldVersion() != body.placement.transformVersion) return false;
+            body.checkedClock = clock;
+        }
+        return SameFields(*body.collider, body.placement);
+    }
+
+    void PlaceAgain(ColliderBody& body, std::uint64_t clock) {
         body.checkedClock = clock;
-        const Placement placement = PlacementOf(*body.collider, version);
+        const Placement placement = PlacementOf(*body.collider, body.collider->transform().WorldVersion());
         if (body.placed && placement == body.placement) return;
         Place(body, placement);
         body.placed = true;
@@ -521,33 +530,32 @@ struct PhysicsWorld::Impl {
     }
 
     // Pairs of colliders that make contacts, at least one a trigger, on different objects, whose
-    // shapes touch now, in order of their registration. Only pairs whose extents along x overlap
-    // are looked at: a sweep over the colliders sorted by where they start.
+    // shapes touch now, in order of their registration. The bounds are read from a copy side by
+    // side (the bodies themselves lie all over the heap), and only pairs whose bounds meet are
+    // tested.
     void FindTouchingPairs() {
         const std::uint64_t clock = Transform::ChangeClock();
         taking.clear();
-        sweep.clear();
+        bounds.clear();
+        triggers.clear();
         for (auto& owned : bodies) {
             ColliderBody* body = owned.get();
             if (!body->collider->makesContacts) continue;
             PlaceIfMoved(*body, clock);
             body->trigger = body->collider->isTrigger;
-            // Bounds that are not numbers meet nothing.
-            if (!std::isnan(body->low.x()) && !std::isnan(body->high.x())) {
-                sweep.push_back({body->low, body->high, taking.size(), body->trigger});
-            }
+            if (body->trigger) triggers.push_back(taking.size());
+            bounds.push_back({body->low, body->high, body->trigger});
             taking.push_back(body);
         }
-        std::sort(sweep.begin(), sweep.end(), [](const SweptBody& x, const SweptBody& y) {
-            return x.low.x() < y.low.x() || (x.low.x() == y.low.x() && x.index < y.index);
-        });
         touching.clear();
-        for (std::size_t p = 0; p < sweep.size(); ++p) {
-            const SweptBody& first = sweep[p];
-            for (std::size_t q = p + 1; q < sweep.size() && sweep[q].low.x() <= first.high.x(); ++q) {
-                const SweptBody& second = sweep[q];
-                if ((first.trigger || second.trigger) && BoundsMeet(first, second)) {
-                    TestPair(std::min(first.index, second.index), std::max(first.index, second.index));
+        for (const std::size_t i : triggers) {
+            for (std::size_t j = 0; j < taking.size(); ++j) {
+                // A pair of triggers is met from its earlier one only.
+                if (j == i || (bounds[j].trigger && j < i) || !BoundsMeet(bounds[i], bounds[j])) continue;
+                if (Touch(*taking[i], *taking[j])) {
+                    ColliderBody* a = taking[std::min(i, j)];
+                    ColliderBody* b = taking[std::max(i, j)];
+                    touching.push_back({{a->serial, b->serial}, a, b});
                 }
             }
         }
@@ -556,14 +564,7 @@ struct PhysicsWorld::Impl {
         testedNow.clear();
     }
 
-    // The trigger goes first into the test (the earlier one of two triggers).
-    void TestPair(std::size_t earlier, std::size_t later) {
-        ColliderBody* a = taking[earlier];
-        ColliderBody* b = taking[later];
-        if (a->trigger ? Touch(*a, *b) : Touch(*b, *a)) touching.push_back({{a->serial, b->serial}, a, b});
-    }
-
-    // Bodies whose bounds meet (the sweep sees to that).
+    // Bodies whose bounds meet.
     bool Touch(ColliderBody& a, ColliderBody& b) {
         if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
         if (const std::optional<bool> exact = ShapesTouch(ShapeOf(a), ShapeOf(b))) return *exact;
@@ -645,7 +646,8 @@ struct PhysicsWorld::Impl {
     std::vector<TouchingPair> touching;
     std::vector<PairKey> previous;
     std::vector<TriggerContact> contacts;
-    std::vector<SweptBody> sweep;
+    std::vector<ContactBounds> bounds;  // as `taking`
+    std::vector<std::size_t> triggers;  // where the triggers are in `taking`
     std::vector<TestedPair> tested;  // Bullet's answers of the last step
     std::vector<TestedPair> testedNow;
     std::uint64_t placements = 0;
