@@ -44,9 +44,11 @@ void RefuseASecondCopy(const engine::DataFolderLock& lock) {
 
 int PlayCommand::Run(CommandLine& arguments) {
     GameWindow::Options options;
-    const WholeGame::Start start = Prepare(arguments, options);
+    WholeGame::Start start = Prepare(arguments, options);
     std::optional<engine::DataFolderLock> lock;
     if (!start.script) RefuseASecondCopy(lock.emplace(engine::DataFolder()));
+    // The levels and windows are read while the window opens.
+    start.gameScene = game::GameSceneBuilder::LoadAhead(start.scene);
     // Store writes and their fsyncs never hold up a frame; they are on disk before the lock goes.
     engine::SetFileWriter(std::make_unique<engine::ThreadFileWriter>());
     const engine::FinishFileWritesOnExit finishWrites;

@@ -51,7 +51,7 @@ std::optional<game::GameOutside> WholeGame::Boot(const Start& start, const BackE
                                                  game::DataError& error) {
     if (!start.script) {
         installNetwork(runtime_.network(), runtime_.mainThread(), start.config, start.offline);
-        return game::GameBoot::Live(runtime_, start.config, start.scene, error);
+        return game::GameBoot::Live(runtime_, start.config, start.scene, error, start.gameScene);
     }
     // A script plays on stores of its own, as a session does: it never changes a player's data.
     const SessionScript::World& world = start.script->world;
@@ -59,7 +59,7 @@ std::optional<game::GameOutside> WholeGame::Boot(const Start& start, const BackE
     auto reachability = std::make_unique<engine::ScriptedReachability>(world.outside.network && !start.offline);
     reachability_ = reachability.get();
     runtime_.network().SetReachability(std::move(reachability));
-    return game::GameBoot::Scripted(runtime_, start.config, world.outside, start.scene, error);
+    return game::GameBoot::Scripted(runtime_, start.config, world.outside, start.scene, error, start.gameScene);
 }
 
 bool WholeGame::QuitAsked() const {

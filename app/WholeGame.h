@@ -49,6 +49,7 @@ public:
         game::GameSceneSettings scene;
         bool offline = false;
         std::optional<SessionScript> script;
+        game::GameSceneReadAhead gameScene;  // when valid, the game scene's files as read ahead
     };
 
     // Throws UsageError when the game's content cannot be used.

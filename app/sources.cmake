@@ -14,7 +14,6 @@ list(APPEND APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegionDevice.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SheetCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolveCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SidesCommand.cpp
 )

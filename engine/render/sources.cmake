@@ -5,6 +5,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OutsidePictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureBudget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RasterSizes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenColumn.cpp

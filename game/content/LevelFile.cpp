@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <set>
+#include <thread>
 
 namespace game {
 
@@ -205,6 +207,51 @@ std::optional<LevelData> LevelFile::Load(const std::string& path, DataError& err
     auto document = JsonReader::ParseFile(path, error);
     if (!document) return std::nullopt;
     return Read(path, *document, error);
+}
+
+namespace {
+
+// Threads reading levels besides the caller's; each file is small, so a few are plenty.
+std::size_t HelperReaders() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
+    return std::min<std::size_t>(3, std::max(1u, std::thread::hardware_concurrency()) - 1);
+#endif
+}
+
+struct LevelRead {
+    std::optional<LevelData> level;
+    DataError error;
+};
+
+// Every `stride`-th file from `first`: the files' sizes grow along an index, so interleaving
+// shares the work evenly.
+void ReadEvery(const std::vector<std::string>& paths, std::size_t first, std::size_t stride, std::vector<LevelRead>& reads) {
+    for (std::size_t i = first; i < paths.size(); i += stride) reads[i].level = LevelFile::Load(paths[i], reads[i].error);
+}
+
+}  // namespace
+
+std::optional<std::vector<LevelData>> LevelFile::LoadAll(const std::vector<std::string>& paths, DataError& error) {
+    std::vector<LevelRead> reads(paths.size());
+    const std::size_t stride = 1 + std::min(HelperReaders(), paths.size() / 2);
+    std::vector<std::future<void>> helpers;
+    for (std::size_t first = 1; first < stride; ++first) {
+        helpers.push_back(std::async(std::launch::async, ReadEvery, std::cref(paths), first, stride, std::ref(reads)));
+    }
+    ReadEvery(paths, 0, stride, reads);
+    for (auto& helper : helpers) helper.get();
+    std::vector<LevelData> levels;
+    levels.reserve(reads.size());
+    for (LevelRead& read : reads) {
+        if (!read.level) {
+            error = std::move(read.error);
+            return std::nullopt;
+        }
+        levels.push_back(std::move(*read.level));
+    }
+    return levels;
 }
 
 std::optional<LevelData> LevelFile::Read(const std::string& file, const json& doc, DataError& error) {

@@ -16,6 +16,10 @@ class LevelFile {
 public:
     static std::optional<LevelData> Load(const std::string& path, DataError& error);
     static std::optional<LevelData> Read(const std::string& file, const nlohmann::json& document, DataError& error);
+    // Every file, in their order, or the error of the first bad one in that order (as reading them
+    // one by one would give). Read on a few threads where there are threads: a game of hundreds
+    // of levels reads them all at start.
+    static std::optional<std::vector<LevelData>> LoadAll(const std::vector<std::string>& paths, DataError& error);
 
     // The ordered list of levels: {"levels": ["001.json", ...]}, paths relative to the index.
     static std::optional<std::vector<std::string>> LoadIndex(const std::string& path, DataError& error);

@@ -14,25 +14,34 @@
 namespace game {
 
 std::optional<GameOutside> GameBoot::Live(engine::Runtime& runtime, const GameConfig& config,
-                                          const GameSceneSettings& scene, DataError& error) {
+                                          const GameSceneSettings& scene, DataError& error,
+                                          const GameSceneReadAhead& readAhead) {
     GameOutside outside = GameOutside::Create(runtime, config, GameOutside::DefaultActiveFile());
-    if (!Register(runtime, config, outside, scene, error)) return std::nullopt;
+    if (!Register(runtime, config, outside, scene, error, readAhead)) return std::nullopt;
     return outside;
 }
 
 std::optional<GameOutside> GameBoot::Scripted(engine::Runtime& runtime, GameConfig config, const ScriptedWorld& world,
-                                              const GameSceneSettings& scene, DataError& error) {
+                                              const GameSceneSettings& scene, DataError& error,
+                                              const GameSceneReadAhead& readAhead) {
     GameOutside outside = ScriptedOutside::Install(runtime, config, world, scene.assets);
-    if (!Register(runtime, config, outside, scene, error)) return std::nullopt;
+    if (!Register(runtime, config, outside, scene, error, readAhead)) return std::nullopt;
     return outside;
 }
 
 bool GameBoot::Register(engine::Runtime& runtime, const GameConfig& config, const GameOutside& outside,
-                        const GameSceneSettings& scene, DataError& error) {
+                        const GameSceneSettings& scene, DataError& error, const GameSceneReadAhead& readAhead) {
     auto startup = StartupScene::Load(scene.assets, error);
     if (!startup) return false;
     auto startupScene = std::make_shared<StartupScene>(std::move(*startup));
-    const std::shared_ptr<const GameSceneBuilder> gameScene = GameSceneBuilder::Load(scene, error);
+    std::shared_ptr<const GameSceneBuilder> gameScene;
+    if (readAhead.valid()) {
+        const GameSceneLoad& load = readAhead.get();
+        gameScene = load.builder;
+        if (!gameScene) error = load.error;
+    } else {
+        gameScene = GameSceneBuilder::Load(scene, error);
+    }
     if (!gameScene) return false;
     GameScreen::Shape(runtime);
     runtime.world().RegisterScene(LaunchScene::kStartupScene, "Startup",

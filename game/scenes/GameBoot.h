@@ -25,14 +25,18 @@ class GameBoot {
 public:
     // Over the network back ends the app installed (the desktop's or the browser's), keeping the
     // remote values in the data folder.
+    // With a read ahead (GameSceneBuilder::LoadAhead of the same settings), the game scene's
+    // files are what it read.
     static std::optional<GameOutside> Live(engine::Runtime& runtime, const GameConfig& config,
-                                           const GameSceneSettings& scene, DataError& error);
+                                           const GameSceneSettings& scene, DataError& error,
+                                           const GameSceneReadAhead& readAhead = {});
     // Scripted back ends from a session's world; the session installs the reachability.
     static std::optional<GameOutside> Scripted(engine::Runtime& runtime, GameConfig config, const ScriptedWorld& world,
-                                               const GameSceneSettings& scene, DataError& error);
+                                               const GameSceneSettings& scene, DataError& error,
+                                               const GameSceneReadAhead& readAhead = {});
     // The scenes alone, over services already made.
     static bool Register(engine::Runtime& runtime, const GameConfig& config, const GameOutside& outside,
-                         const GameSceneSettings& scene, DataError& error);
+                         const GameSceneSettings& scene, DataError& error, const GameSceneReadAhead& readAhead = {});
 };
 
 }  // namespace game

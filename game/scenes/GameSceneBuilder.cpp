@@ -152,6 +152,19 @@ const std::vector<std::string>& GameSceneBuilder::WindowNames() {
     return names;
 }
 
+GameSceneReadAhead GameSceneBuilder::LoadAhead(const GameSceneSettings& settings) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto kWhen = std::launch::deferred;
+#else
+    constexpr auto kWhen = std::launch::async;
+#endif
+    return std::async(kWhen, [settings] {
+               GameSceneLoad load;
+               load.builder = Load(settings, load.error);
+               return load;
+           }).share();
+}
+
 std::shared_ptr<const GameSceneBuilder> GameSceneBuilder::Load(const GameSceneSettings& settings, DataError& error) {
     std::shared_ptr<GameSceneBuilder> builder(new GameSceneBuilder(settings));
     const std::filesystem::path art = settings.assets / "art" / "ui";
@@ -176,11 +189,9 @@ std::shared_ptr<const GameSceneBuilder> GameSceneBuilder::Load(const GameSceneSe
     // The skins' files are read again as the scene is built; checked here, a bad one stops the boot.
     if (!SkinScene::Check(settings.assets, error)) return nullptr;
     const auto looks = LevelLooks::Load(GameArt::Standard(settings.assets));
-    for (const std::string& file : *files) {
-        auto level = LevelFile::Load(file, error);
-        if (!level) return nullptr;
-        builder->levels_.push_back(std::make_shared<const LevelTemplate>(std::move(*level), looks));
-    }
+    auto levels = LevelFile::LoadAll(*files, error);
+    if (!levels) return nullptr;
+    for (LevelData& level : *levels) builder->levels_.push_back(std::make_shared<const LevelTemplate>(std::move(level), looks));
     return builder;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,11 +22,23 @@ class GameStateHandler;
 class LevelHandler;
 class LevelTemplate;
 
+class GameSceneBuilder;
+
+// What GameSceneBuilder::Load gives: the builder, or (when it is null) the error.
+struct GameSceneLoad {
+    std::shared_ptr<const GameSceneBuilder> builder;
+    DataError error;
+};
+
 struct GameSceneSettings {
     std::filesystem::path assets;  // the assets folder: ui/, art/, levels/, skins.json
     std::string levelIndex;        // the level index to play; empty: assets/levels/index.json
     std::string storePageUrl;      // opened by the main menu's rate button
 };
+
+// Load's result, begun earlier (GameSceneBuilder::LoadAhead) so that the files are read while
+// the window opens.
+using GameSceneReadAhead = std::shared_future<GameSceneLoad>;
 
 // The game scene (build index 1): the play scene's parts (camera, pointer, lines, play
 // controller), the level progression over the level index, and the interface: the windows of
@@ -36,6 +49,8 @@ public:
     // Reads and checks the scene's windows and every level of the index, so that a bad file is
     // refused before anything runs.
     static std::shared_ptr<const GameSceneBuilder> Load(const GameSceneSettings& settings, DataError& error);
+    // Load begun on a thread of its own where there are threads (else when first asked for).
+    static GameSceneReadAhead LoadAhead(const GameSceneSettings& settings);
     // Builds the scene from what Load read; the skins' files are read here (a fault in them is
     // the error, and the scene then has no skins' windows).
     std::optional<DataError> Build(engine::Runtime& runtime) const;

@@ -77,6 +77,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::BeginFrame(const engine::Color& clear) {
     ++frame_;
+    sizes_.BeginFrame();
     // Cleared with the first thing drawn, unless that is an opaque picture over the whole target
     // (a level's ground), which would only paint over it.
     clear_ = clear;
@@ -150,10 +151,12 @@ engine::TextureId SdlRenderDevice::Keep(Key key, SDL_Surface* surface) {
 }
 
 engine::TextureId SdlRenderDevice::LoadSvg(const std::string& path, int widthPx, int heightPx) {
-    Key key{Source::Svg, path, widthPx, heightPx};
+    const engine::RasterSizes::Size size = sizes_.For(path, {widthPx, heightPx});
+    if (const engine::TextureId id = Cached({Source::Svg, path, widthPx, heightPx})) return id;
+    Key key{Source::Svg, path, size.width, size.height};
     if (const engine::TextureId id = Cached(key)) return id;
     if (unreadable_.contains(path)) return engine::kNoTexture;
-    const engine::TextureId id = Keep(key, rasterizer_.Rasterize(path, widthPx, heightPx));
+    const engine::TextureId id = Keep(key, rasterizer_.Rasterize(path, size.width, size.height));
     if (id == engine::kNoTexture) {
         // Said once per file: a missing picture should not flood the log every frame.
         SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot rasterise %s: %s", path.c_str(), SDL_GetError());

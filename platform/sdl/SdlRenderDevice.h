@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/RasterSizes.h"
 #include "engine/render/RenderDevice.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SvgRasterizer.h"
@@ -25,8 +26,9 @@ namespace platform {
 // SDL_RenderGeometry; a quad that is an axis-aligned rectangle in one colour goes out as a copy
 // of its picture (when the picture has the rectangle's pixel size) or as a filled rectangle,
 // which the software renderer draws many times faster than two triangles, and for the software
-// renderer untextured triangles in one colour (lines) go out as the rectangles they cover. SVG textures are cached by (path, pixel size) and text textures by (text,
-// pixel size, bold); one that no frame has used for a while is let go, so a sprite that scales
+// renderer untextured triangles in one colour (lines) go out as the rectangles they cover. SVG
+// textures are cached by (path, pixel size) at the sizes RasterSizes picks (a picture changing
+// size shares rasters a little larger than drawn), and text textures by (text, pixel size, bold); one that no frame has used for a while is let go, so a sprite that scales
 // through many sizes, or a label that counts down, does not hoard them.
 class SdlRenderDevice : public engine::RenderDevice {
 public:
@@ -82,6 +84,7 @@ private:
 
     SDL_Renderer* renderer_;
     SvgRasterizer rasterizer_;
+    engine::RasterSizes sizes_;
     SdlTextRasterizer textRasterizer_;
     std::map<Key, engine::TextureId> ids_;
     std::unordered_map<engine::TextureId, Entry> textures_;

@@ -6,6 +6,7 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RenderOrderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderTestScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDeviceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RasterSizesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRendererTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgCostTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SvgSizeTest.cpp

@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -244,6 +245,33 @@ TEST_F(UiRender, AFittedTextStaysInsideItsRectangle) {
     const Rect lowerHalf{box.x, box.y, box.width, box.height / 2};
     EXPECT_GT(Count(upperHalf, Greenish), inside / 5);  // more than one line
     EXPECT_GT(Count(lowerHalf, Greenish), inside / 5);
+}
+
+// A window popping in: the frames of its scale tween share a few rasters, and once still it is
+// drawn from a raster of exactly its size, pixel for pixel as a copy that stood still throughout.
+TEST_F(UiRender, APictureScalingInSharesAFewRastersAndIsCrispOnceStill) {
+    const std::string picture = folder.Write("halves.svg", render_test::SquareSvg("#0000ff", "#00ff00"));
+    auto& still = Element(root(), {40, 200, 400, 400});
+    still.gameObject().AddComponent<engine::Image>(engine::Sprite{picture, 1, 1});
+    auto& popping = Element(root(), {540, 200, 400, 400});
+    popping.gameObject().AddComponent<engine::Image>(engine::Sprite{picture, 1, 1});
+    popping.SetLocalScale({0.05f, 0.05f});
+    constexpr int kTweenFrames = 30;
+    runtime.tweens().Scale(popping.transform(), {1, 1, 1}, kTweenFrames / 60.0f);
+    Frames(kTweenFrames + 2);
+
+    const platform::SdlRenderDevice& device = target.sdlDevice();
+    // One a frame would be 31; here the still copy, the first and the last frame, and the rungs
+    // between 4 and 80 pixels that frames landed on (the small ones cost little).
+    EXPECT_LE(device.rasterizeCount(), 16);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            ASSERT_EQ(target.Pixel(8 + x, 40 + y), target.Pixel(108 + x, 40 + y)) << x << ", " << y;
+        }
+    }
+    const int settled = device.rasterizeCount();
+    Frames(3);
+    EXPECT_EQ(device.rasterizeCount(), settled);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/content/LevelFile.h"
 
@@ -111,6 +113,30 @@ TEST(Content, ReadsEveryPartWithItsDefaults) {
     EXPECT_EQ(level->difficulty->lost, 12);
     EXPECT_EQ(level->difficulty->firstWin, 0);
     EXPECT_EQ(level->difficulty->layout, "0123456789abcdef");
+}
+
+// Read on several threads, the levels keep the index's order and the error is the first bad
+// file's in that order, as reading them one by one gives.
+TEST(Content, LoadAllKeepsTheOrderAndReportsTheFirstBadFile) {
+    const auto folder = std::filesystem::temp_directory_path() / "loolines-load-all";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) {
+        paths.push_back((folder / (std::to_string(i) + ".json")).string());
+        std::ofstream(paths.back()) << R"({"format": 1, "name": "L)" << i << R"(", "units": [{"at": [0, 0], "gender": "Male"}]})";
+    }
+    game::DataError error;
+    const auto levels = game::LevelFile::LoadAll(paths, error);
+    ASSERT_TRUE(levels) << error.ToString();
+    ASSERT_EQ(levels->size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ((*levels)[i].name, "L" + std::to_string(i));
+
+    std::ofstream(paths[33]) << R"({"format": 2})";
+    std::filesystem::remove(paths[21]);
+    EXPECT_FALSE(game::LevelFile::LoadAll(paths, error));
+    EXPECT_EQ(error.file, paths[21]);
+    EXPECT_NE(error.ToString().find("cannot be read"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Content, AMissingFileIsNamed) {
