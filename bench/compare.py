@@ -18,7 +18,9 @@ The figures:
     (bench/session/busy-in-game.json, 420 frames), and how often it opens an animator
     controller file while it starts;
   - the busy level's logic frame (BM_BusyLevelFrame) and the same frame drawn at 1080x1920 by
-    the software renderer (BM_BusyLevelFrameDrawn), CPU time.
+    the software renderer (BM_BusyLevelFrameDrawn), CPU time;
+  - the level tools on every shipped level, pinned to one core (`taskset`, the first this process
+    may use): `loolines check` and `loolines solve`, start to exit.
 
 Environment: RUNS, BENCH_JOBS (build jobs, default 4), COMPARE_SCRATCH (keep the builds there
 and build again only what changed), COMPARE_CALLGRIND=1 (also count instructions).
@@ -139,6 +141,15 @@ def benchmark_us(build, name):
     return result["cpu_time"] * scale
 
 
+def one_core_seconds(build, arguments):
+    """Wall seconds of a command pinned to one core, so that its threads take turns."""
+    core = str(min(os.sched_getaffinity(0)))
+    start = time.perf_counter()
+    subprocess.run(["taskset", "-c", core, build.loolines] + arguments, env=build.env(), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+    return time.perf_counter() - start
+
+
 def instructions(command, env):
     """valgrind's count of the instructions a command runs: the same whatever the load."""
     with tempfile.TemporaryDirectory() as folder:
@@ -224,6 +235,10 @@ def main():
                   *in_turns(builds, lambda b: benchmark_us(b, "BM_BusyLevelFrame"), max(3, RUNS // 3)))
         table.add("busy level drawn at 1080x1920, software renderer (BM_BusyLevelFrameDrawn, CPU)", "us",
                   *in_turns(builds, lambda b: benchmark_us(b, "BM_BusyLevelFrameDrawn"), max(3, RUNS // 3)))
+        shipped = str(REPO / "assets" / "levels" / "index.json")
+        for tool in ("check", "solve"):
+            table.add(f"`loolines {tool}` of every shipped level, one core", "s",
+                      *in_turns(builds, lambda b: one_core_seconds(b, [tool, shipped]), max(3, RUNS // 3)))
         if os.environ.get("COMPARE_CALLGRIND") == "1":
             table.add("instructions: `--version`", "M",
                       *[instructions([b.loolines, "--version"], b.env()) / 1e6 for b in builds])

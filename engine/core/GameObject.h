@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = As<T>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -67,7 +68,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = As<T>(c.get())) found.push_back(typed);
         }
         return found;
     }
@@ -96,11 +97,22 @@ public:
 private:
     friend class World;
 
+    // A class nothing derives from is told by its exact type, much cheaper than a dynamic_cast
+    // that fails (which walks the component's whole class tree): searches ask every component.
+    template <class T>
+    static T* As(Behaviour* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeSelf_) return;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = As<T>(c.get())) found.push_back(typed);
         }
         for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(found, includeInactive);
     }

@@ -118,6 +118,8 @@ void Transform::SetRotation(const Quat& world) {
     SetLocalRotation(parent_ != nullptr ? parent_->rotation().Inverse() * world : world);
 }
 
+std::uint64_t Transform::ChangeClock() { return g_transformClock.load(std::memory_order_relaxed); }
+
 std::uint64_t Transform::WorldVersion() const {
     RefreshWorld();
     return worldVersion_;

@@ -48,6 +48,9 @@ public:
     // Bumped whenever this transform or any ancestor changes; lets caches (colliders) know when
     // to refresh without walking every frame.
     std::uint64_t WorldVersion() const;
+    // Moves on with every change to any transform: while it stands, every world value and version
+    // is as it was.
+    static std::uint64_t ChangeClock();
 
 private:
     friend class GameObject;

@@ -111,6 +111,7 @@ void World::LeaveEnabled(Behaviour& b) {
         if (it == list->end()) continue;
         if (walking_) {
             *it = nullptr;
+            holes_ = true;
         } else {
             list->erase(it);
         }
@@ -274,13 +275,18 @@ void World::Walk(std::vector<Behaviour*>& behaviours, Fn&& call) {
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours[i];
-        if (b != nullptr && call(*b)) behaviours[i] = nullptr;
+        if (b != nullptr && call(*b)) {
+            behaviours[i] = nullptr;
+            holes_ = true;
+        }
     }
     walking_ = outer;
     if (!walking_) Compact();
 }
 
 void World::Compact() {
+    if (!holes_) return;
+    holes_ = false;
     for (std::vector<Behaviour*>* list : {&active_, &updating_, &fixedUpdating_}) {
         list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     }

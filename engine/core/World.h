@@ -115,6 +115,7 @@ private:
     std::vector<Behaviour*> updating_;
     std::vector<Behaviour*> fixedUpdating_;
     bool walking_ = false;
+    bool holes_ = false;  // a list has a null slot to compact
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Behaviour>> componentDestroyQueue_;

@@ -38,8 +38,8 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-Placement PlacementOf(const Collider& collider) {
-    Placement placement{collider.transform().WorldVersion(), collider.center, {}, 0};
+Placement PlacementOf(const Collider& collider, std::uint64_t transformVersion) {
+    Placement placement{transformVersion, collider.center, {}, 0};
     switch (collider.shape()) {
         case Collider::Shape::Box: placement.size = static_cast<const BoxCollider&>(collider).size; break;
         case Collider::Shape::Cylinder: placement.size = static_cast<const CylinderCollider&>(collider).size; break;
@@ -48,19 +48,35 @@ Placement PlacementOf(const Collider& collider) {
     return placement;
 }
 
+// Whether the collider's own fields are still those it was placed with (the transform aside).
+bool SameFields(const Collider& collider, const Placement& placement) {
+    if (!(collider.center == placement.center)) return false;
+    switch (collider.shape()) {
+        case Collider::Shape::Box: return static_cast<const BoxCollider&>(collider).size == placement.size;
+        case Collider::Shape::Cylinder: return static_cast<const CylinderCollider&>(collider).size == placement.size;
+        case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(collider).radius == placement.radius;
+    }
+    return false;
+}
+
 struct ColliderBody {
     Collider* collider = nullptr;
     std::uint64_t serial = 0;  // registration order; never reused
     std::unique_ptr<btCollisionShape> shape;
-    btCollisionObject object;
     bool inWorld = false;
     bool trigger = false;
     bool placed = false;
     bool boundsStale = false;  // placed since the broadphase last saw it
     Placement placement;
+    std::uint64_t placedStamp = 0;  // bumped by every placement, so a kept pair result knows it still holds
+    // The transform clock when the placement was last found current: while the clock stands, no
+    // transform anywhere has changed, so the walk up the parents can be skipped.
+    std::uint64_t checkedClock = 0;
     // Where the contact step looks for partners: the shape's bounds, a little wider.
     btVector3 low{0, 0, 0};
     btVector3 high{0, 0, 0};
+    // Last: it is large, and the fields above are read for every collider at every query.
+    btCollisionObject object;
 };
 
 ColliderBody& BodyOf(const btCollisionObject* object) { return *static_cast<ColliderBody*>(object->getUserPointer()); }
@@ -323,6 +339,21 @@ struct TouchingPair {
     ColliderBody* second = nullptr;
 };
 
+// A pair that Bullet's test decided, with the placements it was decided for.
+struct TestedPair {
+    PairKey key;
+    std::uint64_t firstStamp = 0;
+    std::uint64_t secondStamp = 0;
+    bool touching = false;
+};
+
+// A contact-making collider's bounds, kept side by side with the others' for the step's pair search.
+struct ContactBounds {
+    btVector3 low;
+    btVector3 high;
+    bool trigger = false;
+};
+
 struct TriggerContact {
     Ref<Collider> first;
     Ref<Collider> second;
@@ -345,12 +376,14 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other) {
     }
 }
 
-// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB); a scene has
-// a few dozen colliders, and a pool that runs out falls back on the heap.
+// Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB). Nothing here
+// keeps a pair: the broadphase makes none, and a pair test takes one algorithm and one manifold
+// and gives them back, so a few of each do; a pool that runs out falls back on the heap. The
+// tools build a world for every game they play, so the pools' size is paid thousands of times.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 256;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    info.m_defaultMaxPersistentManifoldPoolSize = 8;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 8;
     return info;
 }
 
@@ -392,7 +425,7 @@ void SetContactBounds(ColliderBody& body) {
     body.high = placed.getOrigin() + reach;
 }
 
-bool BoundsMeet(const ColliderBody& a, const ColliderBody& b) {
+bool BoundsMeet(const ContactBounds& a, const ContactBounds& b) {
     return a.low.x() <= b.high.x() && b.low.x() <= a.high.x() && a.low.y() <= b.high.y() && b.low.y() <= a.high.y() &&
            a.low.z() <= b.high.z() && b.low.z() <= a.high.z();
 }
@@ -415,11 +448,12 @@ struct PhysicsWorld::Impl {
 
     // Queries walk the broadphase, so it is brought up to date first.
     void Sync() {
-        for (auto& body : bodies) SyncBody(*body);
+        const std::uint64_t clock = Transform::ChangeClock();
+        for (auto& body : bodies) SyncBody(*body, clock);
     }
 
-    void SyncBody(ColliderBody& body) {
-        PlaceIfMoved(body);
+    void SyncBody(ColliderBody& body, std::uint64_t clock) {
+        PlaceIfMoved(body, clock);
         body.trigger = body.collider->isTrigger;
         if (!body.inWorld) {
             world.addCollisionObject(&body.object);
@@ -432,8 +466,23 @@ struct PhysicsWorld::Impl {
 
     // Contacts are decided from the placed shapes alone; the broadphase hears of a move at the
     // next query.
-    void PlaceIfMoved(ColliderBody& body) {
-        const Placement placement = PlacementOf(*body.collider);
+    void PlaceIfMoved(ColliderBody& body, std::uint64_t clock) {
+        if (!Unmoved(body, clock)) PlaceAgain(body, clock);
+    }
+
+    // The common case, kept small enough to be inlined into the walks over every collider.
+    static bool Unmoved(ColliderBody& body, std::uint64_t clock) {
+        if (!body.placed) return false;
+        if (body.checkedClock != clock) {
+            if (body.collider->transform().WorldVersion() != body.placement.transformVersion) return false;
+            body.checkedClock = clock;
+        }
+        return SameFields(*body.collider, body.placement);
+    }
+
+    void PlaceAgain(ColliderBody& body, std::uint64_t clock) {
+        body.checkedClock = clock;
+        const Placement placement = PlacementOf(*body.collider, body.collider->transform().WorldVersion());
         if (body.placed && placement == body.placement) return;
         Place(body, placement);
         body.placed = true;
@@ -442,6 +491,21 @@ struct PhysicsWorld::Impl {
     }
 
     void Place(ColliderBody& body, const Placement& placement) {
+        // A new version need not move anything (a tween that sets the same position): a kept pair
+        // result then still holds.
+        auto& shape = static_cast<btConvexInternalShape&>(*body.shape);
+        const btTransform before = body.object.getWorldTransform();
+        const btVector3 dimensionsBefore = shape.getImplicitShapeDimensions();
+        const btVector3 scalingBefore = shape.getLocalScaling();
+        SetShape(body);
+        body.placement = placement;
+        if (!(body.object.getWorldTransform() == before) || !(shape.getImplicitShapeDimensions() == dimensionsBefore) ||
+            !(shape.getLocalScaling() == scalingBefore)) {
+            body.placedStamp = ++placements;
+        }
+    }
+
+    static void SetShape(ColliderBody& body) {
         const Collider& collider = *body.collider;
         const Transform& transform = collider.transform();
         // A collider at its object's origin sits at the object's position, which the transform
@@ -463,25 +527,31 @@ struct PhysicsWorld::Impl {
                 static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
                 break;
         }
-        body.placement = placement;
     }
 
     // Pairs of colliders that make contacts, at least one a trigger, on different objects, whose
-    // shapes touch now, in order of their registration.
+    // shapes touch now, in order of their registration. The bounds are read from a copy side by
+    // side (the bodies themselves lie all over the heap), and only pairs whose bounds meet are
+    // tested.
     void FindTouchingPairs() {
+        const std::uint64_t clock = Transform::ChangeClock();
         taking.clear();
-        for (auto& body : bodies) {
+        bounds.clear();
+        triggers.clear();
+        for (auto& owned : bodies) {
+            ColliderBody* body = owned.get();
             if (!body->collider->makesContacts) continue;
-            PlaceIfMoved(*body);
+            PlaceIfMoved(*body, clock);
             body->trigger = body->collider->isTrigger;
-            taking.push_back(body.get());
+            if (body->trigger) triggers.push_back(taking.size());
+            bounds.push_back({body->low, body->high, body->trigger});
+            taking.push_back(body);
         }
         touching.clear();
-        for (std::size_t i = 0; i < taking.size(); ++i) {
-            if (!taking[i]->trigger) continue;
+        for (const std::size_t i : triggers) {
             for (std::size_t j = 0; j < taking.size(); ++j) {
                 // A pair of triggers is met from its earlier one only.
-                if (j == i || (taking[j]->trigger && j < i)) continue;
+                if (j == i || (bounds[j].trigger && j < i) || !BoundsMeet(bounds[i], bounds[j])) continue;
                 if (Touch(*taking[i], *taking[j])) {
                     ColliderBody* a = taking[std::min(i, j)];
                     ColliderBody* b = taking[std::max(i, j)];
@@ -490,13 +560,29 @@ struct PhysicsWorld::Impl {
             }
         }
         std::sort(touching.begin(), touching.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+        tested.swap(testedNow);
+        testedNow.clear();
     }
 
+    // Bodies whose bounds meet.
     bool Touch(ColliderBody& a, ColliderBody& b) {
-        if (!BoundsMeet(a, b) || &a.collider->gameObject() == &b.collider->gameObject()) return false;
+        if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
         if (const std::optional<bool> exact = ShapesTouch(ShapeOf(a), ShapeOf(b))) return *exact;
+        return TouchByBullet(a, b);
+    }
+
+    // Bullet's pair test is costly and depends on the two placements alone, so a pair neither of
+    // whose colliders moved since the last step keeps its answer.
+    bool TouchByBullet(ColliderBody& a, ColliderBody& b) {
+        const PairKey key{a.serial, b.serial};
+        const auto kept = std::find_if(tested.begin(), tested.end(), [&](const TestedPair& pair) { return pair.key == key; });
+        if (kept != tested.end() && kept->firstStamp == a.placedStamp && kept->secondStamp == b.placedStamp) {
+            testedNow.push_back(*kept);
+            return kept->touching;
+        }
         TouchingPoint point;
         world.contactPairTest(&a.object, &b.object, point);
+        testedNow.push_back({key, a.placedStamp, b.placedStamp, point.found});
         return point.found;
     }
 
@@ -560,6 +646,11 @@ struct PhysicsWorld::Impl {
     std::vector<TouchingPair> touching;
     std::vector<PairKey> previous;
     std::vector<TriggerContact> contacts;
+    std::vector<ContactBounds> bounds;  // as `taking`
+    std::vector<std::size_t> triggers;  // where the triggers are in `taking`
+    std::vector<TestedPair> tested;  // Bullet's answers of the last step
+    std::vector<TestedPair> testedNow;
+    std::uint64_t placements = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {

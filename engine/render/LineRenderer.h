@@ -28,6 +28,7 @@ public:
     void SetPosition(int i, const Vec3& p);
     Vec3 GetPosition(int i) const;
     void SetPositions(const std::vector<Vec3>& points) { positions_ = points; }
+    void AddPosition(const Vec3& p) { positions_.push_back(p); }
     const std::vector<Vec3>& positions() const { return positions_; }
 
     void OnEnable() override;

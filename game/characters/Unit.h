@@ -20,7 +20,7 @@ class UnitMovement;
 
 // One character of a level: keeps its drawn line and its toilet, owns its walk, and is the hub
 // of its events for the level, the enemies, its animation and its sound.
-class Unit : public engine::Behaviour {
+class Unit final : public engine::Behaviour {
 public:
     static constexpr const char* Toilet = "Toilet";
 

@@ -11,7 +11,7 @@ namespace game {
 
 // An explosion where a character met a hazard: plays its sound and burst when it starts and
 // removes itself after its lifetime.
-class Bang : public engine::Behaviour {
+class Bang final : public engine::Behaviour {
 public:
     Bang(engine::AudioSource* bangSound, engine::ParticleEffect* effect, float lifeTime = 1.0f)
         : _lifeTime(lifeTime), _bangSound(bangSound), _effect(effect) {}

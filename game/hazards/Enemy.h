@@ -10,7 +10,7 @@ namespace game {
 class EnemyMovement;
 
 // A chasing enemy's contact reaction and the handle the level starts and stops it by.
-class Enemy : public engine::Behaviour, public ICollision {
+class Enemy final : public engine::Behaviour, public ICollision {
 public:
     Enemy(EnemyMovement& enemyMovement, engine::Prefab bangTemplate);
 

@@ -15,7 +15,7 @@ class Lever;
 
 // Pairs the lever and the gate below it and gives both the group's look. Blue has a look of its
 // own; red, yellow and green share the other one.
-class Gates : public engine::Behaviour {
+class Gates final : public engine::Behaviour {
 public:
     Gates(ColorType color, std::vector<engine::Color> colors, std::vector<engine::Sprite> sprites)
         : _color(color), _colors(std::move(colors)), _sprites(std::move(sprites)) {}

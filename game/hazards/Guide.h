@@ -17,7 +17,7 @@ class PathPool;
 
 // A hint: a coloured trail running over and over along a designer's route. It starts the first
 // time it is shown.
-class Guide : public engine::Behaviour {
+class Guide final : public engine::Behaviour {
 public:
     static constexpr float kSecondsPerPoint = 0.5f;
 

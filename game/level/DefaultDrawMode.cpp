@@ -42,7 +42,9 @@ bool DefaultDrawMode::TryAddPointToDrawLine(const engine::Vec3& newPoint) {
         return false;
     }
     _points.push_back(point);
-    if (_lineRenderer) _lineRenderer->SetPositions(_points);
+    // The trail's renderer is this mode's alone and holds the points before this one: copying the
+    // whole line at every step made drawing a long line cost its length squared.
+    if (_lineRenderer) _lineRenderer->AddPosition(point);
     return true;
 }
 

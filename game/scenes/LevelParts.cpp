@@ -74,11 +74,13 @@ engine::AudioSource& Sound(engine::GameObject& object, const std::string& clipPa
 }
 
 engine::Prefab BangPrefab(const GameArt& art) {
-    return engine::Prefab("Bang", [art](engine::GameObject& root) {
+    // The prefab is copied into every hazard that can explode, so it carries the one sound it
+    // needs rather than the whole art.
+    return engine::Prefab("Bang", [explosionSound = art.explosionSound](engine::GameObject& root) {
         auto settings = ParticlePresets::Explosion();
         settings.sortingOrder = kEffectOrder;
         auto& effect = root.AddComponent<engine::ParticleEffect>(settings);
-        auto& sound = Sound(root, art.explosionSound);
+        auto& sound = Sound(root, explosionSound);
         root.AddComponent<Bang>(&sound, &effect, 1.0f);
     });
 }

@@ -319,3 +319,36 @@ TEST_F(TriggerContacts, AColliderThatMakesNoContactsIsSeenByQueriesOnly) {
 }
 
 }  // namespace
+
+// Two boxes are decided by Bullet's pair test, whose answer is kept while neither side moves. Each
+// change below parts the shapes by less than the room around their bounds, so the pair is still
+// tested: a move, a size written into the field, the parent's move; and each is undone.
+TEST_F(TriggerContacts, AKeptPairAnswerGoesWhenEitherSideChanges) {
+    Thing("zone", {0, 0, 0}).AddComponent<BoxCollider>().SetTrigger(true);
+    GameObject& holder = rt.world().CreateObject("holder");
+    GameObject& wall = Thing("wall", {0.9f, 0, 0});
+    wall.SetParent(&holder, true);
+    BoxCollider& box = wall.AddComponent<BoxCollider>();
+    const Journal met{"zone<wall", "wall<zone"};
+    Step();
+    EXPECT_EQ(journal, met);
+
+    journal.clear();
+    wall.transform().SetPosition({0.9f, 0, 0});  // a new version, the same place
+    Step();
+    EXPECT_EQ(journal, Journal{});
+
+    const std::vector<std::function<void(bool apart)>> changes = {
+        [&](bool apart) { wall.transform().SetPosition({apart ? 1.0005f : 0.9f, 0, 0}); },
+        [&](bool apart) { box.size = apart ? Vec3{0.799f, 1, 1} : Vec3{1, 1, 1}; },
+        [&](bool apart) { holder.transform().SetPosition({apart ? 0.1005f : 0.0f, 0, 0}); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i](true);
+        Step();
+        changes[i](false);
+        Step();
+        EXPECT_EQ(journal, met) << "change " << i;
+        journal.clear();
+    }
+}
