@@ -82,12 +82,19 @@ async function tap(page, name) {
 }
 
 // One finger through the points (CSS pixels), a few steps a frame, as a person draws.
+// Resolves after the page has drawn two more frames, so the game's loop (on the browser's frames)
+// has run at least once on what came before.
+const nextFrames = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
 async function touchDrag(page, points) {
   const session = await page.context().newCDPSession(page);
   const touch = (type, point) => session.send('Input.dispatchTouchEvent', {
     type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [],
   });
+  // The game reads the pointer once a frame: a frame of its own for the press, as a finger rests a
+  // moment, so that a slow frame never meets the press already moved off the character.
   await touch('touchStart', points[0]);
+  await nextFrames(page);
   for (let i = 1; i < points.length; ++i) {
     const from = points[i - 1];
     const to = points[i];
@@ -97,7 +104,7 @@ async function touchDrag(page, points) {
       await page.waitForTimeout(16);
     }
   }
-  await page.waitForTimeout(50);
+  await nextFrames(page);
   await touch('touchEnd', null);
   await session.detach();
 }
