@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plots the difficulty `loolines check` prints for each shipped level (its `difficulty L/N
-lost` figure, taken as the share L/N of the line sets a player might try that lose) over the
-levels, chapter by chapter, into a PNG, and reports for each chapter how its difficulty rises: the
+lost` figure and, when all N lose, where the first win came; one score, levelkit.difficulty_score)
+over the levels, chapter by chapter, into a PNG, and reports for each chapter how its difficulty rises: the
 slope of the straight line that fits it best, and its first and last thirds' means. A chapter
 rises when that slope is above zero.
 
