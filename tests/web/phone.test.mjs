@@ -76,9 +76,27 @@ async function waitUntilGone(page, name, seconds = 10) {
 }
 
 // One finger down and up at the centre of the named object.
+// Windows pop in with a scale tween: a tap aimed while a control still moves can land beside it
+// by the frame the game reads it, so the aim waits for a control whose centre holds still for a
+// frame (a control that pulses in place keeps its centre).
+const centre = (rect) => ({ x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 });
+
+async function steadyCentre(page, name, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  let seen = centre((await waitFor(page, name)).rect);
+  for (;;) {
+    await nextFrames(page);
+    const rect = (await look(page, name))?.rect;
+    const now = rect ? centre(rect) : seen;
+    if (Math.abs(now.x - seen.x) < 0.5 && Math.abs(now.y - seen.y) < 0.5) return now;
+    assert.ok(Date.now() < deadline, `${name} did not hold still within ${seconds} s`);
+    seen = now;
+  }
+}
+
 async function tap(page, name) {
-  const { rect } = await waitFor(page, name);
-  await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  const { x, y } = await steadyCentre(page, name);
+  await page.touchscreen.tap(x, y);
 }
 
 // One finger through the points (CSS pixels), a few steps a frame, as a person draws.
