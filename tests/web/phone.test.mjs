@@ -75,7 +75,6 @@ async function waitUntilGone(page, name, seconds = 10) {
   await page.waitForFunction((n) => Module.loolinesDescribe(n) === null, name, { timeout: seconds * 1000, polling: 50 });
 }
 
-// One finger down and up at the centre of the named object.
 // Windows pop in with a scale tween: a tap aimed while a control still moves can land beside it
 // by the frame the game reads it, so the aim waits for a control whose centre holds still for a
 // frame (a control that pulses in place keeps its centre).
@@ -94,16 +93,17 @@ async function steadyCentre(page, name, seconds = 10) {
   }
 }
 
+// One finger down and up at the centre of the named object.
 async function tap(page, name) {
   const { x, y } = await steadyCentre(page, name);
   await page.touchscreen.tap(x, y);
 }
 
-// One finger through the points (CSS pixels), a few steps a frame, as a person draws.
 // Resolves after the page has drawn two more frames, so the game's loop (on the browser's frames)
 // has run at least once on what came before.
 const nextFrames = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
+// One finger through the points (CSS pixels), a few steps a frame, as a person draws.
 async function touchDrag(page, points) {
   const session = await page.context().newCDPSession(page);
   const touch = (type, point) => session.send('Input.dispatchTouchEvent', {
