@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/log/Log.h"
-#include "platform/desktop/DesktopNetwork.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/LaunchScene.h"
 #include "game/content/GameArt.h"
