@@ -122,7 +122,9 @@ async function touchDrag(page, points) {
       await page.waitForTimeout(16);
     }
   }
-  await nextFrames(page);
+  // The finger rests at the end, as a person's does, until the game's frames have caught up
+  // with every move (on a slow frame the line still ends short of the last one).
+  for (let frame = 0; frame < 15; ++frame) await nextFrames(page);
   await touch('touchEnd', null);
   await session.detach();
 }
