@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "platform/sdl/OpenGlDrivers.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -57,17 +60,49 @@ bool RasterisesInSoftware(SDL_Renderer* renderer) {
     return name != nullptr && OpenGlDrivers::IsSoftwareRasterizer(reinterpret_cast<const char*>(name));
 }
 
+// A variable of the environment set only while SDL's video starts, and only if the user has not
+// set it: programs the game opens later (the browser) inherit the user's own environment.
+class VariableForVideoStart {
+public:
+    VariableForVideoStart(const char* name, const char* value, bool wanted = true)
+        : name_(name), set_(wanted && std::getenv(name) == nullptr) {
+        if (set_) setenv(name_, value, 1);
+    }
+    ~VariableForVideoStart() {
+        if (set_) unsetenv(name_);
+    }
+    VariableForVideoStart(const VariableForVideoStart&) = delete;
+    VariableForVideoStart& operator=(const VariableForVideoStart&) = delete;
+
+private:
+    const char* name_;
+    bool set_;
+};
+
+// libdbus, without an address for the session bus, looks at its usual socket and otherwise forks
+// the game to run dbus-launch, waits for it and, where it is installed, leaves a bus running
+// after the game.
+bool SessionBusAtItsUsualPlace() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime != nullptr && *runtime != '\0' && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+}
+
 // The game takes no text. As SDL's video starts it opens the input method, which reads the
 // locale's compose table (thousands of lines, a third of the game's start-up): an empty one is
-// read instead, unless the user names one. Only for that start: programs the game opens later
-// (the browser) inherit the user's own setting.
-int StartVideoWithoutComposeTable() {
-    constexpr const char* kComposeFile = "XCOMPOSEFILE";
-    const bool named = std::getenv(kComposeFile) != nullptr;
-    if (!named) setenv(kComposeFile, "/dev/null", 1);
-    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (!named) unsetenv(kComposeFile);
-    return started;
+// read instead. It also looks for the session bus (for the screen saver and input methods):
+// where there is none, an address of no transport libdbus knows makes it give up at once, and
+// SDL does without a bus, as it does when launching one fails. Meanwhile the first frame's libraries for pictures and text
+// (with the codecs, FreeType and HarfBuzz) open on a worker, since the video mostly waits on the
+// display server; they are open when the window is.
+int StartVideo() {
+    const VariableForVideoStart composeTable("XCOMPOSEFILE", "/dev/null");
+    const VariableForVideoStart noBusLaunch("DBUS_SESSION_BUS_ADDRESS", "disabled:", !SessionBusAtItsUsualPlace());
+    const std::jthread helpers([] {
+        RequireSdl(SdlLibrary::Image);
+        RequireSdl(SdlLibrary::Text);
+    });
+    return SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
@@ -101,7 +136,7 @@ SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
 
 SdlWindow::SdlWindow(const Options& options) {
     if (!RequireSdl(SdlLibrary::Core)) throw std::runtime_error("cannot start SDL video: SDL cannot be opened");
-    if (StartVideoWithoutComposeTable() != 0) throw SdlFailure("cannot start SDL video");
+    if (StartVideo() != 0) throw SdlFailure("cannot start SDL video");
     window_ = Open(options);
     if (window_ != nullptr) renderer_ = CreateRenderer(options);
     if (renderer_ == nullptr) {

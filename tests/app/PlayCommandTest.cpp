@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -186,6 +188,63 @@ TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {
     EXPECT_EQ(broken.status, 2);
     // The game reads every level of its index before it starts: the first that cannot be read is said.
     EXPECT_NE(broken.err.find("none.json: (document): cannot be read"), std::string::npos) << broken.err;
+}
+
+
+// An X server of the test's own, so that SDL's video takes its X11 path; none where Xvfb is not
+// installed.
+class XServer {
+public:
+    XServer() {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ends[0]);
+            const std::string fd = std::to_string(ends[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "540x960x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ends[1]);
+        char number[16] = {};
+        const ssize_t got = pid_ > 0 ? read(ends[0], number, sizeof number - 1) : -1;
+        close(ends[0]);
+        if (got > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n')));
+    }
+    ~XServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// Without a session bus, libdbus would fork the game to run dbus-launch (and leave a bus running
+// where it is installed) as SDL's video starts on X11; the game opens its window without one.
+TEST_F(PlayTest, OnX11WithoutASessionBusNoBusIsLaunched) {
+    const XServer server;
+    if (server.display().empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+    const fs::path tools = folder_ / "tools";
+    fs::create_directories(tools);
+    const fs::path launched = folder_ / "launched";
+    std::ofstream(tools / "dbus-launch") << "#!/bin/sh\necho \"$@\" >> '" << launched.string() << "'\nexit 1\n";
+    fs::permissions(tools / "dbus-launch", fs::perms::owner_all);
+    fs::create_directories(folder_ / "runtime");  // no bus at its usual place
+    const std::string command = "env -u DBUS_SESSION_BUS_ADDRESS DISPLAY=" + server.display() +
+                                " SDL_VIDEODRIVER=x11 XDG_RUNTIME_DIR='" + (folder_ / "runtime").string() + "' PATH='" +
+                                tools.string() + ":" + std::getenv("PATH") + "' '" + LOOLINES_BINARY +
+                                "' play --offline --frames 2 >/dev/null 2>'" + (folder_ / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadAll(folder_ / "err");
+    EXPECT_FALSE(fs::exists(launched)) << testing_support::ReadAll(launched);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,33 @@ TEST_F(SdlWindowTest, ClosingTheWindowOrQuittingAsksToQuit) {
         Push({event});
         EXPECT_TRUE(window_.Poll().quitRequested);
         EXPECT_FALSE(window_.Poll().quitRequested);
+    }
+}
+
+
+// The variables set while the video starts (no compose table, no session bus launched) are the
+// user's again once the window is open: the browser and other programs the game opens inherit
+// them. A variable the user set is never touched.
+TEST(SdlWindowStart, LeavesTheUsersEnvironmentAsItWas) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (const char* name : {"XCOMPOSEFILE", "DBUS_SESSION_BUS_ADDRESS"}) {
+        const char* kept = std::getenv(name);
+        const std::optional<std::string> before = kept ? std::optional<std::string>(kept) : std::nullopt;
+        for (const std::optional<std::string>& users : {std::optional<std::string>(), std::optional<std::string>("mine")}) {
+            if (users) {
+                setenv(name, users->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+            { const platform::SdlWindow window; }
+            const char* after = std::getenv(name);
+            EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, users) << name;
+        }
+        if (before) {
+            setenv(name, before->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
     }
 }
 
