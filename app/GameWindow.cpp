@@ -49,7 +49,12 @@ platform::SdlWindow::Options WindowOptions(const std::optional<CommandLine::Size
 }  // namespace
 
 GameWindow::GameWindow(const std::optional<CommandLine::Size>& size)
-    : logOpen_(OpenLogFile()), window_(WindowOptions(size)), device_(window_.renderer()) {}
+    : logOpen_(OpenLogFile()),
+      picturesAhead_(engine::DataFolder() / "first-frame-pictures"),
+      window_(WindowOptions(size)),
+      device_(window_.renderer()) {
+    device_.TakePicturesFrom(picturesAhead_);
+}
 
 GameWindow::~GameWindow() {
     session_.reset();

@@ -60,6 +60,8 @@ private:
     void SaveScreenshot(engine::Runtime& runtime, const std::string& path);
 
     bool logOpen_;
+    // Begun before the window, whose opening it overlaps.
+    platform::FirstFramePictures picturesAhead_;
     platform::SdlWindow window_;
     platform::SdlRenderDevice device_;
     std::optional<LevelSession> session_;

@@ -102,6 +102,11 @@ void SdlRenderDevice::EndFrame() {
     Clear();
     SDL_RenderPresent(renderer_);
     ReleaseUnused();
+    if (ahead_ != nullptr) {
+        ahead_->Remember(rasterizedAhead_);
+        ahead_ = nullptr;
+        rasterizedAhead_.clear();
+    }
 }
 
 void SdlRenderDevice::ReleaseUnused() {
@@ -156,13 +161,20 @@ engine::TextureId SdlRenderDevice::LoadSvg(const std::string& path, int widthPx,
     Key key{Source::Svg, path, size.width, size.height};
     if (const engine::TextureId id = Cached(key)) return id;
     if (unreadable_.contains(path)) return engine::kNoTexture;
-    const engine::TextureId id = Keep(key, rasterizer_.Rasterize(path, size.width, size.height));
+    const engine::TextureId id = Keep(key, RasterizeSvg(path, size.width, size.height));
     if (id == engine::kNoTexture) {
         // Said once per file: a missing picture should not flood the log every frame.
         SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot rasterise %s: %s", path.c_str(), SDL_GetError());
         unreadable_.insert(path);
     }
     return id;
+}
+
+SDL_Surface* SdlRenderDevice::RasterizeSvg(const std::string& path, int widthPx, int heightPx) {
+    if (ahead_ == nullptr) return rasterizer_.Rasterize(path, widthPx, heightPx);
+    rasterizedAhead_.push_back({path, widthPx, heightPx});
+    SDL_Surface* ready = ahead_->Take(path, widthPx, heightPx);
+    return ready != nullptr ? ready : rasterizer_.Rasterize(path, widthPx, heightPx);
 }
 
 engine::TextureId SdlRenderDevice::LoadPixels(const engine::PixelImage& image) {

@@ -10,6 +10,7 @@
 
 #include "engine/render/RasterSizes.h"
 #include "engine/render/RenderDevice.h"
+#include "platform/sdl/FirstFramePictures.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/sdl/SvgRasterizer.h"
 #include "platform/sdl/TriangleSpans.h"
@@ -48,6 +49,10 @@ public:
     int width() const override;
     int height() const override;
 
+    // The first frame takes the pictures rasterised ahead that it draws, and tells `ahead` which
+    // it drew for the next start; `ahead` must outlive the device's first frame.
+    void TakePicturesFrom(FirstFramePictures& ahead) { ahead_ = &ahead; }
+
     std::size_t textureCount() const { return textures_.size(); }
     int rasterizeCount() const { return rasterizer_.rasterizeCount(); }
     int textRasterizeCount() const { return textRasterizer_.rasterizeCount(); }
@@ -77,6 +82,7 @@ private:
     void Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles);
     engine::TextureId Cached(const Key& key);  // marks it used
     engine::TextureId Keep(Key key, SDL_Surface* surface);
+    SDL_Surface* RasterizeSvg(const std::string& path, int widthPx, int heightPx);
     void ReleaseUnused();
     // The frame's clear, if it is still to be done: skipped when what is drawn first is opaque and
     // covers the whole target.
@@ -84,6 +90,8 @@ private:
 
     SDL_Renderer* renderer_;
     SvgRasterizer rasterizer_;
+    FirstFramePictures* ahead_ = nullptr;
+    std::vector<FirstFramePictures::Picture> rasterizedAhead_;  // by the frame ahead_ waits for
     engine::RasterSizes sizes_;
     SdlTextRasterizer textRasterizer_;
     std::map<Key, engine::TextureId> ids_;
