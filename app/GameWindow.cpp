@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/FrameClock.h"
 #include "app/UsageError.h"
@@ -37,8 +38,10 @@ GameWindow::Options GameWindow::Options::Take(CommandLine& arguments, bool point
 
 namespace {
 
-platform::SdlWindow::Options WindowOptions(const std::optional<CommandLine::Size>& size) {
+platform::SdlWindow::Options WindowOptions(const std::optional<CommandLine::Size>& size,
+                                           platform::FirstFramePictures& picturesAhead) {
     platform::SdlWindow::Options options;
+    options.whileVideoStarts = [&picturesAhead] { picturesAhead.Rasterize(); };
     if (size) {
         options.width = size->width;
         options.height = size->height;
@@ -48,10 +51,10 @@ platform::SdlWindow::Options WindowOptions(const std::optional<CommandLine::Size
 
 }  // namespace
 
-GameWindow::GameWindow(const std::optional<CommandLine::Size>& size)
+GameWindow::GameWindow(const std::optional<CommandLine::Size>& size, std::filesystem::path firstFramePictures)
     : logOpen_(OpenLogFile()),
-      picturesAhead_(engine::DataFolder() / "first-frame-pictures"),
-      window_(WindowOptions(size)),
+      picturesAhead_(std::move(firstFramePictures)),
+      window_(WindowOptions(size, picturesAhead_)),
       device_(window_.renderer()) {
     device_.TakePicturesFrom(picturesAhead_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,7 +38,10 @@ public:
 
     // Throws std::runtime_error when there is no window to be had. Without a size, the window's
     // own default (a portrait phone's shape).
-    explicit GameWindow(const std::optional<CommandLine::Size>& size = std::nullopt);
+    // With `firstFramePictures`, a file in the data folder (platform::FirstFramePictures), the
+    // pictures the last start's first frame drew are rasterised while the window opens.
+    explicit GameWindow(const std::optional<CommandLine::Size>& size = std::nullopt,
+                        std::filesystem::path firstFramePictures = {});
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -52,7 +52,8 @@ int PlayCommand::Run(CommandLine& arguments) {
     // Store writes and their fsyncs never hold up a frame; they are on disk before the lock goes.
     engine::SetFileWriter(std::make_unique<engine::ThreadFileWriter>());
     const engine::FinishFileWritesOnExit finishWrites;
-    GameWindow window(options.size);
+    // A script plays on stores of its own and leaves the player's data folder as it was.
+    GameWindow window(options.size, start.script ? std::filesystem::path() : engine::DataFolder() / "first-frame-pictures");
     WholeGame game(BackEnds(window), start);
     window.Loop(options, start.script.has_value(), game.runtime(), [&game](float seconds) { game.Frame(seconds); },
                 [&game] { return game.QuitAsked(); });

@@ -17,7 +17,7 @@ constexpr std::size_t kLargestPicture = 4 * 1024 * 1024;
 constexpr std::size_t kLargestList = 64 * 1024;
 
 // In the layout the software renderer copies without converting (SdlRenderDevice::Keep).
-SDL_Surface* Rasterize(const FirstFramePictures::Picture& picture) {
+SDL_Surface* RasterizeNow(const FirstFramePictures::Picture& picture) {
     const engine::FileText file = engine::ReadRegularFile(picture.path, kLargestPicture);
     if (!file.ok) return nullptr;
     SDL_Surface* surface = SvgRasterizer::FromText(file.text, picture.width, picture.height);
@@ -30,28 +30,23 @@ SDL_Surface* Rasterize(const FirstFramePictures::Picture& picture) {
 }  // namespace
 
 FirstFramePictures::FirstFramePictures(std::filesystem::path list) : list_(std::move(list)) {
+    if (list_.empty()) return;
     const engine::FileText file = engine::ReadRegularFile(list_, kLargestList);
     if (file.ok) listed_ = Parse(file.text);
-    if (listed_.empty()) return;
-    worker_ = std::thread([this] {
-        if (!RequireSdl(SdlLibrary::Image)) return;
-        for (const Picture& picture : listed_) {
-            if (SDL_Surface* surface = Rasterize(picture)) ready_.emplace_back(picture, surface);
-        }
-    });
 }
 
 FirstFramePictures::~FirstFramePictures() {
-    Finish();
     for (auto& [picture, surface] : ready_) SDL_FreeSurface(surface);
 }
 
-void FirstFramePictures::Finish() {
-    if (worker_.joinable()) worker_.join();
+void FirstFramePictures::Rasterize() {
+    if (listed_.empty() || !RequireSdl(SdlLibrary::Image)) return;
+    for (const Picture& picture : listed_) {
+        if (SDL_Surface* surface = RasterizeNow(picture)) ready_.emplace_back(picture, surface);
+    }
 }
 
 SDL_Surface* FirstFramePictures::Take(const std::string& path, int width, int height) {
-    Finish();
     const Picture wanted{path, width, height};
     const auto found = std::ranges::find(ready_, wanted, &std::pair<Picture, SDL_Surface*>::first);
     if (found == ready_.end()) return nullptr;
@@ -61,10 +56,9 @@ SDL_Surface* FirstFramePictures::Take(const std::string& path, int width, int he
 }
 
 void FirstFramePictures::Remember(const std::vector<Picture>& drawn) {
-    Finish();
     for (auto& [picture, surface] : ready_) SDL_FreeSurface(surface);
     ready_.clear();
-    if (drawn == listed_) return;
+    if (list_.empty() || drawn == listed_) return;
     listed_ = drawn;
     engine::FileWrites().Write(list_, Text(drawn));
 }

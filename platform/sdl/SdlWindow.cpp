@@ -90,19 +90,30 @@ bool SessionBusAtItsUsualPlace() {
 
 // The game takes no text. As SDL's video starts it opens the input method, which reads the
 // locale's compose table (thousands of lines, a third of the game's start-up): an empty one is
-// read instead. It also looks for the session bus (for the screen saver and input methods):
+// read instead. SDL also looks for the session bus (for the screen saver and input methods):
 // where there is none, an address of no transport libdbus knows makes it give up at once, and
-// SDL does without a bus, as it does when launching one fails. Meanwhile the first frame's libraries for pictures and text
-// (with the codecs, FreeType and HarfBuzz) open on a worker, since the video mostly waits on the
-// display server; they are open when the window is.
-int StartVideo() {
+// SDL does without a bus, as it does when launching one fails.
+//
+// The video mostly waits on the display server, so the first frame's libraries for pictures and
+// text (with the codecs, FreeType and HarfBuzz) open on a worker meanwhile, which then does
+// `alongside`. SDL's bus connection, which opens libdbus and looks up its functions, is made
+// first (SDL makes it with any subsystem): the dynamic loader lets one thread at a time open or
+// look up, so the worker's libraries would otherwise hold up the video's start.
+int StartVideo(const std::function<void()>& alongside) {
     const VariableForVideoStart composeTable("XCOMPOSEFILE", "/dev/null");
     const VariableForVideoStart noBusLaunch("DBUS_SESSION_BUS_ADDRESS", "disabled:", !SessionBusAtItsUsualPlace());
-    const std::jthread helpers([] {
-        RequireSdl(SdlLibrary::Image);
-        RequireSdl(SdlLibrary::Text);
-    });
-    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return -1;
+    int started = 0;
+    {
+        const std::jthread helpers([&alongside] {
+            RequireSdl(SdlLibrary::Image);
+            RequireSdl(SdlLibrary::Text);
+            if (alongside) alongside();
+        });
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);  // the video holds the events now
+    return started;
 }
 
 }  // namespace
@@ -136,7 +147,7 @@ SdlWindow::SdlWindow() : SdlWindow(Options{}) {}
 
 SdlWindow::SdlWindow(const Options& options) {
     if (!RequireSdl(SdlLibrary::Core)) throw std::runtime_error("cannot start SDL video: SDL cannot be opened");
-    if (StartVideo() != 0) throw SdlFailure("cannot start SDL video");
+    if (StartVideo(options.whileVideoStarts) != 0) throw SdlFailure("cannot start SDL video");
     window_ = Open(options);
     if (window_ != nullptr) renderer_ = CreateRenderer(options);
     if (renderer_ == nullptr) {

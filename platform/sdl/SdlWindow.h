@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/runtime/Platform.h"
@@ -21,6 +22,9 @@ public:
         std::string title = "LooLines";
         int width = 540;  // window coordinates; the drawable may be larger on HiDPI screens
         int height = 960;
+        // Work for the worker that opens the first frame's libraries while the video starts, done
+        // there after them; the window is made once it is done.
+        std::function<void()> whileVideoStarts;
     };
     struct Size {
         int width = 0;
@@ -29,8 +33,8 @@ public:
 
     SdlWindow();
     // Throws std::runtime_error when SDL cannot give a window or a renderer. Starting SDL's video
-    // sets an environment variable for a moment, so the window opens before the program starts
-    // threads of its own.
+    // sets two environment variables for a moment, so the window opens before the program starts
+    // threads of its own that read the environment.
     explicit SdlWindow(const Options& options);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;

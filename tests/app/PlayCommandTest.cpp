@@ -138,6 +138,7 @@ TEST_F(PlayTest, ASessionScriptPlaysInTheWindowAndItsLastFrameIsSaved) {
     const auto won = Run("play --input '" + kFixtures + "session/won-then-lost.json' --frames 640 --screenshot '" +
                          shot.string() + "'");
     ASSERT_EQ(won.status, 0) << won.err;
+    EXPECT_FALSE(fs::exists(folder_ / "data" / "first-frame-pictures"));  // a script leaves the data folder alone
     // The award window's fixed log line: it opens with the won panel, 1.5 s after the win.
     EXPECT_NE(won.err.find("Sao khong chay vay"), std::string::npos) << won.err;
     EXPECT_GT(fs::file_size(shot), 1000u);
@@ -170,6 +171,9 @@ TEST_F(PlayTest, ASecondCopyOnTheSameDataFolderIsRefusedAndTouchesNothing) {
     const auto alone = Run("play --offline --frames 30");
     EXPECT_EQ(alone.status, 0) << alone.err;
     EXPECT_TRUE(fs::exists(folder_ / "data" / "loolines.log"));
+    // What the first frame rasterised, for the next start to rasterise while its window opens.
+    EXPECT_NE(testing_support::ReadAll(folder_ / "data" / "first-frame-pictures").find("/art/ui/title.svg\n"),
+              std::string::npos);
 }
 
 TEST_F(PlayTest, AnIndexThatCannotBeReadExitsTwoAndSaysWhy) {

@@ -23,7 +23,10 @@ std::string Disc(const std::string& fill) {
 // One start of the game as far as pictures go: a device whose first frame draws the disc over
 // the whole target, with the pictures rasterised ahead from the list in `folder`.
 struct Start {
-    explicit Start(const std::string& list) : ahead(list) { target.sdlDevice().TakePicturesFrom(ahead); }
+    explicit Start(const std::string& list) : ahead(list) {
+        ahead.Rasterize();
+        target.sdlDevice().TakePicturesFrom(ahead);
+    }
 
     std::vector<std::uint8_t> FirstFrame(const std::string& picture) {
         platform::SdlRenderDevice& device = target.sdlDevice();
@@ -109,7 +112,8 @@ TEST(FirstFramePicturesList, ReadsOnlyWhatCanBeAPicture) {
 TEST_F(FirstFramePicturesTest, ADeviceOrAFolderNamedAsAPictureIsNotRead) {
     folder.Write("first-frame-pictures", "8 8 /dev/zero\n8 8 /tmp\n");
     FirstFramePictures ahead(list);
-    EXPECT_EQ(ahead.Take("/dev/zero", 8, 8), nullptr);  // returns: nothing was read without end
+    ahead.Rasterize();  // returns: nothing was read without end
+    EXPECT_EQ(ahead.Take("/dev/zero", 8, 8), nullptr);
     EXPECT_EQ(ahead.Take("/tmp", 8, 8), nullptr);
 }
 
