@@ -8,16 +8,17 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> g_transformClock{1};
-}
+
+bool PositiveOrNonZero(float v) { return v != 0.0f || !std::signbit(v); }
+bool HasNoNegativeZero(const Vec3& v) { return PositiveOrNonZero(v.x) && PositiveOrNonZero(v.y) && PositiveOrNonZero(v.z); }
+}  // namespace
 
 // Every change takes a stamp later than any before it, so the largest stamp along the parent
 // chain changes whenever anything on the chain (or the chain itself) changes.
 void Transform::Touch() {
     localVersion_ = g_transformClock.fetch_add(1, std::memory_order_relaxed);
-    const auto positiveOrNonZero = [](float v) { return v != 0.0f || !std::signbit(v); };
     plain_ = localRotation_.x == 0.0f && localRotation_.y == 0.0f && localRotation_.z == 0.0f &&
-             localRotation_.w == 1.0f && localScale_ == Vec3{1, 1, 1} && positiveOrNonZero(localPosition_.x) &&
-             positiveOrNonZero(localPosition_.y) && positiveOrNonZero(localPosition_.z);
+             localRotation_.w == 1.0f && localScale_ == Vec3{1, 1, 1} && HasNoNegativeZero(localPosition_);
     MarkWorldStale();
 }
 
@@ -25,6 +26,7 @@ void Transform::MarkWorldStale() {
     if (worldStale_) return;
     worldStale_ = true;
     positionKnown_ = false;
+    for (TransformWatcher* watcher : watchers_) watcher->WorldChanged();
     for (Transform* child : children_) child->MarkWorldStale();
 }
 
@@ -60,7 +62,6 @@ void Transform::SetLocalScale(const Vec3& value) {
 
 namespace {
 bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool HasNoZero(const Vec3& v) { return v.x != 0.0f && v.y != 0.0f && v.z != 0.0f; }
 }  // namespace
 
 // For a plain transform the identity rotation and the unit scale change nothing but the sign of
@@ -72,10 +73,12 @@ Vec3 Transform::ToParent(const Vec3& local) const {
 }
 
 // Here nothing is added after the rotation, so a zero keeps whatever sign the rotation gives it:
-// only a difference without zeros takes the short way.
+// the identity's inverse may turn a negative zero positive, and leaves every other finite value
+// (a positive zero too) as it is, as does dividing by a unit scale. Only a difference without a
+// negative zero takes the short way; the points of a flat scene have many positive zeros.
 Vec3 Transform::FromParent(const Vec3& inParent) const {
     const Vec3 offset = inParent - localPosition_;
-    if (plain_ && IsFinite(offset) && HasNoZero(offset)) return offset;
+    if (plain_ && IsFinite(offset) && HasNoNegativeZero(offset)) return offset;
     const Vec3 unrotated = localRotation_.Inverse() * offset;
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
     return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
@@ -118,7 +121,11 @@ void Transform::SetRotation(const Quat& world) {
     SetLocalRotation(parent_ != nullptr ? parent_->rotation().Inverse() * world : world);
 }
 
-std::uint64_t Transform::ChangeClock() { return g_transformClock.load(std::memory_order_relaxed); }
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end()) watchers_.push_back(&watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) { std::erase(watchers_, &watcher); }
 
 std::uint64_t Transform::WorldVersion() const {
     RefreshWorld();

@@ -9,12 +9,18 @@ namespace engine {
 class CylinderCollider : public Collider {
 public:
     explicit CylinderCollider(Vec3 sizeValue = {1, 1, 1}, Vec3 centerValue = {})
-        : Collider(Shape::Cylinder, centerValue), size(sizeValue) {}
+        : Collider(Shape::Cylinder, centerValue), size_(sizeValue) {}
 
-    Vec3 size;  // the box it fits, in the object's local space
-
+    const Vec3& size() const { return size_; }  // the box it fits, in the object's local space
+    void SetSize(const Vec3& value) {
+        size_ = value;
+        ShapeChanged();
+    }
     // Half the box in world units: size scaled per axis by the object's lossy scale.
-    Vec3 WorldHalfExtents() const { return ScaledHalfExtents(size); }
+    Vec3 WorldHalfExtents() const { return ScaledHalfExtents(size_); }
+
+private:
+    Vec3 size_;
 };
 
 }  // namespace engine
