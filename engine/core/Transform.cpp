@@ -2,15 +2,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> g_transformClock{1};
 
-bool PositiveOrNonZero(float v) { return v != 0.0f || !std::signbit(v); }
-bool HasNoNegativeZero(const Vec3& v) { return PositiveOrNonZero(v.x) && PositiveOrNonZero(v.y) && PositiveOrNonZero(v.z); }
+// Told from the bits: these run for every level of every walk up the parents.
+constexpr std::uint32_t kNegativeZero = 0x80000000u;
+constexpr std::uint32_t kExponent = 0x7f800000u;
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+bool HasNoNegativeZero(const Vec3& v) {
+    return Bits(v.x) != kNegativeZero && Bits(v.y) != kNegativeZero && Bits(v.z) != kNegativeZero;
+}
+bool IsFinite(const Vec3& v) {
+    return (Bits(v.x) & kExponent) != kExponent && (Bits(v.y) & kExponent) != kExponent &&
+           (Bits(v.z) & kExponent) != kExponent;
+}
+
+bool IsIdentity(const Quat& q) {
+    constexpr Quat kIdentity = Quat::Identity();
+    return std::memcmp(&q, &kIdentity, sizeof(Quat)) == 0;
+}
 }  // namespace
 
 // Every change takes a stamp later than any before it, so the largest stamp along the parent
@@ -38,7 +54,10 @@ void Transform::RefreshWorld() const {
         worldVersion_ = localVersion_;
     } else {
         parent_->RefreshWorld();
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        // The product of two identities is the identity, bit for bit; most transforms are unturned.
+        worldRotation_ = IsIdentity(localRotation_) && IsIdentity(parent_->worldRotation_)
+                             ? localRotation_
+                             : parent_->worldRotation_ * localRotation_;
         worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
         worldVersion_ = std::max(localVersion_, parent_->worldVersion_);
     }
@@ -60,9 +79,6 @@ void Transform::SetLocalScale(const Vec3& value) {
     Touch();
 }
 
-namespace {
-bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-}  // namespace
 
 // For a plain transform the identity rotation and the unit scale change nothing but the sign of
 // a zero, which adding a position without a negative zero then makes positive either way: the
@@ -86,8 +102,9 @@ Vec3 Transform::FromParent(const Vec3& inParent) const {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    const Vec3 p = ToParent(local);
-    return parent_ != nullptr ? parent_->TransformPoint(p) : p;
+    Vec3 point = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) point = t->ToParent(point);
+    return point;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
