@@ -65,6 +65,7 @@ struct ColliderBody {
     Placement placement;
     std::uint64_t placedStamp = 0;  // bumped by every placement, so a kept pair result knows it still holds
     Quat rotation;  // the world rotation the basis was built from
+    bool basisEqualsItself = true;  // false only for a basis with a NaN
     btVector3 reach{0, 0, 0};  // as ContactReach, kept while the collider neither turns nor changes size
     // Where the contact step looks for partners: the shape's bounds, a little wider.
     btVector3 low{0, 0, 0};
@@ -557,14 +558,21 @@ struct PhysicsWorld::Impl {
         // A new version need not move anything (a tween that sets the same position): a kept pair
         // result then still holds.
         auto& shape = static_cast<btConvexInternalShape&>(*body.shape);
-        const btTransform before = body.object.getWorldTransform();
+        const btVector3 originBefore = body.object.getWorldTransform().getOrigin();
+        const btMatrix3x3 basisBefore = body.object.getWorldTransform().getBasis();
         const btVector3 dimensionsBefore = shape.getImplicitShapeDimensions();
-        const btVector3 scalingBefore = shape.getLocalScaling();
+        // Only a cylinder is scaled; the others keep the unit scaling they were made with.
+        const bool scaled = body.collider->shape() == Collider::Shape::Cylinder;
+        const btVector3 scalingBefore = scaled ? shape.getLocalScaling() : btVector3(1, 1, 1);
         const bool turned = SetShape(body);
         body.placement = placement;
-        const bool resized =
-            !(shape.getImplicitShapeDimensions() == dimensionsBefore) || !(shape.getLocalScaling() == scalingBefore);
-        if (!(body.object.getWorldTransform() == before) || resized) body.placedStamp = ++placements;
+        const bool resized = !(shape.getImplicitShapeDimensions() == dimensionsBefore) ||
+                             (scaled && !(shape.getLocalScaling() == scalingBefore));
+        const btTransform& after = body.object.getWorldTransform();
+        // An unturned basis is the very one it was, which equals itself unless it holds a NaN.
+        if (turned) body.basisEqualsItself = after.getBasis() == after.getBasis();
+        const bool basisSame = turned ? after.getBasis() == basisBefore : body.basisEqualsItself;
+        if (!(after.getOrigin() == originBefore) || !basisSame || resized) body.placedStamp = ++placements;
         if (turned || resized) body.reach = ContactReach(body);
     }
 
