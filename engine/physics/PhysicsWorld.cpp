@@ -42,8 +42,8 @@ struct Placement {
 Placement PlacementOf(const Collider& collider, std::uint64_t transformVersion) {
     Placement placement{transformVersion, collider.center(), {}, 0};
     switch (collider.shape()) {
-        case Collider::Shape::Box: placement.size = static_cast<const BoxCollider&>(collider).size(); break;
-        case Collider::Shape::Cylinder: placement.size = static_cast<const CylinderCollider&>(collider).size(); break;
+        case Collider::Shape::Box:
+        case Collider::Shape::Cylinder: placement.size = static_cast<const SizedCollider&>(collider).size(); break;
         case Collider::Shape::Sphere: placement.radius = static_cast<const SphereCollider&>(collider).radius(); break;
     }
     return placement;
