@@ -65,6 +65,7 @@ void FirstFramePictures::Remember(const std::vector<Picture>& drawn) {
 
 std::vector<FirstFramePictures::Picture> FirstFramePictures::Parse(const std::string& text) {
     std::vector<Picture> pictures;
+    long long allPixels = 0;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line) && pictures.size() < kMostPictures) {
@@ -73,7 +74,10 @@ std::vector<FirstFramePictures::Picture> FirstFramePictures::Parse(const std::st
         if (!(fields >> picture.width >> picture.height) || fields.get() != ' ') continue;
         std::getline(fields, picture.path);
         const auto side = [](int pixels) { return pixels > 0 && pixels <= kLargestSide; };
-        if (side(picture.width) && side(picture.height) && !picture.path.empty()) pictures.push_back(std::move(picture));
+        if (!side(picture.width) || !side(picture.height) || picture.path.empty()) continue;
+        allPixels += static_cast<long long>(picture.width) * picture.height;
+        if (allPixels > kMostPixels) break;
+        pictures.push_back(std::move(picture));
     }
     return pictures;
 }

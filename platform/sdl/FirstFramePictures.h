@@ -24,9 +24,12 @@ public:
         bool operator==(const Picture&) const = default;
     };
 
-    // At most this many pictures, each at most this many pixels a side, are rasterised ahead.
+    // At most this many pictures, each at most this many pixels a side and all together at
+    // most this many pixels (a few screens' worth), are rasterised ahead: a damaged list costs
+    // little memory and time.
     static constexpr std::size_t kMostPictures = 32;
     static constexpr int kLargestSide = 4096;
+    static constexpr long long kMostPixels = 16LL * 1024 * 1024;
 
     // Reads the list; with no list, nothing is read or written.
     explicit FirstFramePictures(std::filesystem::path list);

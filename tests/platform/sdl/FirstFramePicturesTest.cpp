@@ -105,6 +105,9 @@ TEST(FirstFramePicturesList, ReadsOnlyWhatCanBeAPicture) {
     std::string many;
     for (int i = 0; i < 100; ++i) many += "8 8 /p" + std::to_string(i) + ".svg\n";
     EXPECT_EQ(FirstFramePictures::Parse(many).size(), FirstFramePictures::kMostPictures);
+    std::string large;
+    for (int i = 0; i < 4; ++i) large += "4096 4096 /large" + std::to_string(i) + ".svg\n";
+    EXPECT_EQ(FirstFramePictures::Parse(large).size(), 1u);  // a screen's worth at a time, not 256 MB
     EXPECT_EQ(FirstFramePictures::Parse(FirstFramePictures::Text({{"/a b.svg", 7, 9}})),
               (std::vector<FirstFramePictures::Picture>{{"/a b.svg", 7, 9}}));
 }
