@@ -211,10 +211,13 @@ public:
             _exit(127);
         }
         close(ends[1]);
-        char number[16] = {};
-        const ssize_t got = pid_ > 0 ? read(ends[0], number, sizeof number - 1) : -1;
+        // The server writes the number and its newline apart, and dies if the second finds the
+        // pipe closed: the whole line is read.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
         close(ends[0]);
-        if (got > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n')));
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
     }
     ~XServer() {
         if (pid_ <= 0) return;
