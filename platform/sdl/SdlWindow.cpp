@@ -103,15 +103,22 @@ int StartVideo(const std::function<void()>& alongside) {
     const VariableForVideoStart composeTable("XCOMPOSEFILE", "/dev/null");
     const VariableForVideoStart noBusLaunch("DBUS_SESSION_BUS_ADDRESS", "disabled:", !SessionBusAtItsUsualPlace());
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return -1;
+    const auto helpers = [&alongside] {
+        RequireSdl(SdlLibrary::Image);
+        RequireSdl(SdlLibrary::Text);
+        if (alongside) alongside();
+    };
     int started = 0;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads in the browser, whose libraries are linked in: the work follows the video.
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    helpers();
+#else
     {
-        const std::jthread helpers([&alongside] {
-            RequireSdl(SdlLibrary::Image);
-            RequireSdl(SdlLibrary::Text);
-            if (alongside) alongside();
-        });
+        const std::jthread worker(helpers);
         started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
+#endif
     SDL_QuitSubSystem(SDL_INIT_EVENTS);  // the video holds the events now
     return started;
 }
