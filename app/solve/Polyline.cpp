@@ -25,13 +25,22 @@ engine::Vec2 Polyline::PointAt(const Points& points, double distance) {
     return points.empty() ? engine::Vec2{} : points.back();
 }
 
-float Polyline::BoxDistance(engine::Vec2 point, engine::Vec2 centre, engine::Vec2 size, float angleDegrees) {
+Polyline::Box::Box(engine::Vec2 centre, engine::Vec2 size, float angleDegrees) : centre_(centre), size_(size) {
     const float a = angleDegrees * 3.14159265f / 180.0f;
-    const float dx = point.x - centre.x;
-    const float dy = point.y - centre.y;
-    const float lx = dx * std::cos(a) + dy * std::sin(a);
-    const float ly = -dx * std::sin(a) + dy * std::cos(a);
-    return std::hypot(std::max(std::abs(lx) - size.x / 2, 0.0f), std::max(std::abs(ly) - size.y / 2, 0.0f));
+    cos_ = std::cos(a);
+    sin_ = std::sin(a);
+}
+
+float Polyline::Box::Distance(engine::Vec2 point) const {
+    const float dx = point.x - centre_.x;
+    const float dy = point.y - centre_.y;
+    const float lx = dx * cos_ + dy * sin_;
+    const float ly = -dx * sin_ + dy * cos_;
+    return std::hypot(std::max(std::abs(lx) - size_.x / 2, 0.0f), std::max(std::abs(ly) - size_.y / 2, 0.0f));
+}
+
+float Polyline::BoxDistance(engine::Vec2 point, engine::Vec2 centre, engine::Vec2 size, float angleDegrees) {
+    return Box(centre, size, angleDegrees).Distance(point);
 }
 
 float Polyline::SegmentDistance(engine::Vec2 point, engine::Vec2 a, engine::Vec2 b) {
@@ -49,10 +58,11 @@ Polyline::Points Polyline::Resampled(const Points& points, int count) {
     return samples;
 }
 
-float Polyline::Gap(const Points& a, const Points& b) {
-    float gap = 0.0f;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) gap = std::max(gap, Distance(a[i], b[i]));
-    return gap;
+bool Polyline::Within(const Points& a, const Points& b, float most) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (Distance(a[i], b[i]) > most) return false;
+    }
+    return true;
 }
 
 namespace {

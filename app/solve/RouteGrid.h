@@ -24,6 +24,11 @@ public:
     using Field = std::vector<float>;
 
     RouteGrid(const game::LevelData& level, const Profile& profile);
+    // The grids of one level under each profile, the same as made one by one: the penalties and
+    // each obstacle's distance from every cell are measured once for all of them.
+    static std::vector<RouteGrid> ForProfiles(const game::LevelData& level, const std::vector<Profile>& profiles);
+
+    const Profile& profile() const { return profile_; }
 
     // Cost of the cheapest way from `source` to every cell; impassable cells next to the source
     // are let through, so a character standing close to a wall can still leave.
@@ -38,14 +43,18 @@ public:
     float CostThrough(const Field& fromField, const Field& toField, engine::Vec2 via) const;
 
 private:
+    // The level's cells, every one plain ground.
+    explicit RouteGrid(const game::LevelData& level);
+
     static constexpr float kCell = 0.2f;
     static constexpr float kBlocked = -1.0f;
 
     int Index(engine::Vec2 point) const;
     engine::Vec2 Centre(int index) const;
-    void MarkObstacles(const game::LevelData& level);
     void MarkPenalties(const game::LevelData& level);
     void Penalise(const std::function<float(engine::Vec2)>& distance, float within, float extra);
+    // Each cell's distance from the thing `distance` measures.
+    std::vector<float> Distances(const std::function<float(engine::Vec2)>& distance) const;
     std::vector<int> Descend(const Field& field, int from) const;
     bool Clear(engine::Vec2 a, engine::Vec2 b, float allowed, engine::Vec2 from, engine::Vec2 to) const;
     Polyline::Points Pulled(const std::vector<int>& cells, engine::Vec2 from, engine::Vec2 to) const;

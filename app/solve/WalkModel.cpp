@@ -52,14 +52,14 @@ bool WalkModel::GatesOpenInTime(const game::LevelData& level, const std::vector<
     for (const auto& gate : level.gates) {
         double leverTouched = kNever;
         double gateReached = kNever;
+        const Polyline::Box lever(gate.lever, {game::layout::kLeverSize, game::layout::kLeverSize});
+        const Polyline::Box shut(gate.at, gate.size, gate.angle);
         for (int step = 0; step <= kSteps; ++step) {
             const double t = kWalkSeconds * step / kSteps;
             for (const auto* route : routes) {
                 const engine::Vec2 point = At(*route, step);
-                if (Polyline::BoxDistance(point, gate.lever, {game::layout::kLeverSize, game::layout::kLeverSize}) < kUnitRadius) {
-                    leverTouched = std::min(leverTouched, t);
-                }
-                if (Polyline::BoxDistance(point, gate.at, gate.size, gate.angle) < kUnitRadius) gateReached = std::min(gateReached, t);
+                if (lever.Distance(point) < kUnitRadius) leverTouched = std::min(leverTouched, t);
+                if (shut.Distance(point) < kUnitRadius) gateReached = std::min(gateReached, t);
             }
         }
         if (gateReached < kNever && !(leverTouched < gateReached)) return false;
