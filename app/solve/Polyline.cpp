@@ -5,7 +5,13 @@
 
 namespace app {
 
-float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) {
+    // What glibc's hypotf works out for finite numbers (squares exact in double), without the
+    // call: the planner measures millions of distances.
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
 
 double Polyline::Length(const Points& points) {
     double length = 0.0;

@@ -280,6 +280,25 @@ TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
     EXPECT_FALSE(together.AllWin(level, attempts));
 }
 
+TEST(CandidateRunner, AnAttemptPlayedAgainIsAnsweredAsFirstDecidedAndOnlyThatAttempt) {
+    const game::LevelData level = Load("hazard-car.json");
+    auto moments = [](double shift) {
+        std::vector<CandidateRunnerAttempt> attempts;
+        for (int k = 0; k < 12; ++k) attempts.push_back({{{0, {{0, -6}, {2.2f, -2.5f}, {0, 6}}}}, k / 12.0 + shift});
+        return attempts;
+    };
+    app::CandidateRunner runner(2);
+    const auto first = runner.Wins(level, moments(0.0));
+    const double played = runner.simulatedSeconds();
+    EXPECT_EQ(runner.Wins(level, moments(0.0)), first);
+    EXPECT_EQ(runner.FirstWin(level, moments(0.0)), std::find(first.begin(), first.end(), true) - first.begin());
+    EXPECT_EQ(runner.simulatedSeconds(), played);
+    // Other moments are other games, and are played.
+    app::CandidateRunner fresh(1);
+    EXPECT_EQ(runner.Wins(level, moments(1.0 / 24)), fresh.Wins(level, moments(1.0 / 24)));
+    EXPECT_GT(runner.simulatedSeconds(), played);
+}
+
 TEST(CandidateRunner, OneRunnerPlaysEachLevelAsItIsAfterAnother) {
     // The same straight line on an open level and on one with a wall across it, in turns: the
     // runner keeps the last level's template and must not play one level as the other.
