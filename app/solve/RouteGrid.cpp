@@ -32,9 +32,18 @@ RouteGrid::RouteGrid(const game::LevelData& level) {
 
 RouteGrid::RouteGrid(const game::LevelData& level, const Profile& profile) : RouteGrid(std::move(ForProfiles(level, {profile}).front())) {}
 
+namespace {
+// std::floor for a number within int's range, in a few instructions: Clear samples millions of
+// points.
+int Floor(float value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+}
+}  // namespace
+
 int RouteGrid::Index(engine::Vec2 point) const {
-    const int column = static_cast<int>(std::floor((point.x - origin_.x) / kCell));
-    const int row = static_cast<int>(std::floor((point.y - origin_.y) / kCell));
+    const int column = Floor((point.x - origin_.x) / kCell);
+    const int row = Floor((point.y - origin_.y) / kCell);
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return -1;
     return row * columns_ + column;
 }
@@ -153,28 +162,26 @@ RouteGrid::Field RouteGrid::FieldFrom(engine::Vec2 source) const {
         if (prices[i] == kBlocked) prices[i] = Polyline::Distance(Centre(static_cast<int>(i)), source) < kEscape ? kEscapeCost : kInfinite;
     }
     auto price = [&prices](int cell) { return prices[static_cast<std::size_t>(cell)]; };
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    // Cells by (distance, cell) in one number: distances are finite and not negative, so their
+    // bits order as they do.
+    auto entry = [](float distance, int cell) {
+        return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(distance)) << 32 | static_cast<std::uint32_t>(cell);
+    };
+    std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> open;
     field[static_cast<std::size_t>(start)] = 0.0f;
-    open.push({0.0f, start});
+    open.push(entry(0.0f, start));
     while (!open.empty()) {
-        const auto [distance, cell] = open.top();
+        const float distance = std::bit_cast<float>(static_cast<std::uint32_t>(open.top() >> 32));
+        const int cell = static_cast<int>(open.top() & 0xffffffffu);
         open.pop();
         if (distance > field[static_cast<std::size_t>(cell)]) continue;
-        const int column = cell % columns_;
-        const int row = cell / columns_;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int c = column + dx;
-                const int r = row + dy;
-                if ((dx == 0 && dy == 0) || c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
-                const int next = r * columns_ + c;
-                const float step = (dx != 0 && dy != 0 ? 1.41421356f : 1.0f) * kCell * (price(cell) + price(next)) / 2;
-                if (!(distance + step < field[static_cast<std::size_t>(next)])) continue;
-                field[static_cast<std::size_t>(next)] = distance + step;
-                open.push({distance + step, next});
-            }
-        }
+        const float here = price(cell);
+        ForEachAround(cell, false, [&](int next, float length) {
+            const float step = length * kCell * (here + price(next)) / 2;
+            if (!(distance + step < field[static_cast<std::size_t>(next)])) return;
+            field[static_cast<std::size_t>(next)] = distance + step;
+            open.push(entry(distance + step, next));
+        });
     }
     return field;
 }
@@ -184,15 +191,9 @@ std::vector<int> RouteGrid::Descend(const Field& field, int from) const {
     for (std::size_t guard = 0; guard < cost_.size() && field[static_cast<std::size_t>(cells.back())] > 0.0f; ++guard) {
         const int cell = cells.back();
         int best = -1;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int c = cell % columns_ + dx;
-                const int r = cell / columns_ + dy;
-                if (c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
-                const int next = r * columns_ + c;
-                if (best < 0 || field[static_cast<std::size_t>(next)] < field[static_cast<std::size_t>(best)]) best = next;
-            }
-        }
+        ForEachAround(cell, true, [&](int next, float) {
+            if (best < 0 || field[static_cast<std::size_t>(next)] < field[static_cast<std::size_t>(best)]) best = next;
+        });
         if (best < 0 || !(field[static_cast<std::size_t>(best)] < field[static_cast<std::size_t>(cell)])) return {};
         cells.push_back(best);
     }

@@ -56,6 +56,24 @@ private:
     // Each cell's distance from the thing `distance` measures.
     std::vector<float> Distances(const std::function<float(engine::Vec2)>& distance) const;
     std::vector<int> Descend(const Field& field, int from) const;
+    // Calls visit(neighbour, step length in cells) for each cell around `cell` on the grid, row
+    // by row from below and left to right, `cell` itself among them when `self`.
+    template <class Visit>
+    void ForEachAround(int cell, bool self, Visit visit) const {
+        const int column = cell % columns_;
+        const int row = cell / columns_;
+        // Only a cell on the grid's edge has neighbours to leave out.
+        const bool inside = column > 0 && row > 0 && column + 1 < columns_ && row + 1 < rows_;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0 && !self) continue;
+                const int c = column + dx;
+                const int r = row + dy;
+                if (!inside && (c < 0 || r < 0 || c >= columns_ || r >= rows_)) continue;
+                visit(r * columns_ + c, dx != 0 && dy != 0 ? 1.41421356f : 1.0f);
+            }
+        }
+    }
     bool Clear(engine::Vec2 a, engine::Vec2 b, float allowed, engine::Vec2 from, engine::Vec2 to) const;
     Polyline::Points Pulled(const std::vector<int>& cells, engine::Vec2 from, engine::Vec2 to) const;
 
