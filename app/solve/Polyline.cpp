@@ -13,15 +13,23 @@ float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-double Polyline::Length(const Points& points) {
+namespace {
+
+std::vector<float> SegmentLengths(const Polyline::Points& points) {
+    std::vector<float> segments;
+    for (std::size_t i = 1; i < points.size(); ++i) segments.push_back(Polyline::Distance(points[i - 1], points[i]));
+    return segments;
+}
+
+double LengthOf(const std::vector<float>& segments) {
     double length = 0.0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+    for (const float segment : segments) length += segment;
     return length;
 }
 
-engine::Vec2 Polyline::PointAt(const Points& points, double distance) {
+engine::Vec2 PointAlong(const Polyline::Points& points, const std::vector<float>& segments, double distance) {
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const double segment = Distance(points[i - 1], points[i]);
+        const double segment = segments[i - 1];
         if (distance <= segment && segment > 0.0) {
             const auto f = static_cast<float>(distance / segment);
             return {points[i - 1].x + (points[i].x - points[i - 1].x) * f, points[i - 1].y + (points[i].y - points[i - 1].y) * f};
@@ -30,6 +38,12 @@ engine::Vec2 Polyline::PointAt(const Points& points, double distance) {
     }
     return points.empty() ? engine::Vec2{} : points.back();
 }
+
+}  // namespace
+
+double Polyline::Length(const Points& points) { return LengthOf(SegmentLengths(points)); }
+
+engine::Vec2 Polyline::PointAt(const Points& points, double distance) { return PointAlong(points, SegmentLengths(points), distance); }
 
 Polyline::Box::Box(engine::Vec2 centre, engine::Vec2 size, float angleDegrees) : centre_(centre), size_(size) {
     const float a = angleDegrees * 3.14159265f / 180.0f;
@@ -58,9 +72,11 @@ float Polyline::SegmentDistance(engine::Vec2 point, engine::Vec2 a, engine::Vec2
 }
 
 Polyline::Points Polyline::Resampled(const Points& points, int count) {
-    const double length = Length(points);
+    // The segments are measured once for all the samples.
+    const std::vector<float> segments = SegmentLengths(points);
+    const double length = LengthOf(segments);
     Points samples;
-    for (int i = 0; i < count; ++i) samples.push_back(PointAt(points, length * i / std::max(1, count - 1)));
+    for (int i = 0; i < count; ++i) samples.push_back(PointAlong(points, segments, length * i / std::max(1, count - 1)));
     return samples;
 }
 

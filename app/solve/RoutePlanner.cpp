@@ -75,20 +75,14 @@ std::vector<std::vector<std::size_t>> RoutePlanner::LeverOrders(std::size_t gate
     return orders;
 }
 
-void RoutePlanner::AddLeverTours(const game::LevelData& level, const std::vector<RouteGrid>& profileGrids,
+void RoutePlanner::AddLeverTours(const game::LevelData& level, const std::vector<RouteGrid>& profileGrids, const FieldOf& fieldOf,
                                  std::vector<std::vector<Route>>& routes) {
     const std::size_t gates = std::min(level.gates.size(), kMostGates);
     std::map<std::uint32_t, const RouteGrid*> grids;  // by the gates open: the roomiest profile that avoids sight
     for (const RouteGrid& grid : profileGrids) {
         if (grid.profile().clearance == kRoomiest && grid.profile().avoidSight) grids.emplace(grid.profile().openGates, &grid);
     }
-    // Tours share their stops, so each stop's field is worked out once for each set of gates open.
-    std::map<std::tuple<std::uint32_t, float, float>, RouteGrid::Field> fields;
-    auto field = [&](std::uint32_t open, engine::Vec2 from) -> const RouteGrid::Field& {
-        auto [slot, added] = fields.try_emplace({open, from.x, from.y});
-        if (added) slot->second = grids.at(open)->FieldFrom(from);
-        return slot->second;
-    };
+    auto field = [&](std::uint32_t open, engine::Vec2 from) -> const RouteGrid::Field& { return fieldOf(*grids.at(open), from); };
     for (const auto& tour : LeverOrders(gates)) {
         for (std::size_t u = 0; u < level.units.size(); ++u) {
             for (std::size_t t = 0; t < level.toilets.size(); ++t) {
@@ -165,25 +159,25 @@ void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes
 }
 
 void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGrid& grid, float bias, std::uint32_t openGates,
-                                    const std::vector<engine::Vec2>& waypoints, std::vector<std::vector<Route>>& routes) {
-    std::vector<RouteGrid::Field> toiletFields;
-    for (const auto& toilet : level.toilets) toiletFields.push_back(grid.FieldFrom(toilet.at));
+                                    const std::vector<engine::Vec2>& waypoints, const FieldOf& fieldOf,
+                                    std::vector<std::vector<Route>>& routes) {
     for (std::size_t u = 0; u < level.units.size(); ++u) {
         const auto& unit = level.units[u];
-        const RouteGrid::Field unitField = grid.FieldFrom(unit.at);
+        const RouteGrid::Field& unitField = fieldOf(grid, unit.at);
         for (std::size_t t = 0; t < level.toilets.size(); ++t) {
             if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
+            const RouteGrid::Field& toiletField = fieldOf(grid, level.toilets[t].at);
             auto add = [&](const engine::Vec2* via, float cost, float extra) {
-                Polyline::Points points = grid.Route(unitField, unit.at, toiletFields[t], level.toilets[t].at, via);
+                Polyline::Points points = grid.Route(unitField, unit.at, toiletField, level.toilets[t].at, via);
                 if (points.size() < 2) return;
                 const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) + bias + extra;
                 Polyline::Points samples = Polyline::Resampled(points, kSamples);
                 Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, openGates, std::move(samples), {}, true});
             };
-            add(nullptr, grid.Cheapest(unitField, toiletFields[t]), 0.0f);
+            add(nullptr, grid.Cheapest(unitField, toiletField), 0.0f);
             for (const auto& via : waypoints) {
                 // A detour through a place no way reaches is no route at all.
-                const float cost = grid.CostThrough(unitField, toiletFields[t], via);
+                const float cost = grid.CostThrough(unitField, toiletField, via);
                 if (std::isfinite(cost)) add(&via, cost, kDetourCost);
             }
         }
@@ -197,10 +191,18 @@ std::vector<std::vector<RoutePlanner::Route>> RoutePlanner::Plan(const game::Lev
     std::vector<RouteGrid::Profile> profiles;
     for (const auto& choice : choices) profiles.push_back(choice.profile);
     const std::vector<RouteGrid> grids = RouteGrid::ForProfiles(level, profiles);
+    // Each grid's field from each place, worked out once: lever tours start and end where the
+    // direct routes do.
+    std::map<std::tuple<const RouteGrid*, float, float>, RouteGrid::Field> fields;
+    const FieldOf fieldOf = [&fields](const RouteGrid& grid, engine::Vec2 from) -> const RouteGrid::Field& {
+        auto [slot, added] = fields.try_emplace({&grid, from.x, from.y});
+        if (added) slot->second = grid.FieldFrom(from);
+        return slot->second;
+    };
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        AddProfileRoutes(level, grids[i], choices[i].bias, choices[i].profile.openGates, waypoints, routes);
+        AddProfileRoutes(level, grids[i], choices[i].bias, choices[i].profile.openGates, waypoints, fieldOf, routes);
     }
-    AddLeverTours(level, grids, routes);
+    AddLeverTours(level, grids, fieldOf, routes);
     for (auto& list : routes) list = Interleaved(std::move(list), perUnit);
     return routes;
 }
