@@ -5,13 +5,19 @@
 
 namespace app {
 
-float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) {
-    // What glibc's hypotf works out for finite numbers (squares exact in double), without the
-    // call: the planner measures millions of distances.
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
+namespace {
+// What glibc's hypotf works out for finite numbers (squares exact in double), without the call:
+// the planner measures millions of distances.
+float Hypot(float x, float y) {
+    const double dx = x;
+    const double dy = y;
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
+}  // namespace
+
+float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) { return Hypot(a.x - b.x, a.y - b.y); }
+
+engine::Vec2 Polyline::Between(engine::Vec2 a, engine::Vec2 b, float f) { return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f}; }
 
 namespace {
 
@@ -31,8 +37,7 @@ engine::Vec2 PointAlong(const Polyline::Points& points, const std::vector<float>
     for (std::size_t i = 1; i < points.size(); ++i) {
         const double segment = segments[i - 1];
         if (distance <= segment && segment > 0.0) {
-            const auto f = static_cast<float>(distance / segment);
-            return {points[i - 1].x + (points[i].x - points[i - 1].x) * f, points[i - 1].y + (points[i].y - points[i - 1].y) * f};
+            return Polyline::Between(points[i - 1], points[i], static_cast<float>(distance / segment));
         }
         distance -= segment;
     }
@@ -56,7 +61,7 @@ float Polyline::Box::Distance(engine::Vec2 point) const {
     const float dy = point.y - centre_.y;
     const float lx = dx * cos_ + dy * sin_;
     const float ly = -dx * sin_ + dy * cos_;
-    return std::hypot(std::max(std::abs(lx) - size_.x / 2, 0.0f), std::max(std::abs(ly) - size_.y / 2, 0.0f));
+    return Hypot(std::max(std::abs(lx) - size_.x / 2, 0.0f), std::max(std::abs(ly) - size_.y / 2, 0.0f));
 }
 
 float Polyline::BoxDistance(engine::Vec2 point, engine::Vec2 centre, engine::Vec2 size, float angleDegrees) {

@@ -12,6 +12,8 @@ public:
     using Points = std::vector<engine::Vec2>;
 
     static float Distance(engine::Vec2 a, engine::Vec2 b);
+    // The point a fraction `f` of the way from a to b.
+    static engine::Vec2 Between(engine::Vec2 a, engine::Vec2 b, float f);
     static double Length(const Points& points);
     // The point `distance` along the line (its last point beyond the end).
     static engine::Vec2 PointAt(const Points& points, double distance);

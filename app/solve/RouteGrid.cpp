@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <queue>
 
@@ -213,7 +214,7 @@ float RouteGrid::CostThrough(const Field& fromField, const Field& toField, engin
 }
 
 Polyline::Points RouteGrid::Route(const Field& fromField, engine::Vec2 from, const Field& toField, engine::Vec2 to,
-                                  const engine::Vec2* via) const {
+                                  const engine::Vec2* via, Halves* fromHalves, Halves* toHalves) const {
     int middle = via != nullptr ? Index(*via) : -1;
     if (via == nullptr) {
         float best = kInfinite;
@@ -225,18 +226,34 @@ Polyline::Points RouteGrid::Route(const Field& fromField, engine::Vec2 from, con
         }
     }
     if (middle < 0 || !std::isfinite(fromField[static_cast<std::size_t>(middle)] + toField[static_cast<std::size_t>(middle)])) return {};
-    std::vector<int> first = Descend(fromField, middle);
-    const std::vector<int> second = Descend(toField, middle);
-    if (first.empty() || second.empty()) return {};
-    std::reverse(first.begin(), first.end());
     if (via == nullptr) {
+        std::vector<int> first = Descend(fromField, middle);
+        const std::vector<int> second = Descend(toField, middle);
+        if (first.empty() || second.empty()) return {};
+        std::reverse(first.begin(), first.end());
         first.insert(first.end(), second.begin() + 1, second.end());
         return Pulled(first, from, to);
     }
-    // Each half is pulled on its own, or pulling would straighten the detour away.
+    // Each half is pulled on its own, or pulling would straighten the detour away; each is empty
+    // when its field has no way down from the detour.
     const engine::Vec2 turn = Centre(middle);
-    Polyline::Points route = Pulled(first, from, turn);
-    const Polyline::Points rest = Pulled(second, turn, to);
+    auto half = [middle](Halves* kept, const auto& make) -> Polyline::Points {
+        if (kept == nullptr) return make();
+        auto [slot, added] = kept->try_emplace(middle);
+        if (added) slot->second = make();
+        return slot->second;
+    };
+    Polyline::Points route = half(fromHalves, [&] {
+        std::vector<int> cells = Descend(fromField, middle);
+        std::reverse(cells.begin(), cells.end());
+        return cells.empty() ? Polyline::Points{} : Pulled(cells, from, turn);
+    });
+    if (route.empty()) return {};
+    const Polyline::Points rest = half(toHalves, [&] {
+        const std::vector<int> cells = Descend(toField, middle);
+        return cells.empty() ? Polyline::Points{} : Pulled(cells, turn, to);
+    });
+    if (rest.empty()) return {};
     route.insert(route.end(), rest.begin() + 1, rest.end());
     return route;
 }

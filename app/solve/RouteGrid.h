@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "app/solve/Polyline.h"
@@ -33,10 +34,15 @@ public:
     // Cost of the cheapest way from `source` to every cell; impassable cells next to the source
     // are let through, so a character standing close to a wall can still leave.
     Field FieldFrom(engine::Vec2 source) const;
+    // The halves of routes through detours, by the detour's cell: the way from a character to a
+    // detour is the same whichever toilet it goes on to, and the way on to a toilet whoever came.
+    using Halves = std::map<int, Polyline::Points>;
     // The cheapest route from `from` to `to` through `via` (or straight when via is empty), or an
-    // empty one when there is none; fromField and toField are the fields of `from` and `to`.
+    // empty one when there is none; fromField and toField are the fields of `from` and `to`. The
+    // halves of a detour are taken from and kept in fromHalves and toHalves when given (each only
+    // ever for routes from that `from`, or to that `to`, on this grid).
     Polyline::Points Route(const Field& fromField, engine::Vec2 from, const Field& toField, engine::Vec2 to,
-                           const engine::Vec2* via) const;
+                           const engine::Vec2* via, Halves* fromHalves = nullptr, Halves* toHalves = nullptr) const;
     // Cost of the cheapest route between the fields' sources (infinite when there is none).
     float Cheapest(const Field& fromField, const Field& toField) const;
     // Cost of a route through cell `via` (infinite when it cannot be reached).

@@ -161,6 +161,8 @@ void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes
 void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGrid& grid, float bias, std::uint32_t openGates,
                                     const std::vector<engine::Vec2>& waypoints, const FieldOf& fieldOf,
                                     std::vector<std::vector<Route>>& routes) {
+    std::vector<RouteGrid::Halves> fromUnit(level.units.size());
+    std::vector<RouteGrid::Halves> toToilet(level.toilets.size());
     for (std::size_t u = 0; u < level.units.size(); ++u) {
         const auto& unit = level.units[u];
         const RouteGrid::Field& unitField = fieldOf(grid, unit.at);
@@ -168,7 +170,7 @@ void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGri
             if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
             const RouteGrid::Field& toiletField = fieldOf(grid, level.toilets[t].at);
             auto add = [&](const engine::Vec2* via, float cost, float extra) {
-                Polyline::Points points = grid.Route(unitField, unit.at, toiletField, level.toilets[t].at, via);
+                Polyline::Points points = grid.Route(unitField, unit.at, toiletField, level.toilets[t].at, via, &fromUnit[u], &toToilet[t]);
                 if (points.size() < 2) return;
                 const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) + bias + extra;
                 Polyline::Points samples = Polyline::Resampled(points, kSamples);

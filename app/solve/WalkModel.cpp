@@ -23,8 +23,15 @@ Polyline::Points WalkModel::Walk(const Polyline::Points& points) {
             before += Polyline::Distance(points[segment - 1], points[segment]);
             ++segment;
         }
-        walk.push_back(segment < points.size() ? Polyline::PointAt({points[segment - 1], points[segment]}, at - before)
-                                               : (points.empty() ? engine::Vec2{} : points.back()));
+        if (segment >= points.size()) {
+            walk.push_back(points.empty() ? engine::Vec2{} : points.back());
+            continue;
+        }
+        // Where the walker stands on this segment, as Polyline::PointAt finds it there.
+        const double segmentLength = Polyline::Distance(points[segment - 1], points[segment]);
+        const double along = at - before;
+        const bool on = along <= segmentLength && segmentLength > 0.0;
+        walk.push_back(on ? Polyline::Between(points[segment - 1], points[segment], static_cast<float>(along / segmentLength)) : points[segment]);
     }
     return walk;
 }
