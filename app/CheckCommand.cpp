@@ -128,7 +128,7 @@ std::string CheckCommand::Printable(const std::string& text) {
     return out;
 }
 
-bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
+bool CheckCommand::CheckLevel(const std::string& path, CandidateRunner& runner, std::string& verdict) {
     const std::string name = Printable(std::filesystem::path(path).filename().string());
     game::DataError error;
     const auto level = game::LevelFile::Load(path, error);
@@ -142,14 +142,19 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
         verdict = "FAIL " + name + ": no solution stored" + warnings;
         return false;
     }
-    TraceWriter trace(nullptr);
-    trace.KeepLines();
-    Simulation::Settings settings;
-    settings.framesPerSecond = kFps;
-    const Simulation::Result result = Simulation::Run(*level, SolutionScript(level->solution), settings, trace);
-    if (result.outcome != "complete") {
-        verdict = "FAIL " + name + ": " + Explain(result, trace) + warnings;
-        return false;
+    // The stored lines as the timing figure plays them first (the game stopped at its outcome, a
+    // few seconds after the release): a win there is a win of the whole replay, which only plays
+    // on longer, and the timing figure then has its first moment decided.
+    if (!runner.Wins(*level, CandidateRunner::Attempt{level->solution, 0.0})) {
+        TraceWriter trace(nullptr);
+        trace.KeepLines();
+        Simulation::Settings settings;
+        settings.framesPerSecond = kFps;
+        const Simulation::Result result = Simulation::Run(runner.TemplateOf(*level), SolutionScript(level->solution), settings, trace);
+        if (result.outcome != "complete") {
+            verdict = "FAIL " + name + ": " + Explain(result, trace) + warnings;
+            return false;
+        }
     }
     const std::string title = name + (level->name.empty() ? "" : " (" + Printable(level->name) + ")");
     if (Difficulty::Of(*level) == Difficulty::Standing::Stale) {
@@ -157,7 +162,6 @@ bool CheckCommand::CheckLevel(const std::string& path, std::string& verdict) {
                   " loolines solve --write-difficulty" + warnings;
         return false;
     }
-    CandidateRunner runner;
     const std::string difficulty = level->difficulty ? Difficulty::Text(*level->difficulty) : "difficulty unmeasured";
     verdict = "ok   " + title + " " + FairnessReport::Text(FairnessReport::Measure(*level, runner)) + ", " + difficulty + warnings;
     return true;
@@ -199,9 +203,10 @@ int CheckCommand::Run(CommandLine& arguments) {
     bool empty = false;
     int passed = 0;
     int failed = 0;
+    CandidateRunner runner;
     for (const auto& path : LevelPaths(operands, unusable, empty)) {
         std::string verdict;
-        (CheckLevel(path, verdict) ? passed : failed) += 1;
+        (CheckLevel(path, runner, verdict) ? passed : failed) += 1;
         std::cout << verdict << '\n';
     }
     if (unusable || empty) ++failed;

@@ -10,6 +10,8 @@
 
 namespace app {
 
+class CandidateRunner;
+
 // `loolines check [LEVEL_OR_INDEX ...]`: validates levels and replays each one's stored solution
 // headless through the real game; every level must be won. A won level's line also carries its
 // fairness figures (winning release moments over a cycle, room to bend the lines).
@@ -22,8 +24,9 @@ public:
 
     int Run(CommandLine& arguments) override;
 
-    // One verdict line for a level file ("ok ..." or what went wrong); true when it passed.
-    static bool CheckLevel(const std::string& path, std::string& verdict);
+    // One verdict line for a level file ("ok ..." or what went wrong); true when it passed. The
+    // runner plays its games (one for all the levels, so they share the looks read once).
+    static bool CheckLevel(const std::string& path, CandidateRunner& runner, std::string& verdict);
     // The solution as a pointer script: each line dragged at 10 units/s, the first 0.5 s after the
     // level is built and each next one 0.25 s after the previous release; `delay` starts the whole
     // attempt that much later (another release moment).

@@ -94,15 +94,21 @@ std::vector<PointerScript::Action> PointerScript::ReadActions(game::JsonReader& 
     return actions;
 }
 
-double PointerScript::Length(const std::vector<engine::Vec2>& points) {
+std::vector<double> PointerScript::Segments(const std::vector<engine::Vec2>& points) {
+    std::vector<double> segments;
+    for (std::size_t i = 1; i < points.size(); ++i) segments.push_back(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+    return segments;
+}
+
+double PointerScript::Length(const std::vector<double>& segments) {
     double length = 0.0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    for (const double segment : segments) length += segment;
     return length;
 }
 
-engine::Vec2 PointerScript::PointAlong(const std::vector<engine::Vec2>& points, double distance) {
+engine::Vec2 PointerScript::PointAlong(const std::vector<engine::Vec2>& points, const std::vector<double>& segments, double distance) {
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const double segment = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+        const double segment = segments[i - 1];
         if (distance <= segment && segment > 0.0) {
             const double f = distance / segment;
             return {static_cast<float>(points[i - 1].x + (points[i].x - points[i - 1].x) * f),
@@ -114,24 +120,28 @@ engine::Vec2 PointerScript::PointAlong(const std::vector<engine::Vec2>& points, 
 }
 
 long long PointerScript::DragReleaseOffset(const std::vector<engine::Vec2>& points, double speed, int framesPerSecond) {
+    return ReleaseOffset(Length(Segments(points)), speed, framesPerSecond);
+}
+
+long long PointerScript::ReleaseOffset(double length, double speed, int framesPerSecond) {
     // The first step whose distance covers the whole polyline lands on its end; one frame of rest
     // follows, then the release.
     // A drag slow enough to outlast any run (speed 1e-300) must not overflow the frame count.
     constexpr double kMostFrames = 1e15;
-    const double framesToEnd = std::min(Length(points) / speed * framesPerSecond, kMostFrames);
+    const double framesToEnd = std::min(length / speed * framesPerSecond, kMostFrames);
     const auto arrival = std::max<long long>(1, static_cast<long long>(std::ceil(framesToEnd - 1e-9)));
     return arrival + 2;
 }
 
 PointerScript::Frame PointerScript::StepDrag(const Action& action, long long step) {
     Frame frame;
-    const long long release = DragReleaseOffset(action.points, action.speed, fps_);
+    const long long release = ReleaseOffset(dragLength_, action.speed, fps_);
     frame.onScreen = action.onScreen;
     if (step == 0) {
         frame.position = action.points.front();
         frame.down = true;
     } else if (step < release) {
-        frame.position = PointAlong(action.points, action.speed * static_cast<double>(step) / fps_);
+        frame.position = PointAlong(action.points, dragSegments_, action.speed * static_cast<double>(step) / fps_);
     } else {
         frame.position = action.points.back();
         frame.up = true;
@@ -164,6 +174,11 @@ PointerScript::Frame PointerScript::Next(long long frameIndex, double time) {
         if (Expands(actions_[current_].kind) && !ExpandCurrent(time)) return frame;
         started_ = true;
         startFrame_ = frameIndex;
+        if (actions_[current_].kind == Action::Kind::Drag) {
+            // Measured once for the drag's every frame.
+            dragSegments_ = Segments(actions_[current_].points);
+            dragLength_ = Length(dragSegments_);
+        }
     }
     const Action& action = actions_[current_];
     if (action.kind == Action::Kind::Drag) return StepDrag(action, frameIndex - startFrame_);

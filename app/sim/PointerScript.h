@@ -65,8 +65,11 @@ public:
     static long long DragReleaseOffset(const std::vector<engine::Vec2>& points, double speed, int framesPerSecond);
 
 private:
-    static engine::Vec2 PointAlong(const std::vector<engine::Vec2>& points, double distance);
-    static double Length(const std::vector<engine::Vec2>& points);
+    // The lengths of a polyline's segments, in order, and their sum.
+    static std::vector<double> Segments(const std::vector<engine::Vec2>& points);
+    static double Length(const std::vector<double>& segments);
+    static engine::Vec2 PointAlong(const std::vector<engine::Vec2>& points, const std::vector<double>& segments, double distance);
+    static long long ReleaseOffset(double length, double speed, int framesPerSecond);
     Frame StepDrag(const Action& action, long long step);
     static bool Expands(Action::Kind kind);
     // Replaces the due action by what the expander makes of it; false when that is nothing.
@@ -78,6 +81,9 @@ private:
     std::size_t current_ = 0;
     bool started_ = false;
     long long startFrame_ = 0;
+    // The running drag's segment lengths and their sum.
+    std::vector<double> dragSegments_;
+    double dragLength_ = 0.0;
 };
 
 }  // namespace app

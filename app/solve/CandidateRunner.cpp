@@ -11,6 +11,7 @@
 #include "app/solve/Difficulty.h"
 #include "engine/storage/Stores.h"
 #include "game/content/GameArt.h"
+#include "game/scenes/LevelLooks.h"
 #include "game/scenes/LevelTemplate.h"
 
 namespace app {
@@ -72,17 +73,41 @@ const game::LevelTemplate& CandidateRunner::TemplateOf(const game::LevelData& le
     std::string fingerprint = Difficulty::Fingerprint(level);
     if (!template_ || fingerprint != templateFingerprint_) {
         template_.reset();
-        template_ = std::make_unique<const game::LevelTemplate>(level, game::GameArt::Standard(game::AssetsRoot()));
+        won_.clear();
+        if (!looks_) looks_ = game::LevelLooks::Load(game::GameArt::Standard(game::AssetsRoot()));
+        template_ = std::make_unique<const game::LevelTemplate>(level, looks_);
         templateFingerprint_ = std::move(fingerprint);
     }
     return *template_;
+}
+
+std::string CandidateRunner::Key(const Attempt& attempt) {
+    std::string key;
+    auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(attempt.delay);
+    for (const auto& line : attempt.lines) {
+        add(line.unit);
+        add(line.line.size());
+        for (const engine::Vec2& point : line.line) add(point);
+    }
+    return key;
 }
 
 std::vector<bool> CandidateRunner::PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, std::optional<bool> stopAt) {
     if (attempts.empty()) return {};
     // One template for every attempt: what tells them apart is only what is drawn and when.
     const game::LevelTemplate& levelTemplate = TemplateOf(level);
+    std::vector<std::string> keys;
+    std::vector<char> known(attempts.size(), 0);  // decided before, so not played again
     std::vector<char> won(attempts.size(), 0);
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+        keys.push_back(Key(attempts[i]));
+        const auto before = won_.find(keys.back());
+        if (before == won_.end()) continue;
+        known[i] = 1;
+        won[i] = before->second ? 1 : 0;
+    }
+    std::vector<char> played(attempts.size(), 0);
     std::atomic<std::size_t> next{0};
     // The earliest attempt that ended as `stopAt` says: those after it need not be played, those
     // before it all are (a thread may hold one while another stops), so the answer never
@@ -90,7 +115,10 @@ std::vector<bool> CandidateRunner::PlayAll(const game::LevelData& level, const s
     std::atomic<std::size_t> stopAfter{attempts.size()};
     auto work = [&] {
         for (std::size_t i = next++; i < attempts.size() && i <= stopAfter; i = next++) {
-            won[i] = Play(levelTemplate, attempts[i]) ? 1 : 0;
+            if (known[i] == 0) {
+                won[i] = Play(levelTemplate, attempts[i]) ? 1 : 0;
+                played[i] = 1;
+            }
             if (!stopAt || (won[i] != 0) != *stopAt) continue;
             for (std::size_t seen = stopAfter; i < seen && !stopAfter.compare_exchange_weak(seen, i);) {
             }
@@ -107,6 +135,11 @@ std::vector<bool> CandidateRunner::PlayAll(const game::LevelData& level, const s
     } else {
         std::vector<std::jthread> workers;
         for (unsigned i = 0; i < count; ++i) workers.emplace_back(work);
+    }
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+        if (played[i] == 0) continue;
+        if (won_.size() >= kMostRemembered) won_.clear();
+        won_.emplace(std::move(keys[i]), won[i] != 0);
     }
     return {won.begin(), won.end()};
 }

@@ -4,18 +4,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/content/LevelData.h"
 
 namespace game {
 class LevelTemplate;
+struct LevelLooks;
 }
 
 namespace app {
 
 // Plays attempts at a level through the real headless game, as `check` replays a solution, on
-// several threads at once (one game per attempt; nothing is shared between them).
+// several threads at once (one game per attempt; nothing is shared between them). An attempt
+// played again on the same level is answered from what the game decided the first time: a game
+// decides the same however often it is played.
 class CandidateRunner {
 public:
     struct Attempt {
@@ -40,6 +44,10 @@ public:
     // answer is the same on any number of threads.
     long FirstWin(const game::LevelData& level, const std::vector<Attempt>& attempts);
 
+    // The template of the level last played: the calls that measure one level (its timing, its
+    // room) play it many times over. Every level is built with one set of looks, read once.
+    const game::LevelTemplate& TemplateOf(const game::LevelData& level);
+
     unsigned threads() const { return threads_; }
     // Seconds of game time played so far, over all threads.
     double simulatedSeconds() const { return static_cast<double>(simulatedFrames_.load()) / 60.0; }
@@ -50,14 +58,18 @@ private:
     // yet started are left unplayed (and read as lost).
     std::vector<bool> PlayAll(const game::LevelData& level, const std::vector<Attempt>& attempts, std::optional<bool> stopAt);
 
-    // The template of the level last played: the calls that measure one level (its timing, its
-    // room) play it many times over, and building it reads the animator controllers afresh.
-    const game::LevelTemplate& TemplateOf(const game::LevelData& level);
+    // An attempt as the outcomes already known are filed: every bit of its lines and delay.
+    static std::string Key(const Attempt& attempt);
+
+    // Enough for every game one level's `check` plays; a search that plays more forgets them all.
+    static constexpr std::size_t kMostRemembered = 4096;
 
     unsigned threads_;
     std::atomic<long long> simulatedFrames_{0};
     std::string templateFingerprint_;
+    std::shared_ptr<const game::LevelLooks> looks_;
     std::unique_ptr<const game::LevelTemplate> template_;
+    std::unordered_map<std::string, bool> won_;  // the outcomes decided on the template's level
 };
 
 }  // namespace app

@@ -5,33 +5,67 @@
 
 namespace app {
 
-float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+namespace {
+// What glibc's hypotf works out for finite numbers (squares exact in double), without the call:
+// the planner measures millions of distances.
+float Hypot(float x, float y) {
+    const double dx = x;
+    const double dy = y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+}  // namespace
 
-double Polyline::Length(const Points& points) {
+float Polyline::Distance(engine::Vec2 a, engine::Vec2 b) { return Hypot(a.x - b.x, a.y - b.y); }
+
+engine::Vec2 Polyline::Between(engine::Vec2 a, engine::Vec2 b, float f) { return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f}; }
+
+namespace {
+
+std::vector<float> SegmentLengths(const Polyline::Points& points) {
+    std::vector<float> segments;
+    for (std::size_t i = 1; i < points.size(); ++i) segments.push_back(Polyline::Distance(points[i - 1], points[i]));
+    return segments;
+}
+
+double LengthOf(const std::vector<float>& segments) {
     double length = 0.0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+    for (const float segment : segments) length += segment;
     return length;
 }
 
-engine::Vec2 Polyline::PointAt(const Points& points, double distance) {
+engine::Vec2 PointAlong(const Polyline::Points& points, const std::vector<float>& segments, double distance) {
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const double segment = Distance(points[i - 1], points[i]);
+        const double segment = segments[i - 1];
         if (distance <= segment && segment > 0.0) {
-            const auto f = static_cast<float>(distance / segment);
-            return {points[i - 1].x + (points[i].x - points[i - 1].x) * f, points[i - 1].y + (points[i].y - points[i - 1].y) * f};
+            return Polyline::Between(points[i - 1], points[i], static_cast<float>(distance / segment));
         }
         distance -= segment;
     }
     return points.empty() ? engine::Vec2{} : points.back();
 }
 
-float Polyline::BoxDistance(engine::Vec2 point, engine::Vec2 centre, engine::Vec2 size, float angleDegrees) {
+}  // namespace
+
+double Polyline::Length(const Points& points) { return LengthOf(SegmentLengths(points)); }
+
+engine::Vec2 Polyline::PointAt(const Points& points, double distance) { return PointAlong(points, SegmentLengths(points), distance); }
+
+Polyline::Box::Box(engine::Vec2 centre, engine::Vec2 size, float angleDegrees) : centre_(centre), size_(size) {
     const float a = angleDegrees * 3.14159265f / 180.0f;
-    const float dx = point.x - centre.x;
-    const float dy = point.y - centre.y;
-    const float lx = dx * std::cos(a) + dy * std::sin(a);
-    const float ly = -dx * std::sin(a) + dy * std::cos(a);
-    return std::hypot(std::max(std::abs(lx) - size.x / 2, 0.0f), std::max(std::abs(ly) - size.y / 2, 0.0f));
+    cos_ = std::cos(a);
+    sin_ = std::sin(a);
+}
+
+float Polyline::Box::Distance(engine::Vec2 point) const {
+    const float dx = point.x - centre_.x;
+    const float dy = point.y - centre_.y;
+    const float lx = dx * cos_ + dy * sin_;
+    const float ly = -dx * sin_ + dy * cos_;
+    return Hypot(std::max(std::abs(lx) - size_.x / 2, 0.0f), std::max(std::abs(ly) - size_.y / 2, 0.0f));
+}
+
+float Polyline::BoxDistance(engine::Vec2 point, engine::Vec2 centre, engine::Vec2 size, float angleDegrees) {
+    return Box(centre, size, angleDegrees).Distance(point);
 }
 
 float Polyline::SegmentDistance(engine::Vec2 point, engine::Vec2 a, engine::Vec2 b) {
@@ -43,16 +77,19 @@ float Polyline::SegmentDistance(engine::Vec2 point, engine::Vec2 a, engine::Vec2
 }
 
 Polyline::Points Polyline::Resampled(const Points& points, int count) {
-    const double length = Length(points);
+    // The segments are measured once for all the samples.
+    const std::vector<float> segments = SegmentLengths(points);
+    const double length = LengthOf(segments);
     Points samples;
-    for (int i = 0; i < count; ++i) samples.push_back(PointAt(points, length * i / std::max(1, count - 1)));
+    for (int i = 0; i < count; ++i) samples.push_back(PointAlong(points, segments, length * i / std::max(1, count - 1)));
     return samples;
 }
 
-float Polyline::Gap(const Points& a, const Points& b) {
-    float gap = 0.0f;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) gap = std::max(gap, Distance(a[i], b[i]));
-    return gap;
+bool Polyline::Within(const Points& a, const Points& b, float most) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (Distance(a[i], b[i]) > most) return false;
+    }
+    return true;
 }
 
 namespace {

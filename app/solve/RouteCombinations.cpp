@@ -13,10 +13,11 @@ RouteCombinations::RouteCombinations(const std::vector<std::vector<RoutePlanner:
             table.resize(routes[a].size() * routes[b].size());
             for (std::size_t i = 0; i < routes[a].size(); ++i) {
                 for (std::size_t j = 0; j < routes[b].size(); ++j) {
-                    const bool shared = rules.distinctToilets && routes[a][i].toilet == routes[b][j].toilet;
-                    const bool crossing = rules.noCrossing && Polyline::Cross(routes[a][i].points, routes[b][j].points);
-                    const bool clash = !rules.keepClashes && !WalkModel::Apart(routes[a][i], routes[b][j]);
-                    table[i * routes[b].size() + j] = !shared && !crossing && !clash ? 1 : 0;
+                    // Each test only when the ones before it let the pair fit.
+                    const bool fits = !(rules.distinctToilets && routes[a][i].toilet == routes[b][j].toilet) &&
+                                      !(rules.noCrossing && Polyline::Cross(routes[a][i].points, routes[b][j].points)) &&
+                                      (rules.keepClashes || WalkModel::Apart(routes[a][i], routes[b][j]));
+                    table[i * routes[b].size() + j] = fits ? 1 : 0;
                 }
             }
         }

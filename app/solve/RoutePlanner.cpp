@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <memory>
+#include <tuple>
 
 #include "app/solve/RouteGrid.h"
 #include "app/solve/WalkModel.h"
@@ -20,6 +20,7 @@ constexpr int kSamples = 12;
 constexpr float kOpenedByOthers = 8.0f;
 constexpr float kNeverOpened = 1000.0f;
 constexpr float kDetourCost = 0.5f;  // a detour ranks after the direct route of the same cost
+constexpr float kRoomiest = 0.6f;    // the clearance of the roomiest profile, which lever tours take
 
 struct ProfileChoice {
     RouteGrid::Profile profile;
@@ -31,7 +32,7 @@ std::vector<ProfileChoice> Profiles(const game::LevelData& level) {
     const std::size_t gates = std::min(level.gates.size(), kMostGates);
     for (std::uint32_t open = 0; open < (1u << gates); ++open) {
         // The tightest clearance leaves a character (radius 0.4) next to nothing to spare.
-        for (const float clearance : {0.6f, 0.47f, 0.42f}) {
+        for (const float clearance : {kRoomiest, 0.47f, 0.42f}) {
             for (const bool avoidSight : {true, false}) {
                 if (!avoidSight && level.enemies.empty()) continue;
                 const float bias = (0.6f - clearance) * 20.0f + (avoidSight ? 0.0f : 3.0f);
@@ -74,14 +75,14 @@ std::vector<std::vector<std::size_t>> RoutePlanner::LeverOrders(std::size_t gate
     return orders;
 }
 
-void RoutePlanner::AddLeverTours(const game::LevelData& level, std::vector<std::vector<Route>>& routes) {
+void RoutePlanner::AddLeverTours(const game::LevelData& level, const std::vector<RouteGrid>& profileGrids, const FieldOf& fieldOf,
+                                 std::vector<std::vector<Route>>& routes) {
     const std::size_t gates = std::min(level.gates.size(), kMostGates);
-    std::map<std::uint32_t, std::unique_ptr<RouteGrid>> grids;  // by the gates open
-    auto grid = [&](std::uint32_t open) -> const RouteGrid& {
-        auto& slot = grids[open];
-        if (!slot) slot = std::make_unique<RouteGrid>(level, RouteGrid::Profile{0.6f, true, open});
-        return *slot;
-    };
+    std::map<std::uint32_t, const RouteGrid*> grids;  // by the gates open: the roomiest profile that avoids sight
+    for (const RouteGrid& grid : profileGrids) {
+        if (grid.profile().clearance == kRoomiest && grid.profile().avoidSight) grids.emplace(grid.profile().openGates, &grid);
+    }
+    auto field = [&](std::uint32_t open, engine::Vec2 from) -> const RouteGrid::Field& { return fieldOf(*grids.at(open), from); };
     for (const auto& tour : LeverOrders(gates)) {
         for (std::size_t u = 0; u < level.units.size(); ++u) {
             for (std::size_t t = 0; t < level.toilets.size(); ++t) {
@@ -91,7 +92,8 @@ void RoutePlanner::AddLeverTours(const game::LevelData& level, std::vector<std::
                 stops.push_back(level.toilets[t].at);
                 Route route{static_cast<int>(t), {stops.front()}, 0.0f, 0, {}, {}, true};
                 for (std::size_t leg = 0; leg + 1 < stops.size() && std::isfinite(route.score); ++leg) {
-                    AddLeg(grid(route.openGates), stops[leg], stops[leg + 1], route);
+                    const std::uint32_t open = route.openGates;
+                    AddLeg(*grids.at(open), field(open, stops[leg]), stops[leg], field(open, stops[leg + 1]), stops[leg + 1], route);
                     if (leg < tour.size()) route.openGates |= 1u << tour[leg];
                 }
                 if (!std::isfinite(route.score)) continue;
@@ -102,9 +104,8 @@ void RoutePlanner::AddLeverTours(const game::LevelData& level, std::vector<std::
     }
 }
 
-void RoutePlanner::AddLeg(const RouteGrid& grid, engine::Vec2 from, engine::Vec2 to, Route& route) {
-    const auto fromField = grid.FieldFrom(from);
-    const auto toField = grid.FieldFrom(to);
+void RoutePlanner::AddLeg(const RouteGrid& grid, const RouteGrid::Field& fromField, engine::Vec2 from, const RouteGrid::Field& toField,
+                          engine::Vec2 to, Route& route) {
     const Polyline::Points part = grid.Route(fromField, from, toField, to, nullptr);
     if (part.size() < 2) {
         route.score = std::numeric_limits<float>::infinity();
@@ -134,7 +135,9 @@ std::vector<RoutePlanner::Route> RoutePlanner::Interleaved(std::vector<Route> ro
 }
 
 void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes, Route route) {
-    route.walk = WalkModel::Walk(route.points);
+    // Most routes offered are near-copies of one kept already: their walk is worked out only when
+    // they are kept, or when the gates need it.
+    if (route.openGates != 0) route.walk = WalkModel::Walk(route.points);
     // A route through a gate whose lever it does not touch first needs another character to open
     // it: ranked later (the search drops the line sets where nobody does; the difficulty figure
     // plays them, as a player walking into a shut gate would).
@@ -144,33 +147,39 @@ void RoutePlanner::Keep(const game::LevelData& level, std::vector<Route>& routes
     for (auto& kept : routes) {
         // A route that opens its own way never stands for one that does not, however close.
         if (kept.toilet != route.toilet || kept.opensItsGates != route.opensItsGates) continue;
-        if (Polyline::Gap(kept.samples, route.samples) > kSameRoute) continue;
-        if (route.score < kept.score) kept = std::move(route);
+        if (!Polyline::Within(kept.samples, route.samples, kSameRoute)) continue;
+        if (route.score < kept.score) {
+            if (route.walk.empty()) route.walk = WalkModel::Walk(route.points);
+            kept = std::move(route);
+        }
         return;
     }
+    if (route.walk.empty()) route.walk = WalkModel::Walk(route.points);
     routes.push_back(std::move(route));
 }
 
 void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGrid& grid, float bias, std::uint32_t openGates,
-                                    const std::vector<engine::Vec2>& waypoints, std::vector<std::vector<Route>>& routes) {
-    std::vector<RouteGrid::Field> toiletFields;
-    for (const auto& toilet : level.toilets) toiletFields.push_back(grid.FieldFrom(toilet.at));
+                                    const std::vector<engine::Vec2>& waypoints, const FieldOf& fieldOf,
+                                    std::vector<std::vector<Route>>& routes) {
+    std::vector<RouteGrid::Halves> fromUnit(level.units.size());
+    std::vector<RouteGrid::Halves> toToilet(level.toilets.size());
     for (std::size_t u = 0; u < level.units.size(); ++u) {
         const auto& unit = level.units[u];
-        const RouteGrid::Field unitField = grid.FieldFrom(unit.at);
+        const RouteGrid::Field& unitField = fieldOf(grid, unit.at);
         for (std::size_t t = 0; t < level.toilets.size(); ++t) {
             if (!Accepts(level.toilets[t].gender, unit.gender)) continue;
+            const RouteGrid::Field& toiletField = fieldOf(grid, level.toilets[t].at);
             auto add = [&](const engine::Vec2* via, float cost, float extra) {
-                Polyline::Points points = grid.Route(unitField, unit.at, toiletFields[t], level.toilets[t].at, via);
+                Polyline::Points points = grid.Route(unitField, unit.at, toiletField, level.toilets[t].at, via, &fromUnit[u], &toToilet[t]);
                 if (points.size() < 2) return;
                 const float score = (std::isfinite(cost) ? cost : static_cast<float>(Polyline::Length(points)) * 3) + bias + extra;
                 Polyline::Points samples = Polyline::Resampled(points, kSamples);
                 Keep(level, routes[u], {static_cast<int>(t), std::move(points), score, openGates, std::move(samples), {}, true});
             };
-            add(nullptr, grid.Cheapest(unitField, toiletFields[t]), 0.0f);
+            add(nullptr, grid.Cheapest(unitField, toiletField), 0.0f);
             for (const auto& via : waypoints) {
                 // A detour through a place no way reaches is no route at all.
-                const float cost = grid.CostThrough(unitField, toiletFields[t], via);
+                const float cost = grid.CostThrough(unitField, toiletField, via);
                 if (std::isfinite(cost)) add(&via, cost, kDetourCost);
             }
         }
@@ -180,10 +189,22 @@ void RoutePlanner::AddProfileRoutes(const game::LevelData& level, const RouteGri
 std::vector<std::vector<RoutePlanner::Route>> RoutePlanner::Plan(const game::LevelData& level, std::size_t perUnit) {
     std::vector<std::vector<Route>> routes(level.units.size());
     const std::vector<engine::Vec2> waypoints = Waypoints(level);
-    for (const auto& choice : Profiles(level)) {
-        AddProfileRoutes(level, RouteGrid(level, choice.profile), choice.bias, choice.profile.openGates, waypoints, routes);
+    const std::vector<ProfileChoice> choices = Profiles(level);
+    std::vector<RouteGrid::Profile> profiles;
+    for (const auto& choice : choices) profiles.push_back(choice.profile);
+    const std::vector<RouteGrid> grids = RouteGrid::ForProfiles(level, profiles);
+    // Each grid's field from each place, worked out once: lever tours start and end where the
+    // direct routes do.
+    std::map<std::tuple<const RouteGrid*, float, float>, RouteGrid::Field> fields;
+    const FieldOf fieldOf = [&fields](const RouteGrid& grid, engine::Vec2 from) -> const RouteGrid::Field& {
+        auto [slot, added] = fields.try_emplace({&grid, from.x, from.y});
+        if (added) slot->second = grid.FieldFrom(from);
+        return slot->second;
+    };
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        AddProfileRoutes(level, grids[i], choices[i].bias, choices[i].profile.openGates, waypoints, fieldOf, routes);
     }
-    AddLeverTours(level, routes);
+    AddLeverTours(level, grids, fieldOf, routes);
     for (auto& list : routes) list = Interleaved(std::move(list), perUnit);
     return routes;
 }

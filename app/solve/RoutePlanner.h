@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/solve/Polyline.h"
@@ -33,14 +34,20 @@ private:
     static std::vector<engine::Vec2> Waypoints(const game::LevelData& level);
     // Routes that touch levers one after another before the toilet, each leg walking through
     // the gates opened so far: a way through a row of gates.
-    static void AddLeverTours(const game::LevelData& level, std::vector<std::vector<Route>>& routes);
+    // A grid's distance field from a place (kept for the whole plan).
+    using FieldOf = std::function<const std::vector<float>&(const RouteGrid& grid, engine::Vec2 from)>;
+
+    static void AddLeverTours(const game::LevelData& level, const std::vector<RouteGrid>& profileGrids, const FieldOf& fieldOf,
+                              std::vector<std::vector<Route>>& routes);
     // Every order of every non-empty set of the first `gates` levers.
     static std::vector<std::vector<std::size_t>> LeverOrders(std::size_t gates);
     // Extends `route` by the cheapest way from `from` to `to` (its score infinite when none).
-    static void AddLeg(const RouteGrid& grid, engine::Vec2 from, engine::Vec2 to, Route& route);
+    static void AddLeg(const RouteGrid& grid, const std::vector<float>& fromField, engine::Vec2 from, const std::vector<float>& toField,
+                       engine::Vec2 to, Route& route);
     // The direct routes and the detours of one routing profile.
     static void AddProfileRoutes(const game::LevelData& level, const RouteGrid& grid, float bias, std::uint32_t openGates,
-                                 const std::vector<engine::Vec2>& waypoints, std::vector<std::vector<Route>>& routes);
+                                 const std::vector<engine::Vec2>& waypoints, const FieldOf& fieldOf,
+                                 std::vector<std::vector<Route>>& routes);
     static void Keep(const game::LevelData& level, std::vector<Route>& routes, Route route);
     static std::vector<Route> Interleaved(std::vector<Route> routes, std::size_t count);
 };

@@ -23,8 +23,15 @@ Polyline::Points WalkModel::Walk(const Polyline::Points& points) {
             before += Polyline::Distance(points[segment - 1], points[segment]);
             ++segment;
         }
-        walk.push_back(segment < points.size() ? Polyline::PointAt({points[segment - 1], points[segment]}, at - before)
-                                               : (points.empty() ? engine::Vec2{} : points.back()));
+        if (segment >= points.size()) {
+            walk.push_back(points.empty() ? engine::Vec2{} : points.back());
+            continue;
+        }
+        // Where the walker stands on this segment, as Polyline::PointAt finds it there.
+        const double segmentLength = Polyline::Distance(points[segment - 1], points[segment]);
+        const double along = at - before;
+        const bool on = along <= segmentLength && segmentLength > 0.0;
+        walk.push_back(on ? Polyline::Between(points[segment - 1], points[segment], static_cast<float>(along / segmentLength)) : points[segment]);
     }
     return walk;
 }
@@ -52,14 +59,14 @@ bool WalkModel::GatesOpenInTime(const game::LevelData& level, const std::vector<
     for (const auto& gate : level.gates) {
         double leverTouched = kNever;
         double gateReached = kNever;
+        const Polyline::Box lever(gate.lever, {game::layout::kLeverSize, game::layout::kLeverSize});
+        const Polyline::Box shut(gate.at, gate.size, gate.angle);
         for (int step = 0; step <= kSteps; ++step) {
             const double t = kWalkSeconds * step / kSteps;
             for (const auto* route : routes) {
                 const engine::Vec2 point = At(*route, step);
-                if (Polyline::BoxDistance(point, gate.lever, {game::layout::kLeverSize, game::layout::kLeverSize}) < kUnitRadius) {
-                    leverTouched = std::min(leverTouched, t);
-                }
-                if (Polyline::BoxDistance(point, gate.at, gate.size, gate.angle) < kUnitRadius) gateReached = std::min(gateReached, t);
+                if (lever.Distance(point) < kUnitRadius) leverTouched = std::min(leverTouched, t);
+                if (shut.Distance(point) < kUnitRadius) gateReached = std::min(gateReached, t);
             }
         }
         if (gateReached < kNever && !(leverTouched < gateReached)) return false;

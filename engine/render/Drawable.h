@@ -14,10 +14,15 @@ public:
     virtual int drawOrder() const = 0;
     virtual float drawDepth() const = 0;
     // Called once per frame on game time, with or without a device, before anything is drawn:
-    // the place for state that has to move on in headless runs too.
-    virtual void Advance(float /*gameDeltaSeconds*/) {}
+    // the place for state that has to move on in headless runs too. The empty default marks the
+    // drawable, which the renderer then stops calling (most only draw).
+    virtual void Advance(float /*gameDeltaSeconds*/) { advances_ = false; }
     // Must not change state: a screenshot may draw the same frame a second time.
     virtual void Draw(DrawContext& context) const = 0;
+
+private:
+    friend class Renderer;
+    bool advances_ = true;
 };
 
 }  // namespace engine

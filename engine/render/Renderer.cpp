@@ -31,16 +31,30 @@ void Renderer::Render() {
 
 void Renderer::AdvanceAll(float gameDeltaSeconds) {
     walking_ = true;
+    AdvanceListed(drawables_, gameDeltaSeconds);
+    AdvanceListed(overlays_, gameDeltaSeconds);
+    walking_ = false;
+    for (Listed* list : {&drawables_, &overlays_}) {
+        if (!list->emptied) continue;
+        Compact(list->all);
+        Compact(list->advancing);
+        list->emptied = false;
+    }
+}
+
+void Renderer::AdvanceListed(Listed& list, float gameDeltaSeconds) {
     // Drawables enabled by an Advance are advanced from the next frame on.
-    for (auto* list : {&drawables_, &overlays_}) {
-        const std::size_t count = list->size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (Drawable* d = (*list)[i]) d->Advance(gameDeltaSeconds);
+    const std::size_t count = list.advancing.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Drawable* d = list.advancing[i];
+        if (d == nullptr) continue;
+        d->Advance(gameDeltaSeconds);
+        // Only the slot itself: the Advance may have taken the drawable off the lists already.
+        if (!d->advances_ && list.advancing[i] == d) {
+            list.advancing[i] = nullptr;
+            list.emptied = true;
         }
     }
-    walking_ = false;
-    Compact(drawables_);
-    Compact(overlays_);
 }
 
 void Renderer::DrawTo(RenderDevice& device) {
@@ -60,8 +74,8 @@ void Renderer::DrawTo(RenderDevice& device) {
 void Renderer::Draw(RenderDevice& device, Camera& camera) {
     device.BeginFrame(camera.background);
     DrawContext context(camera, device);
-    for (const Drawable* d : Sorted(drawables_, true)) d->Draw(context);
-    for (const Drawable* d : Sorted(overlays_, false)) d->Draw(context);
+    for (const Drawable* d : Sorted(drawables_.all, true)) d->Draw(context);
+    for (const Drawable* d : Sorted(overlays_.all, false)) d->Draw(context);
     context.Flush();
     PaintSides(device);
     device.EndFrame();
@@ -100,27 +114,35 @@ std::vector<Drawable*> Renderer::Sorted(const std::vector<Drawable*>& list, bool
     return sorted;
 }
 
-std::vector<Drawable*> Renderer::DrawOrder() const { return Sorted(drawables_, true); }
+std::vector<Drawable*> Renderer::DrawOrder() const { return Sorted(drawables_.all, true); }
 
 std::size_t Renderer::drawableCount() const {
-    return static_cast<std::size_t>(std::count_if(drawables_.begin(), drawables_.end(), [](auto* d) { return d; }));
+    return static_cast<std::size_t>(std::count_if(drawables_.all.begin(), drawables_.all.end(), [](auto* d) { return d; }));
 }
 
-void Renderer::Add(Drawable& drawable) { drawables_.push_back(&drawable); }
+void Renderer::Add(Drawable& drawable) { List(drawables_, drawable); }
 
 void Renderer::Remove(Drawable& drawable) { Unlist(drawables_, drawable); }
 
-void Renderer::AddOverlay(Drawable& overlay) { overlays_.push_back(&overlay); }
+void Renderer::AddOverlay(Drawable& overlay) { List(overlays_, overlay); }
 
 void Renderer::RemoveOverlay(Drawable& overlay) { Unlist(overlays_, overlay); }
 
-void Renderer::Unlist(std::vector<Drawable*>& list, Drawable& drawable) {
-    auto it = std::find(list.begin(), list.end(), &drawable);
-    if (it == list.end()) return;
-    if (walking_) {
-        *it = nullptr;
-    } else {
-        list.erase(it);
+void Renderer::List(Listed& list, Drawable& drawable) {
+    list.all.push_back(&drawable);
+    list.advancing.push_back(&drawable);
+}
+
+void Renderer::Unlist(Listed& list, Drawable& drawable) {
+    for (auto* entries : {&list.all, &list.advancing}) {
+        auto it = std::find(entries->begin(), entries->end(), &drawable);
+        if (it == entries->end()) continue;
+        if (walking_) {
+            *it = nullptr;
+            list.emptied = true;
+        } else {
+            entries->erase(it);
+        }
     }
 }
 

@@ -64,16 +64,24 @@ private:
     void Draw(RenderDevice& device, Camera& camera);
     void PaintSides(RenderDevice& device) const;
     static std::vector<Drawable*> Sorted(const std::vector<Drawable*>& list, bool byDepth);
-    void Unlist(std::vector<Drawable*>& list, Drawable& drawable);
+    // Drawables or overlays in registration order, and those of them that still advance.
+    struct Listed {
+        std::vector<Drawable*> all;
+        std::vector<Drawable*> advancing;
+        bool emptied = false;  // a slot was left null by a walk
+    };
+    void List(Listed& list, Drawable& drawable);
+    void Unlist(Listed& list, Drawable& drawable);
+    void AdvanceListed(Listed& list, float gameDeltaSeconds);
 
     Runtime& runtime_;
     RenderDevice* device_ = nullptr;
     std::unique_ptr<OutsidePictures> outsidePictures_;
     ScreenColumn column_;
-    // In registration order. A drawable that leaves while the lists are walked leaves a null
-    // slot, compacted afterwards, so the walk never skips its neighbour.
-    std::vector<Drawable*> drawables_;
-    std::vector<Drawable*> overlays_;
+    // A drawable that leaves while the lists are walked leaves a null slot, compacted
+    // afterwards, so the walk never skips its neighbour.
+    Listed drawables_;
+    Listed overlays_;
     std::vector<Camera*> cameras_;
     bool walking_ = false;
 };

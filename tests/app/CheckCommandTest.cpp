@@ -42,4 +42,27 @@ TEST_F(Check, NamesArePrintedWithTheirControlCharactersEscaped) {
     EXPECT_NE(run.out.find("(\\x1b[2Jgone)"), std::string::npos) << run.out;
 }
 
+// A level that is not won is replayed in full to say why: the first contacts with where and when
+// they were, or how long it went undecided.
+TEST_F(Check, SaysWhyALevelWasNotWon) {
+    const std::string ends = R"("units": [{"at": [0, -6], "gender": "Male"}], "toilets": [{"at": [0, 6], "gender": "Male"}])";
+    struct Case {
+        const char* file;
+        std::string level;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"rock.json", "{\"format\": 1, " + ends + R"(, "rocks": [{"at": [0, 0], "size": [2, 1]}],
+            "solution": [{"unit": 0, "line": [[0, -6], [0, 6]]}]})",
+         "FAIL rock.json: lost: WasCollision unit 0 at"},
+        {"short.json", "{\"format\": 1, " + ends + R"(, "solution": [{"unit": 0, "line": [[0, -6], [0, 2]]}]})",
+         "FAIL short.json: not decided after 60.00 s (does every line end on an accepting toilet?)"},
+    };
+    for (const Case& c : cases) {
+        const auto run = Run("check " + Write(c.file, c.level));
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/solve/CandidateRunner.h"
 #include "app/solve/Difficulty.h"
 #include "app/solve/Polyline.h"
+#include "app/solve/RouteGrid.h"
 #include "app/solve/FairnessReport.h"
 #include "app/solve/SolutionFile.h"
 #include "app/solve/Solver.h"
@@ -107,6 +108,35 @@ TEST(Polyline, LinesCrossWhenTheyMeetAnywhereButInOneToilet) {
         {"ABendThatCrosses", {{-1, 0}, {2, 0}}, {{0, -1}, {0.5f, -0.5f}, {1, 1}}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(app::Polyline::Cross(c.a, c.b), c.cross) << c.name;
+}
+
+// The planner makes every profile's grid from distances and penalties measured once: each grid
+// must be the one made alone, down to the last bit of its distance fields.
+TEST(RouteGrid, GridsMadeTogetherAreEachTheGridMadeAlone) {
+    game::LevelData level = Load("hazard-gate.json");
+    game::LevelData::EnemyEntry enemy;
+    enemy.at = {0, 2};
+    level.enemies.push_back(enemy);
+    std::vector<app::RouteGrid::Profile> profiles;
+    for (const std::uint32_t open : {0u, 1u}) {
+        for (const float clearance : {0.6f, 0.42f}) {
+            for (const bool avoidSight : {true, false}) profiles.push_back({clearance, avoidSight, open});
+        }
+    }
+    const std::vector<app::RouteGrid> together = app::RouteGrid::ForProfiles(level, profiles);
+    ASSERT_EQ(together.size(), profiles.size());
+    std::vector<app::RouteGrid::Field> fields;
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        const app::RouteGrid alone(level, profiles[i]);
+        for (const engine::Vec2 from : {level.units[1].at, level.toilets[1].at}) {
+            EXPECT_EQ(together[i].FieldFrom(from), alone.FieldFrom(from)) << "profile " << i;
+        }
+        fields.push_back(alone.FieldFrom(level.units[1].at));
+    }
+    // The profiles do tell the grids apart: the gate, the clearance and the enemy's ring all count.
+    EXPECT_NE(fields[0], fields[4]);
+    EXPECT_NE(fields[0], fields[2]);
+    EXPECT_NE(fields[0], fields[1]);
 }
 
 TEST(Difficulty, IsTheShareOfLineSetsThatLoseTheSameOnAnyNumberOfThreads) {
@@ -248,6 +278,25 @@ TEST(CandidateRunner, GamesSideBySideDecideAsOneAtATime) {
         EXPECT_EQ(runner.FirstWin(level, attempts), first) << threads;
     }
     EXPECT_FALSE(together.AllWin(level, attempts));
+}
+
+TEST(CandidateRunner, AnAttemptPlayedAgainIsAnsweredAsFirstDecidedAndOnlyThatAttempt) {
+    const game::LevelData level = Load("hazard-car.json");
+    auto moments = [](double shift) {
+        std::vector<CandidateRunnerAttempt> attempts;
+        for (int k = 0; k < 12; ++k) attempts.push_back({{{0, {{0, -6}, {2.2f, -2.5f}, {0, 6}}}}, k / 12.0 + shift});
+        return attempts;
+    };
+    app::CandidateRunner runner(2);
+    const auto first = runner.Wins(level, moments(0.0));
+    const double played = runner.simulatedSeconds();
+    EXPECT_EQ(runner.Wins(level, moments(0.0)), first);
+    EXPECT_EQ(runner.FirstWin(level, moments(0.0)), std::find(first.begin(), first.end(), true) - first.begin());
+    EXPECT_EQ(runner.simulatedSeconds(), played);
+    // Other moments are other games, and are played.
+    app::CandidateRunner fresh(1);
+    EXPECT_EQ(runner.Wins(level, moments(1.0 / 24)), fresh.Wins(level, moments(1.0 / 24)));
+    EXPECT_GT(runner.simulatedSeconds(), played);
 }
 
 TEST(CandidateRunner, OneRunnerPlaysEachLevelAsItIsAfterAnother) {

@@ -4,6 +4,7 @@ list(APPEND TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OutsidePicturesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticleEffectTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderOrderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RendererAdvanceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderTestScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDeviceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RasterSizesTest.cpp
