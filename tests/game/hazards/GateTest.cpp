@@ -25,10 +25,7 @@ using hazard_test::Bangs;
 using testing_support::PlayFixture;
 using testing_support::ToiletAt;
 using testing_support::UnitAt;
-
-long Count(const std::vector<std::string>& journal, const std::string& event) {
-    return std::count(journal.begin(), journal.end(), event);
-}
+using testing_support::Count;
 
 nlohmann::json GateGroup(const char* color, engine::Vec2 lever, engine::Vec2 at, engine::Vec2 size = {3, 0.5f}) {
     return {{"color", color}, {"lever", {lever.x, lever.y}}, {"at", {at.x, at.y}}, {"size", {size.x, size.y}}};
