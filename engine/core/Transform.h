@@ -10,6 +10,18 @@ namespace engine {
 
 class GameObject;
 
+// Told when a transform's world placement may have changed: the transform or an ancestor moved,
+// turned, scaled or changed parents. It hears once per change until the transform's world values
+// are next asked for (a transform already stale is not marked again), so a watcher that reads them
+// when it catches up never misses a change.
+class TransformWatcher {
+public:
+    virtual void WorldChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of a game object relative to its parent. World position,
 // rotation, scale and version are worked out from the chain of parents when first asked for and
 // kept until this transform or an ancestor changes (a change marks the subtree below it stale),
@@ -48,9 +60,11 @@ public:
     // Bumped whenever this transform or any ancestor changes; lets caches (colliders) know when
     // to refresh without walking every frame.
     std::uint64_t WorldVersion() const;
-    // Moves on with every change to any transform: while it stands, every world value and version
-    // is as it was.
-    static std::uint64_t ChangeClock();
+
+    // A watcher is told of every later change until it is removed; it must be removed before it
+    // goes away.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
 private:
     friend class GameObject;
@@ -64,6 +78,7 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformWatcher*> watchers_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/SizedCollider.h"
 
 namespace engine {
 
-class BoxCollider : public Collider {
+// `size` is the box's full edge lengths.
+class BoxCollider : public SizedCollider {
 public:
     explicit BoxCollider(Vec3 sizeValue = {1, 1, 1}, Vec3 centerValue = {})
-        : Collider(Shape::Box, centerValue), size(sizeValue) {}
-
-    Vec3 size;  // full edge lengths, in the object's local space
-
-    void SetSize(const Vec3& value) { size = value; }
-    // Half the edge lengths in world units: size scaled per axis by the object's lossy scale.
-    Vec3 WorldHalfExtents() const { return ScaledHalfExtents(size); }
+        : SizedCollider(Shape::Box, sizeValue, centerValue) {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -39,45 +40,40 @@ struct Placement {
 };
 
 Placement PlacementOf(const Collider& collider, std::uint64_t transformVersion) {
-    Placement placement{transformVersion, collider.center, {}, 0};
+    Placement placement{transformVersion, collider.center(), {}, 0};
     switch (collider.shape()) {
-        case Collider::Shape::Box: placement.size = static_cast<const BoxCollider&>(collider).size; break;
-        case Collider::Shape::Cylinder: placement.size = static_cast<const CylinderCollider&>(collider).size; break;
-        case Collider::Shape::Sphere: placement.radius = static_cast<const SphereCollider&>(collider).radius; break;
+        case Collider::Shape::Box:
+        case Collider::Shape::Cylinder: placement.size = static_cast<const SizedCollider&>(collider).size(); break;
+        case Collider::Shape::Sphere: placement.radius = static_cast<const SphereCollider&>(collider).radius(); break;
     }
     return placement;
 }
 
-// Whether the collider's own fields are still those it was placed with (the transform aside).
-bool SameFields(const Collider& collider, const Placement& placement) {
-    if (!(collider.center == placement.center)) return false;
-    switch (collider.shape()) {
-        case Collider::Shape::Box: return static_cast<const BoxCollider&>(collider).size == placement.size;
-        case Collider::Shape::Cylinder: return static_cast<const CylinderCollider&>(collider).size == placement.size;
-        case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(collider).radius == placement.radius;
-    }
-    return false;
-}
+constexpr std::size_t kNoContacts = static_cast<std::size_t>(-1);
+
+}  // namespace
 
 struct ColliderBody {
     Collider* collider = nullptr;
     std::uint64_t serial = 0;  // registration order; never reused
+    std::size_t index = 0;  // in the world's list of bodies
+    std::size_t contactIndex = kNoContacts;  // in the step's list of contact-making bodies
     std::unique_ptr<btCollisionShape> shape;
     bool inWorld = false;
     bool trigger = false;
     bool placed = false;
-    bool boundsStale = false;  // placed since the broadphase last saw it
     Placement placement;
     std::uint64_t placedStamp = 0;  // bumped by every placement, so a kept pair result knows it still holds
-    // The transform clock when the placement was last found current: while the clock stands, no
-    // transform anywhere has changed, so the walk up the parents can be skipped.
-    std::uint64_t checkedClock = 0;
+    Quat rotation;  // the world rotation the basis was built from
+    bool basisEqualsItself = true;  // false only for a basis with a NaN
+    btVector3 reach{0, 0, 0};  // as ContactReach, kept while the collider neither turns nor changes size
     // Where the contact step looks for partners: the shape's bounds, a little wider.
     btVector3 low{0, 0, 0};
     btVector3 high{0, 0, 0};
-    // Last: it is large, and the fields above are read for every collider at every query.
     btCollisionObject object;
 };
+
+namespace {
 
 ColliderBody& BodyOf(const btCollisionObject* object) { return *static_cast<ColliderBody*>(object->getUserPointer()); }
 
@@ -347,11 +343,74 @@ struct TestedPair {
     bool touching = false;
 };
 
-// A contact-making collider's bounds, kept side by side with the others' for the step's pair search.
-struct ContactBounds {
-    btVector3 low;
-    btVector3 high;
-    bool trigger = false;
+// The contact-making colliders' bounds for the step's pair search, each side of each axis in an
+// array of its own, so that one collider's bounds are tried against a block of others at once.
+class BoundsTable {
+public:
+    static constexpr std::size_t kBlock = 4;
+
+    void Clear() {
+        count_ = 0;
+        for (auto& side : sides_) side.clear();
+    }
+
+    void Add(const btVector3& low, const btVector3& high) {
+        if (count_ % kBlock == 0) {
+            // A block's room past the end holds bounds that meet nothing.
+            for (int axis = 0; axis < 3; ++axis) {
+                sides_[axis].resize(count_ + kBlock, std::numeric_limits<float>::infinity());
+                sides_[3 + axis].resize(count_ + kBlock, -std::numeric_limits<float>::infinity());
+            }
+        }
+        Set(count_++, low, high);
+    }
+
+    void Set(std::size_t index, const btVector3& low, const btVector3& high) {
+        for (int axis = 0; axis < 3; ++axis) {
+            sides_[axis][index] = low[axis];
+            sides_[3 + axis][index] = high[axis];
+        }
+    }
+
+    // Appends to `meeting`, in order, every entry whose bounds meet entry `index`'s (itself too).
+    void Meeting(std::size_t index, std::vector<std::size_t>& meeting) const {
+        Lanes lowHere[3];
+        Lanes highHere[3];
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            lowHere[axis] = Lanes{} + sides_[axis][index];
+            highHere[axis] = Lanes{} + sides_[3 + axis][index];
+        }
+        for (std::size_t start = 0; start < count_; start += kBlock) {
+            Mask meets = (lowHere[0] <= Load(3, start)) & (Load(0, start) <= highHere[0]);
+            for (std::size_t axis = 1; axis < 3; ++axis) {
+                meets &= (lowHere[axis] <= Load(3 + axis, start)) & (Load(axis, start) <= highHere[axis]);
+            }
+            if (None(meets)) continue;
+            for (std::size_t k = 0; k < kBlock && start + k < count_; ++k) {
+                if (meets[k] != 0) meeting.push_back(start + k);
+            }
+        }
+    }
+
+private:
+    // Four lanes compile to one SSE instruction each, and to plain code where there is none.
+    using Lanes = float __attribute__((vector_size(16)));
+    using Mask = int __attribute__((vector_size(16)));
+
+    Lanes Load(std::size_t side, std::size_t start) const {
+        Lanes lanes;
+        std::memcpy(&lanes, sides_[side].data() + start, sizeof lanes);
+        return lanes;
+    }
+
+    static bool None(const Mask& mask) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &mask, sizeof halves);
+        return (halves[0] | halves[1]) == 0;
+    }
+
+    std::size_t count_ = 0;
+    std::array<std::vector<float>, 6> sides_;  // low x, y, z, then high x, y, z
 };
 
 struct TriggerContact {
@@ -414,21 +473,17 @@ PlacedShape ShapeOf(const ColliderBody& body) {
 // Room around a shape's bounds for rounding: the bounds only pick the pairs that are tested.
 constexpr btScalar kBoundsSlack = 1e-3f;
 
-void SetContactBounds(ColliderBody& body) {
+// Half the size of the shape's bounds, as placed (its turn and size; not where it is).
+btVector3 ContactReach(const ColliderBody& body) {
     const PlacedShape shape = ShapeOf(body);
-    const btTransform& placed = *shape.placed;
     btVector3 reach = shape.extent;
     if (shape.kind == Collider::Shape::Cylinder) reach *= btScalar(0.5);  // the hull fits half its box
-    if (shape.kind != Collider::Shape::Sphere) reach = placed.getBasis().absolute() * reach;
-    reach += btVector3(kBoundsSlack, kBoundsSlack, kBoundsSlack);
-    body.low = placed.getOrigin() - reach;
-    body.high = placed.getOrigin() + reach;
+    if (shape.kind != Collider::Shape::Sphere) reach = shape.placed->getBasis().absolute() * reach;
+    return reach + btVector3(kBoundsSlack, kBoundsSlack, kBoundsSlack);
 }
 
-bool BoundsMeet(const ContactBounds& a, const ContactBounds& b) {
-    return a.low.x() <= b.high.x() && b.low.x() <= a.high.x() && a.low.y() <= b.high.y() && b.low.y() <= a.high.y() &&
-           a.low.z() <= b.high.z() && b.low.z() <= a.high.z();
-}
+bool SameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+
 
 }  // namespace
 
@@ -446,72 +501,97 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Queries walk the broadphase, so it is brought up to date first.
+    // Queries walk the broadphase, so it is brought up to date first, in registration order.
     void Sync() {
-        const std::uint64_t clock = Transform::ChangeClock();
-        for (auto& body : bodies) SyncBody(*body, clock);
+        if (!anyPending) return;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (pending[i] != 0) SyncBody(*bodies[i]);
+        }
+        anyPending = false;
     }
 
-    void SyncBody(ColliderBody& body, std::uint64_t clock) {
-        PlaceIfMoved(body, clock);
-        body.trigger = body.collider->isTrigger;
+    void SyncBody(ColliderBody& body) {
+        if ((pending[body.index] & kPlace) != 0) PlaceAgain(body);
         if (!body.inWorld) {
             world.addCollisionObject(&body.object);
             body.inWorld = true;
-        } else if (body.boundsStale) {
+        } else if ((pending[body.index] & kBounds) != 0) {
             world.updateSingleAabb(&body.object);
         }
-        body.boundsStale = false;
+        pending[body.index] = 0;
     }
 
-    // Contacts are decided from the placed shapes alone; the broadphase hears of a move at the
-    // next query.
-    void PlaceIfMoved(ColliderBody& body, std::uint64_t clock) {
-        if (!Unmoved(body, clock)) PlaceAgain(body, clock);
-    }
-
-    // The common case, kept small enough to be inlined into the walks over every collider.
-    static bool Unmoved(ColliderBody& body, std::uint64_t clock) {
-        if (!body.placed) return false;
-        if (body.checkedClock != clock) {
-            if (body.collider->transform().WorldVersion() != body.placement.transformVersion) return false;
-            body.checkedClock = clock;
-        }
-        return SameFields(*body.collider, body.placement);
-    }
-
-    void PlaceAgain(ColliderBody& body, std::uint64_t clock) {
-        body.checkedClock = clock;
+    // Reads the transform's version, which also brings its world values up to date: the
+    // transform then tells of its next change.
+    void PlaceAgain(ColliderBody& body) {
+        pending[body.index] &= static_cast<std::uint8_t>(~kPlace);
         const Placement placement = PlacementOf(*body.collider, body.collider->transform().WorldVersion());
         if (body.placed && placement == body.placement) return;
         Place(body, placement);
         body.placed = true;
-        body.boundsStale = true;
-        SetContactBounds(body);
+        pending[body.index] |= kBounds;
+        const btVector3& origin = body.object.getWorldTransform().getOrigin();
+        body.low = origin - body.reach;
+        body.high = origin + body.reach;
+        if (body.contactIndex != kNoContacts) bounds.Set(body.contactIndex, body.low, body.high);
+    }
+
+    // The lists of contact-making colliders, made again after a collider came, went or changed
+    // its trigger or contact flag.
+    void ListContactBodies() {
+        taking.clear();
+        bounds.Clear();
+        triggers.clear();
+        for (auto& owned : bodies) {
+            ColliderBody* body = owned.get();
+            body->contactIndex = kNoContacts;
+            if (!body->collider->makesContacts()) continue;
+            body->contactIndex = taking.size();
+            if (body->trigger) triggers.push_back(taking.size());
+            bounds.Add(body->low, body->high);
+            taking.push_back(body);
+        }
+        contactListsStale = false;
     }
 
     void Place(ColliderBody& body, const Placement& placement) {
         // A new version need not move anything (a tween that sets the same position): a kept pair
         // result then still holds.
         auto& shape = static_cast<btConvexInternalShape&>(*body.shape);
-        const btTransform before = body.object.getWorldTransform();
+        const btVector3 originBefore = body.object.getWorldTransform().getOrigin();
+        const btMatrix3x3 basisBefore = body.object.getWorldTransform().getBasis();
         const btVector3 dimensionsBefore = shape.getImplicitShapeDimensions();
-        const btVector3 scalingBefore = shape.getLocalScaling();
-        SetShape(body);
+        // Only a cylinder is scaled; the others keep the unit scaling they were made with.
+        const bool scaled = body.collider->shape() == Collider::Shape::Cylinder;
+        const btVector3 scalingBefore = scaled ? shape.getLocalScaling() : btVector3(1, 1, 1);
+        const bool turned = SetShape(body);
         body.placement = placement;
-        if (!(body.object.getWorldTransform() == before) || !(shape.getImplicitShapeDimensions() == dimensionsBefore) ||
-            !(shape.getLocalScaling() == scalingBefore)) {
-            body.placedStamp = ++placements;
-        }
+        const bool resized = !(shape.getImplicitShapeDimensions() == dimensionsBefore) ||
+                             (scaled && !(shape.getLocalScaling() == scalingBefore));
+        const btTransform& after = body.object.getWorldTransform();
+        // An unturned basis is the very one it was, which equals itself unless it holds a NaN.
+        if (turned) body.basisEqualsItself = after.getBasis() == after.getBasis();
+        const bool basisSame = turned ? after.getBasis() == basisBefore : body.basisEqualsItself;
+        if (!(after.getOrigin() == originBefore) || !basisSame || resized) body.placedStamp = ++placements;
+        if (turned || resized) body.reach = ContactReach(body);
     }
 
-    static void SetShape(ColliderBody& body) {
+    // Returns whether the rotation is new. Most colliders move without turning, and the same
+    // rotation gives the same basis, so the basis is built only for a new one.
+    static bool SetShape(ColliderBody& body) {
         const Collider& collider = *body.collider;
         const Transform& transform = collider.transform();
         // A collider at its object's origin sits at the object's position, which the transform
         // keeps once worked out; only an offset one needs the walk up the parents.
-        const Vec3 origin = collider.center == Vec3{} ? transform.position() : transform.TransformPoint(collider.center);
-        body.object.setWorldTransform(btTransform(ToBullet(transform.rotation()), ToBullet(origin)));
+        const Vec3 origin = collider.center() == Vec3{} ? transform.position() : transform.TransformPoint(collider.center());
+        const Quat rotation = transform.rotation();
+        const bool turned = !body.placed || !SameBits(rotation, body.rotation);
+        if (turned) {
+            body.rotation = rotation;
+            body.object.setWorldTransform(btTransform(ToBullet(rotation), ToBullet(origin)));
+        } else {
+            body.object.setWorldTransform(btTransform(body.object.getWorldTransform().getBasis(), ToBullet(origin)));
+        }
         switch (collider.shape()) {
             case Collider::Shape::Box: {
                 const Vec3 half = static_cast<const BoxCollider&>(collider).WorldHalfExtents();
@@ -527,31 +607,28 @@ struct PhysicsWorld::Impl {
                 static_cast<btSphereShape&>(*body.shape).setUnscaledRadius(static_cast<const SphereCollider&>(collider).WorldRadius());
                 break;
         }
+        return turned;
     }
 
     // Pairs of colliders that make contacts, at least one a trigger, on different objects, whose
-    // shapes touch now, in order of their registration. The bounds are read from a copy side by
-    // side (the bodies themselves lie all over the heap), and only pairs whose bounds meet are
-    // tested.
+    // shapes touch now, in order of their registration. Only the colliders that changed are
+    // placed again (the broadphase hears of them at the next query); the bounds are read from a
+    // copy side by side (the bodies themselves lie all over the heap), and only pairs whose
+    // bounds meet are tested.
     void FindTouchingPairs() {
-        const std::uint64_t clock = Transform::ChangeClock();
-        taking.clear();
-        bounds.clear();
-        triggers.clear();
-        for (auto& owned : bodies) {
-            ColliderBody* body = owned.get();
-            if (!body->collider->makesContacts) continue;
-            PlaceIfMoved(*body, clock);
-            body->trigger = body->collider->isTrigger;
-            if (body->trigger) triggers.push_back(taking.size());
-            bounds.push_back({body->low, body->high, body->trigger});
-            taking.push_back(body);
+        if (contactListsStale) ListContactBodies();
+        if (anyPending) {
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                if ((pending[i] & kPlace) != 0 && bodies[i]->contactIndex != kNoContacts) PlaceAgain(*bodies[i]);
+            }
         }
         touching.clear();
         for (const std::size_t i : triggers) {
-            for (std::size_t j = 0; j < taking.size(); ++j) {
+            meeting.clear();
+            bounds.Meeting(i, meeting);
+            for (const std::size_t j : meeting) {
                 // A pair of triggers is met from its earlier one only.
-                if (j == i || (bounds[j].trigger && j < i) || !BoundsMeet(bounds[i], bounds[j])) continue;
+                if (j == i || (taking[j]->trigger && j < i)) continue;
                 if (Touch(*taking[i], *taking[j])) {
                     ColliderBody* a = taking[std::min(i, j)];
                     ColliderBody* b = taking[std::max(i, j)];
@@ -636,6 +713,13 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase{&noPairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::vector<std::unique_ptr<ColliderBody>> bodies;  // in registration order
+    // What each body (as `bodies`) still needs: placing again (its transform or shape changed
+    // since it was placed), telling the broadphase (placed since, or new).
+    static constexpr std::uint8_t kPlace = 1;
+    static constexpr std::uint8_t kBounds = 2;
+    std::vector<std::uint8_t> pending;
+    bool anyPending = false;
+    bool contactListsStale = true;
     std::uint64_t nextSerial = 0;
 
     btSphereShape probeShape{0.5f};
@@ -646,7 +730,8 @@ struct PhysicsWorld::Impl {
     std::vector<TouchingPair> touching;
     std::vector<PairKey> previous;
     std::vector<TriggerContact> contacts;
-    std::vector<ContactBounds> bounds;  // as `taking`
+    BoundsTable bounds;  // as `taking`
+    std::vector<std::size_t> meeting;  // scratch of the pair search
     std::vector<std::size_t> triggers;  // where the triggers are in `taking`
     std::vector<TestedPair> tested;  // Bullet's answers of the last step
     std::vector<TestedPair> testedNow;
@@ -658,7 +743,13 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+// A collider that outlives the world (its runtime is going) must not tell it of changes.
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& body : impl_->bodies) {
+        body->collider->world_ = nullptr;
+        body->collider->body_ = nullptr;
+    }
+}
 
 void PhysicsWorld::SetLayerName(int layer, std::string name) {
     if (layer >= 0 && layer < kLayerCount) layerNames_[static_cast<std::size_t>(layer)] = std::move(name);
@@ -678,23 +769,45 @@ int PhysicsWorld::NameToLayer(std::string_view name) const {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    if (collider.world_ != nullptr) return;
     auto& bodies = impl_->bodies;
-    if (std::any_of(bodies.begin(), bodies.end(), [&](const auto& b) { return b->collider == &collider; })) return;
     auto body = std::make_unique<ColliderBody>();
     body->collider = &collider;
     body->serial = ++impl_->nextSerial;
+    body->index = bodies.size();
+    body->trigger = collider.isTrigger();
     body->shape = MakeShape(collider);
     body->object.setCollisionShape(body->shape.get());
     body->object.setUserPointer(body.get());
+    collider.world_ = this;
+    collider.body_ = body.get();
     bodies.push_back(std::move(body));
+    impl_->pending.push_back(Impl::kPlace | Impl::kBounds);
+    impl_->anyPending = true;
+    impl_->contactListsStale = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.world_ != this) return;
     auto& bodies = impl_->bodies;
-    auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b->collider == &collider; });
-    if (it == bodies.end()) return;
-    if ((*it)->inWorld) impl_->world.removeCollisionObject(&(*it)->object);
-    bodies.erase(it);
+    const std::size_t index = collider.body_->index;
+    if (bodies[index]->inWorld) impl_->world.removeCollisionObject(&bodies[index]->object);
+    bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(index));
+    impl_->pending.erase(impl_->pending.begin() + static_cast<std::ptrdiff_t>(index));
+    for (std::size_t i = index; i < bodies.size(); ++i) bodies[i]->index = i;
+    impl_->contactListsStale = true;
+    collider.world_ = nullptr;
+    collider.body_ = nullptr;
+}
+
+void PhysicsWorld::Moved(Collider& collider) {
+    impl_->pending[collider.body_->index] |= Impl::kPlace;
+    impl_->anyPending = true;
+}
+
+void PhysicsWorld::FlagsChanged(Collider& collider) {
+    collider.body_->trigger = collider.isTrigger();
+    impl_->contactListsStale = true;
 }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->bodies.size(); }

@@ -19,7 +19,8 @@ class Collider;
 // trigger contacts after each fixed step.
 //
 // Colliders are synchronised lazily: every query and every step first refreshes the colliders
-// whose transform (or an ancestor), centre, size or trigger flag changed since the last look.
+// whose transform (or an ancestor), centre, size or trigger flag changed since the last look. A
+// collider tells the world of each such change as it is made, so the others are not looked at.
 //
 // Order: colliders are ordered by registration, that is, by when they were last enabled (a
 // collider disabled and enabled again goes to the back). OverlapSphere returns colliders in
@@ -69,6 +70,11 @@ public:
     std::size_t colliderCount() const;
 
 private:
+    friend class Collider;
+    // A registered collider's transform, centre or size changed; its trigger or contact flag.
+    void Moved(Collider& collider);
+    void FlagsChanged(Collider& collider);
+
     struct Impl;
     void Sync();
 

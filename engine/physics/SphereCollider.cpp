@@ -9,7 +9,7 @@ namespace engine {
 
 float SphereCollider::WorldRadius() const {
     const Vec3 scale = transform().lossyScale();
-    return std::fabs(radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return std::fabs(radius_) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
 }
 
 }  // namespace engine

@@ -41,17 +41,26 @@ bool Tween::Endless() const { return CycleCount() < 0; }
 
 // A zero-length cycle cannot loop: it plays once and completes when first reached. A sequence
 // needs an end for every step, so an endless step plays one cycle there.
-long long Tween::CycleCount() const {
-    if (CycleDuration() < kTimeSlack) return 1;
+long long Tween::CycleCount() const { return CycleCount(CycleDuration()); }
+
+long long Tween::CycleCount(double cycle) const {
+    if (cycle < kTimeSlack) return 1;
     if (loops_ < 0) return parent_ != nullptr ? 1 : -1;
     return loops_;
 }
 
 long long Tween::CyclesDone(double played) const {
     const double cycle = CycleDuration();
+    return CyclesDone(played, cycle, CycleCount(cycle));
+}
+
+// `count` is CycleCount(cycle). Played time is never much below zero; truncating a quotient that
+// is not negative is its floor.
+long long Tween::CyclesDone(double played, double cycle, long long count) const {
     if (cycle < kTimeSlack) return 1;
-    const auto done = static_cast<long long>(std::floor((played + kTimeSlack) / cycle));
-    return Endless() ? done : std::min(done, CycleCount());
+    const double cycles = (played + kTimeSlack) / cycle;
+    const auto done = static_cast<long long>(cycles >= 0.0 ? cycles : std::floor(cycles));
+    return count < 0 ? done : std::min(done, count);
 }
 
 double Tween::Duration() const {
@@ -83,11 +92,13 @@ void Tween::Seek(double time) {
         Begin();
     }
     const double played = time - delay_;
-    long long before = wasPlaying ? CyclesDone(previous - delay_) : 0;
+    const double cycle = CycleDuration();
+    const long long count = CycleCount(cycle);
+    long long before = wasPlaying ? CyclesDone(previous - delay_, cycle, count) : 0;
     // Loops cut below the cycles already played: the tween completes at once, on the value its
     // last cycle ends with.
-    if (!completed_ && !Endless()) before = std::min(before, CycleCount() - 1);
-    const long long reached = CyclesDone(played);
+    if (!completed_ && count >= 0) before = std::min(before, count - 1);
+    const long long reached = CyclesDone(played, cycle, count);
     if (reached > before) {
         if (!CrossCycleEnds(before, reached)) return;
     } else if (reached < before) {

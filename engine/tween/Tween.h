@@ -81,7 +81,9 @@ protected:
 private:
     bool Endless() const;
     long long CycleCount() const;  // -1 when endless
+    long long CycleCount(double cycle) const;  // for a cycle of this length
     long long CyclesDone(double played) const;
+    long long CyclesDone(double played, double cycle, long long count) const;
     bool Forward(long long cycle) const { return loopType_ == LoopType::Restart || cycle % 2 == 0; }
     void ApplyCycleEnd(long long cycle) { Apply(Forward(cycle) ? 1.0 : 0.0); }
     void ApplyCycleStart(long long cycle) { Apply(Forward(cycle) ? 0.0 : 1.0); }

@@ -96,7 +96,7 @@ void LevelTemplate::BuildGround(engine::GameObject& root) const {
     // A box behind z = 0, far wider than any screen: its front face is what the pointer lands on.
     const float side = level_.viewHeight * kGroundMargin;
     auto& collider = ground.AddComponent<engine::BoxCollider>(engine::Vec3{side, side, kDepth}, engine::Vec3{0, 0, kDepth / 2});
-    collider.makesContacts = false;  // every character stands on it, and nothing cares
+    collider.SetMakesContacts(false);  // every character stands on it, and nothing cares
     // The grass covers the field alone; beyond its edges lies the out-of-bounds colour. The
     // picture is drawn in its own colours (the ground colour's): untinted, an opaque picture is a
     // plain copy.

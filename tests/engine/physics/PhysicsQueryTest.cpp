@@ -299,8 +299,8 @@ TEST_F(PhysicsQueries, QueriesHitTriggersSettingCoversRaysLinesAndOverlaps) {
     EXPECT_FALSE(physics().SegmentTouches({0, 0, 1.8f}, {0, 0, 2.2f}, engine::kAllLayers)) << "inside the trigger only";
     EXPECT_TRUE(physics().SegmentTouches({0, 0, 1.8f}, {0, 0, 4}, engine::kAllLayers));
 
-    // Turning the flag off on the collider itself is seen too.
-    trigger.isTrigger = false;
+    // A collider that stops being a trigger is seen by the next query.
+    trigger.SetTrigger(false);
     EXPECT_EQ(RayHits({0, 0, 0}, {0, 0, 1}), "trigger");
 }
 
@@ -367,7 +367,7 @@ TEST_F(PhysicsQueries, ChangesDuringAFrameAreSeenByTheNextQuery) {
     parent.transform().SetRotation(Quat::AngleAxis(90, {0, 1, 0}));  // child swings to the side
     EXPECT_EQ(distance(), -1.0f);
     parent.transform().SetRotation(Quat::Identity());
-    box.size = {1, 1, 3};  // the field itself, without SetSize
+    box.SetSize({1, 1, 3});
     EXPECT_NEAR(distance(), 3.5f, kTolerance);
     box.SetCenter({0, 0, -1});
     EXPECT_NEAR(distance(), 2.5f, kTolerance);
@@ -376,6 +376,71 @@ TEST_F(PhysicsQueries, ChangesDuringAFrameAreSeenByTheNextQuery) {
     EXPECT_NEAR(distance(), 1.4f, kTolerance);
     ball.SetRadius(0.5f);
     EXPECT_NEAR(distance(), 1.0f, kTolerance);
+}
+
+// The world refreshes only the colliders whose transforms told it of a change, and a transform
+// already stale tells nothing more: each case makes several changes with no query between them
+// (so some transforms are still stale at the next change), then the query must see all of them.
+TEST(PhysicsColliders, EveryChangeAboveAColliderIsSeenWhateverWasAskedBetween) {
+    struct ChangeCase {
+        const char* name;
+        std::function<void(GameObject& top, GameObject& middle, GameObject& box, GameObject& elsewhere)> change;
+        float distance;  // along the ray from the origin to +z; -1 for a miss
+    };
+    const ChangeCase cases[] = {
+        {"ChildThenParent",
+         [](GameObject&, GameObject& middle, GameObject& box, GameObject&) {
+             box.transform().SetLocalPosition({0, 0, 3});
+             middle.transform().SetLocalPosition({0, 0, 1});
+         },
+         3.5f},
+        {"ParentThenChildThenTop",
+         [](GameObject& top, GameObject& middle, GameObject& box, GameObject&) {
+             middle.transform().SetLocalPosition({0, 0, 1});
+             box.transform().SetLocalPosition({0, 0, 3});
+             top.transform().SetLocalPosition({0, 0, 1});
+         },
+         4.5f},
+        {"ChildAskedAboutThenTopMoves",
+         [](GameObject& top, GameObject&, GameObject& box, GameObject&) {
+             box.transform().SetLocalPosition({0, 0, 3});
+             (void)box.transform().position();  // fresh again: it must tell of the next change
+             top.transform().SetLocalPosition({0, 0, 2});
+         },
+         4.5f},
+        {"TopScaled",
+         [](GameObject& top, GameObject&, GameObject&, GameObject&) { top.transform().SetLocalScale({1, 1, 3}); },
+         4.5f},
+        {"TopTurnedAway",
+         [](GameObject& top, GameObject&, GameObject&, GameObject&) {
+             top.transform().SetLocalEulerAngles({0, 90, 0});
+         },
+         -1.0f},
+        {"MovedUnderAnother",
+         [](GameObject&, GameObject&, GameObject& box, GameObject& elsewhere) {
+             box.transform().SetLocalPosition({0, 0, 3});
+             box.SetParent(&elsewhere, false);
+         },
+         7.5f},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject& top = scene.Object("top", {0, 0, 0});
+        GameObject& middle = top.CreateChild("middle");
+        GameObject& object = middle.CreateChild("box");
+        object.transform().SetLocalPosition({0, 0, 2});
+        object.AddComponent<BoxCollider>();
+        GameObject& elsewhere = scene.Object("elsewhere", {0, 0, 5});
+        RaycastHit hit;
+        const Ray forward{{0, 0, 0}, {0, 0, 1}};
+        ASSERT_TRUE(scene.physics().Raycast(forward, kInfinity, engine::kAllLayers, hit));
+        ASSERT_NEAR(hit.distance, 1.5f, kTolerance);
+
+        c.change(top, middle, object, elsewhere);
+        const bool hits = scene.physics().Raycast(forward, kInfinity, engine::kAllLayers, hit);
+        EXPECT_NEAR(hits ? hit.distance : -1.0f, c.distance, kTolerance);
+    }
 }
 
 TEST(PhysicsLayers, NamesArePresetAndCanBeSet) {

@@ -192,7 +192,7 @@ TEST(TriggerPairs, OnlyRealOverlapsWithATriggerCount) {
          {}},
         {"BackdropWithoutContacts",
          [](TriggerScene& t) {
-             t.Thing("a", {0, 0, 0}).AddComponent<BoxCollider>(Vec3{10, 10, 10}).makesContacts = false;
+             t.Thing("a", {0, 0, 0}).AddComponent<BoxCollider>(Vec3{10, 10, 10}).SetMakesContacts(false);
              t.Thing("b", {1, 2, 0}).AddComponent<SphereCollider>().SetTrigger(true);
          },
          {}},
@@ -200,7 +200,7 @@ TEST(TriggerPairs, OnlyRealOverlapsWithATriggerCount) {
          [](TriggerScene& t) {
              auto& a = t.Thing("a", {0, 0, 0}).AddComponent<SphereCollider>();
              a.SetTrigger(true);
-             a.makesContacts = false;
+             a.SetMakesContacts(false);
              t.Thing("b", {0, 0.9f, 0}).AddComponent<SphereCollider>().SetTrigger(true);
          },
          {}},
@@ -283,7 +283,7 @@ TEST_F(TriggerContacts, AColliderEnabledOrMovedBetweenStepsIsSeenByTheNextStep) 
 
 TEST_F(TriggerContacts, ABackdropWithoutContactsIsStillSeenByQueriesAndCanTakePartAgain) {
     BoxCollider& ground = Thing("ground", {0, 0, 0}).AddComponent<BoxCollider>(Vec3{10, 10, 1});
-    ground.makesContacts = false;
+    ground.SetMakesContacts(false);
     Thing("unit", {1, 1, 0}).AddComponent<SphereCollider>(0.4f).SetTrigger(true);
     Step();
     EXPECT_TRUE(journal.empty());
@@ -291,7 +291,7 @@ TEST_F(TriggerContacts, ABackdropWithoutContactsIsStillSeenByQueriesAndCanTakePa
     ASSERT_TRUE(rt.physics().Raycast({{3, 3, -10}, {0, 0, 1}}, 100.0f, engine::kAllLayers, hit));
     EXPECT_EQ(hit.collider, &ground);
 
-    ground.makesContacts = true;
+    ground.SetMakesContacts(true);
     Step();
     EXPECT_EQ(journal, (Journal{"ground<unit", "unit<ground"}));
 }
@@ -334,7 +334,7 @@ TEST_F(TriggerContacts, AKeptPairAnswerGoesWhenEitherSideChanges) {
 
     const std::vector<std::function<void(bool apart)>> changes = {
         [&](bool apart) { wall.transform().SetPosition({apart ? 1.0005f : 0.9f, 0, 0}); },
-        [&](bool apart) { box.size = apart ? Vec3{0.799f, 1, 1} : Vec3{1, 1, 1}; },
+        [&](bool apart) { box.SetSize(apart ? Vec3{0.799f, 1, 1} : Vec3{1, 1, 1}); },
         [&](bool apart) { holder.transform().SetPosition({apart ? 0.1005f : 0.0f, 0, 0}); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
