@@ -5,6 +5,8 @@
 #   2. Release with warnings as errors (build-release/): every test on the code as shipped (the
 #      optimiser warns about what Debug does not), then the Debian package's install check.
 #   3. The fuzzers, all at once, each for FUZZ_SECONDS (default 60).
+#   4. The web build and its browser tests (scripts/web-test.sh); LOOLINES_SKIP_WEB=1 leaves them
+#      out, to time or rerun the rest alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +20,6 @@ ctest --test-dir build-release --output-on-failure -j"$(nproc)"
 bash tests/install/check-install.sh build-release . --deb
 
 bash scripts/fuzz.sh
-bash scripts/web-test.sh
+if [[ -z "${LOOLINES_SKIP_WEB:-}" ]]; then
+  bash scripts/web-test.sh
+fi

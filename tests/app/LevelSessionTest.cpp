@@ -23,13 +23,13 @@
 #include "game/level/Line.h"
 #include "game/level/SpawnerLines.h"
 #include "platform/headless/ScriptedInput.h"
+#include "tests/support/Fixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using app::LevelSession;
-
-const std::string kFixtures = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/";
+using testing_support::kFixtures;
 
 const char* kTwoCharacters = R"({ "format": 1, "name": "Two doors",
   "units": [ { "at": [-3, -5], "gender": "Male" }, { "at": [3, -5], "gender": "Female" } ],

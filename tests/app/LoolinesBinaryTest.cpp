@@ -19,12 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::LoolinesBinary;
 using testing_support::ReadAll;
-
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
+using testing_support::BigEndian;
 
 TEST_F(LoolinesBinary, PlayRunsFramesAndSavesTheWindowAsPng) {
     const auto shot = folder_ / "shot.png";

@@ -30,13 +30,14 @@
 #include "game/level/Level.h"
 #include "game/level/LevelIndexSaver.h"
 #include "platform/headless/ScriptedInput.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LoolinesBinary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixtures = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/";
+using testing_support::kFixtures;
 
 const char* kTwoDoors = R"({ "format": 1, "name": "NAME",
   "units": [ { "at": [-3, -5], "gender": "Male" }, { "at": [3, -5], "gender": "Female" } ],

@@ -9,20 +9,15 @@
 
 #include "app/SheetCommand.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LoolinesBinary.h"
 
 namespace {
 
 using testing_support::LoolinesBinary;
 using testing_support::ReadAll;
-
-const std::string kLevels = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/levels/";
-
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
+using testing_support::kFixtureLevels;
+using testing_support::BigEndian;
 
 TEST(SheetCell, ALevelLandsInsideItsCellAndNothingSpillsOver) {
     platform::OffscreenRenderer sheet(400, 600);
@@ -30,7 +25,7 @@ TEST(SheetCell, ALevelLandsInsideItsCellAndNothingSpillsOver) {
     sheet.device().BeginFrame(background);
     const engine::Rect cell{50, 60, 270, 480};
     std::string name;
-    const auto fault = app::SheetCommand::DrawLevel(sheet.device(), cell, kLevels + "wall.json", name);
+    const auto fault = app::SheetCommand::DrawLevel(sheet.device(), cell, kFixtureLevels + "wall.json", name);
     ASSERT_FALSE(fault) << fault->ToString();
     EXPECT_EQ(name, "A wall in the way");
     sheet.device().EndFrame();
@@ -46,7 +41,7 @@ TEST(SheetCell, ALevelLandsInsideItsCellAndNothingSpillsOver) {
     const engine::Color wall = sheet.Pixel(185, 300);
     EXPECT_GT(wall.r, wall.b + 0.2f);
 
-    const auto broken = app::SheetCommand::DrawLevel(sheet.device(), cell, kLevels + "bad-gender.json", name);
+    const auto broken = app::SheetCommand::DrawLevel(sheet.device(), cell, kFixtureLevels + "bad-gender.json", name);
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->pointer, "/units/1/gender");
 }
@@ -61,8 +56,8 @@ protected:
 };
 
 TEST_F(Sheet, WritesOneCellPerLevelInRowsOfTheColumnsAsked) {
-    const std::string index = Index("\"" + kLevels + "two-characters.json\", \"" + kLevels + "crossing.json\", \"" +
-                                    kLevels + "wall.json\"");
+    const std::string index = Index("\"" + kFixtureLevels + "two-characters.json\", \"" + kFixtureLevels +
+                                    "crossing.json\", \"" + kFixtureLevels + "wall.json\"");
     const auto shot = folder_ / "sheet.png";
     const auto run = Run("sheet '" + index + "' --output '" + shot.string() + "' --columns 2");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -94,7 +89,8 @@ TEST_F(Sheet, WritesOneCellPerLevelInRowsOfTheColumnsAsked) {
 }
 
 TEST_F(Sheet, ABrokenLevelIsShownAndReportedAndAnUnusableIndexIsRefused) {
-    const std::string index = Index("\"" + kLevels + "two-characters.json\", \"" + kLevels + "bad-gender.json\"");
+    const std::string index =
+        Index("\"" + kFixtureLevels + "two-characters.json\", \"" + kFixtureLevels + "bad-gender.json\"");
     const auto shot = folder_ / "sheet.png";
     const auto run = Run("sheet '" + index + "' --output '" + shot.string() + "'");
     EXPECT_EQ(run.status, 1);

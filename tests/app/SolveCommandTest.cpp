@@ -22,6 +22,7 @@
 #include "game/level/Line.h"
 #include "game/level/SpawnerLines.h"
 #include "tests/support/PlayFixture.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LoolinesBinary.h"
 
 namespace {
@@ -29,12 +30,11 @@ namespace {
 using testing_support::LoolinesBinary;
 using testing_support::ReadAll;
 using CandidateRunnerAttempt = app::CandidateRunner::Attempt;
-
-const std::string kLevels = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/levels/";
+using testing_support::kFixtureLevels;
 
 game::LevelData Load(const std::string& name) {
     game::DataError error;
-    auto level = game::LevelFile::Load(kLevels + name, error);
+    auto level = game::LevelFile::Load(kFixtureLevels + name, error);
     EXPECT_TRUE(level) << error.ToString();
     return level ? *level : game::LevelData{};
 }
@@ -349,7 +349,7 @@ class SolveCommand : public LoolinesBinary {};
 
 TEST_F(SolveCommand, WritesAWinningSolutionAndKeepsTheRestOfTheFile) {
     const auto level = folder_ / "wall.json";
-    std::filesystem::copy_file(kLevels + "wall.json", level);
+    std::filesystem::copy_file(kFixtureLevels + "wall.json", level);
     const std::string before = ReadAll(level);
     const auto solved = Run("solve '" + level.string() + "' --write --seconds 20 --threads 2");
     ASSERT_EQ(solved.status, 0) << solved.err;
@@ -382,7 +382,7 @@ TEST_F(SolveCommand, WritesAWinningSolutionAndKeepsTheRestOfTheFile) {
 
 TEST_F(SolveCommand, ADifficultyMeasuredForAnotherLayoutFailsCheckUntilMeasuredAgain) {
     const auto level = folder_ / "wall.json";
-    std::filesystem::copy_file(kLevels + "wall.json", level);
+    std::filesystem::copy_file(kFixtureLevels + "wall.json", level);
     ASSERT_EQ(Run("solve '" + level.string() + "' --write --threads 2").status, 0);
     auto moved = nlohmann::ordered_json::parse(ReadAll(level));
     const auto solution = moved["solution"];
@@ -401,23 +401,24 @@ TEST_F(SolveCommand, ADifficultyMeasuredForAnotherLayoutFailsCheckUntilMeasuredA
 }
 
 TEST_F(SolveCommand, SolvesSeveralLevelsNamingEachAndRefusesWaysThatCannotBeStored) {
-    const auto both = Run("solve '" + kLevels + "wall.json' '" + kLevels + "two-characters.json' --threads 2");
+    const auto both =
+        Run("solve '" + kFixtureLevels + "wall.json' '" + kFixtureLevels + "two-characters.json' --threads 2");
     ASSERT_EQ(both.status, 0) << both.err;
     EXPECT_NE(both.out.find("wall.json: \"solution\": ["), std::string::npos) << both.out;
     EXPECT_NE(both.out.find("two-characters.json: \"solution\": ["), std::string::npos) << both.out;
-    EXPECT_EQ(Run("solve '" + kLevels + "wall.json' --no-crossing --write").status, 2);
-    EXPECT_EQ(Run("solve '" + kLevels + "wall.json' --write --write-difficulty").status, 2);
+    EXPECT_EQ(Run("solve '" + kFixtureLevels + "wall.json' --no-crossing --write").status, 2);
+    EXPECT_EQ(Run("solve '" + kFixtureLevels + "wall.json' --write --write-difficulty").status, 2);
 }
 
 TEST_F(SolveCommand, ExitsOneWhenNothingIsFoundAndTwoForAnUnusableLevel) {
-    const auto sealed = Run("solve '" + kLevels + "sealed-toilet.json' --seconds 1");
+    const auto sealed = Run("solve '" + kFixtureLevels + "sealed-toilet.json' --seconds 1");
     EXPECT_EQ(sealed.status, 1);
     EXPECT_NE(sealed.err.find("no solution found"), std::string::npos) << sealed.err;
-    const auto apart = Run("solve '" + kLevels + "must-cross.json' --no-crossing --seconds 20 --threads 2");
+    const auto apart = Run("solve '" + kFixtureLevels + "must-cross.json' --no-crossing --seconds 20 --threads 2");
     EXPECT_EQ(apart.status, 1);
     EXPECT_NE(apart.err.find("(the search is complete)"), std::string::npos) << apart.err;
-    EXPECT_EQ(Run("solve '" + kLevels + "bad-gender.json'").status, 2);
-    EXPECT_EQ(Run("solve '" + kLevels + "wall.json' --seconds -1").status, 2);
+    EXPECT_EQ(Run("solve '" + kFixtureLevels + "bad-gender.json'").status, 2);
+    EXPECT_EQ(Run("solve '" + kFixtureLevels + "wall.json' --seconds -1").status, 2);
 }
 
 }  // namespace

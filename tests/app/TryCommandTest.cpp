@@ -3,20 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/support/Fixtures.h"
 #include "tests/support/LoolinesBinary.h"
 
 namespace {
 
 using testing_support::LoolinesBinary;
 using testing_support::ReadAll;
-
-const std::string kFixtures = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/";
-
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
+using testing_support::kFixtures;
+using testing_support::BigEndian;
 
 class Try : public LoolinesBinary {
 protected:

@@ -13,11 +13,12 @@
 #include "game/hazards/SightRing.h"
 #include "game/level/Level.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/PlayFixture.h"
 
 namespace {
 
-const std::string kLevels = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/levels/";
+using testing_support::kFixtureLevels;
 
 // The first frame drawn into a 270x480 cell: 30 pixels a world unit, the view's centre at (135, 240)
 // (pixel rows counted from the bottom, as world y).
@@ -26,7 +27,8 @@ protected:
     void SetUp() override {
         picture_.device().BeginFrame({0, 0, 0, 1});
         std::string name;
-        const auto fault = app::SheetCommand::DrawLevel(picture_.device(), {0, 0, 270, 480}, kLevels + "sight-and-road.json", name);
+        const auto fault = app::SheetCommand::DrawLevel(picture_.device(), {0, 0, 270, 480},
+                                                        kFixtureLevels + "sight-and-road.json", name);
         ASSERT_FALSE(fault) << fault->ToString();
         picture_.device().EndFrame();
     }
@@ -73,7 +75,7 @@ protected:
         picture_->device().BeginFrame({0, 0, 0, 1});
         std::string name;
         const auto fault = app::SheetCommand::DrawLevel(picture_->device(), {0, 0, static_cast<float>(width), static_cast<float>(height)},
-                                                        kLevels + "field-and-roads.json", name);
+                                                        kFixtureLevels + "field-and-roads.json", name);
         ASSERT_FALSE(fault) << fault->ToString();
         picture_->device().EndFrame();
         unitsPerPixel_ = std::max(16.0f / static_cast<float>(height), 9.0f / static_cast<float>(width));

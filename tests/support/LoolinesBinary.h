@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,13 @@ inline std::string ReadAll(const fs::path& path) {
     std::ostringstream text;
     if (file) text << file.rdbuf();
     return std::move(text).str();
+}
+
+// The big-endian 32-bit field at `at` of a file read whole (a PNG's width is at 16, its height at 20).
+inline std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
 }
 
 // Runs the built loolines binary in a fresh folder of its own, with the offscreen video driver.

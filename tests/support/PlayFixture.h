@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,5 +71,10 @@ private:
 // Level JSON builders for small fixtures.
 nlohmann::json UnitAt(float x, float y, const char* gender = "Male");
 nlohmann::json ToiletAt(float x, float y, const char* gender = "Universal", const char* type = "Toilet");
+
+// How many times the journal holds the event.
+inline long Count(const std::vector<std::string>& journal, const std::string& event) {
+    return std::count(journal.begin(), journal.end(), event);
+}
 
 }  // namespace testing_support

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+#include "tests/support/Fixtures.h"
 
-// The fixture levels and scripts the simulator tests run.
-inline const std::string kFixtures = std::string(LOOLINES_SOURCE_DIR) + "/tests/fixtures/";
+namespace testing_support {
 
 // A `loolines sim` trace, one JSON object a line.
 inline std::vector<nlohmann::json> Lines(const std::string& trace) {

@@ -37,7 +37,7 @@ std::vector<fs::path> Files(const fs::path& folder, const std::string& extension
     return files;
 }
 
-std::shared_ptr<const engine::AnimatorController> Load(const fs::path& file) {
+std::shared_ptr<const engine::AnimatorController> LoadController(const fs::path& file) {
     std::string error;
     auto controller = engine::AnimatorController::LoadFile(file.string(), &error);
     EXPECT_NE(controller, nullptr) << error;
@@ -93,7 +93,7 @@ TEST(ShippedControllers, LoadAndShowOnlyPicturesTheRasteriserDraws) {
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        auto controller = Load(file);
+        auto controller = LoadController(file);
         if (!controller) continue;
         for (const auto& state : controller->states) {
             for (const auto& frame : state.clip.frames) {
@@ -129,7 +129,7 @@ TEST(ShippedControllers, MatchWhatTheGameDrivesThemWith) {
         ASSERT_FALSE(files.empty()) << kind.prefix;
         for (const auto& file : files) {
             SCOPED_TRACE(file.filename().string());
-            auto controller = Load(file);
+            auto controller = LoadController(file);
             if (!controller) continue;
             std::set<std::string> parameters;
             for (const auto& parameter : controller->boolParameters) {
@@ -165,7 +165,7 @@ public:
         auto& object = runtime_.world().CreateObject("played");
         renderer_ = &object.AddComponent<engine::SpriteRenderer>();
         animator_ = &object.AddComponent<engine::Animator>();
-        animator_->SetController(Load(file));
+        animator_->SetController(LoadController(file));
     }
 
     Played& Set(const std::string& parameter, bool value) {

@@ -37,7 +37,7 @@ private:
     std::function<void()> fn_;
 };
 
-engine::Prefab Tree(Journal& journal) {
+engine::Prefab RecordedTree(Journal& journal) {
     return engine::Prefab("R", [&journal](engine::GameObject& root) {
         root.AddComponent<Recorder>(journal);
         auto& child = root.CreateChild("C");
@@ -62,7 +62,7 @@ class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 TEST_P(Lifecycle, CallbacksInOrder) {
     Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    engine::GameObject& root = runtime.world().Instantiate(Tree(journal), nullptr);
+    engine::GameObject& root = runtime.world().Instantiate(RecordedTree(journal), nullptr);
     journal.clear();
     GetParam().act(runtime, root, journal);
     EXPECT_EQ(journal, GetParam().expected);
@@ -178,7 +178,7 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
 TEST(Lifecycle, ComponentLookupsAreDepthFirstOverActiveObjects) {
     Journal journal;  // outlives the runtime, whose teardown still writes to it
     engine::Runtime runtime;
-    auto& root = runtime.world().Instantiate(Tree(journal), nullptr);
+    auto& root = runtime.world().Instantiate(RecordedTree(journal), nullptr);
     auto names = [](const std::vector<Recorder*>& found) {
         std::vector<std::string> out;
         for (auto* r : found) out.push_back(r->gameObject().name());

@@ -10,11 +10,13 @@
 
 namespace {
 
-struct Point {
+struct StreamablePoint {
     int x;
     int y;
 };
-std::ostream& operator<<(std::ostream& out, const Point& p) { return out << '(' << p.x << ", " << p.y << ')'; }
+std::ostream& operator<<(std::ostream& out, const StreamablePoint& p) {
+    return out << '(' << p.x << ", " << p.y << ')';
+}
 
 enum class Gender { Male = 1, Female = 2 };
 
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                    engine::Format("{0} {1} {2} {3}", std::string("string"), std::string_view("view"), kNullText,
                                   std::filesystem::path("/data/save.json")),
                    "string view (null) /data/save.json"},
-        FormatCase{"StreamableType", engine::Format("at {0}", Point{3, -4}), "at (3, -4)"},
+        FormatCase{"StreamableType", engine::Format("at {0}", StreamablePoint{3, -4}), "at (3, -4)"},
         FormatCase{"ScopedEnumAsItsNumber", engine::Format("{0}", Gender::Female), "2"},
         FormatCase{"NonAsciiText", engine::Format("{0} → {1}", "é", "ü"), "é → ü"}));
 

@@ -14,6 +14,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
+#include "tests/engine/storage/TempDataFolder.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ using engine::LogLine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadText;
 
 // A fresh folder for one test's files, removed afterwards.
 class TempFolder {

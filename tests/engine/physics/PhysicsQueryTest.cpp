@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/ExpectNear.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ using engine::Vec3;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kTolerance = 1e-4f;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+using testing_support::ExpectNear;
 
 // A runtime with helpers to place colliders and ask the physics world about them.
 struct Scene {

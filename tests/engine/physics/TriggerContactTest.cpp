@@ -296,10 +296,6 @@ TEST_F(TriggerContacts, ABackdropWithoutContactsIsStillSeenByQueriesAndCanTakePa
     EXPECT_EQ(journal, (Journal{"ground<unit", "unit<ground"}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TriggerContacts, AColliderThatMakesNoContactsIsSeenByQueriesOnly) {
     Thing("zone", {0, 0, 0}).AddComponent<SphereCollider>(1.0f).SetTrigger(true);
     auto& area = Thing("area", {0.5f, 0, 0}).AddComponent<BoxCollider>();
@@ -317,8 +313,6 @@ TEST_F(TriggerContacts, AColliderThatMakesNoContactsIsSeenByQueriesOnly) {
     rt.Frame(0.02f);
     EXPECT_EQ(journal, (Journal{"zone<area", "area<zone"}));
 }
-
-}  // namespace
 
 // Two boxes are decided by Bullet's pair test, whose answer is kept while neither side moves. Each
 // change below parts the shapes by less than the room around their bounds, so the pair is still
@@ -352,3 +346,5 @@ TEST_F(TriggerContacts, AKeptPairAnswerGoesWhenEitherSideChanges) {
         journal.clear();
     }
 }
+
+}  // namespace

@@ -8,16 +8,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/headless/NullRenderDevice.h"
+#include "tests/support/ExpectNear.h"
 
 namespace {
 
 using engine::Camera;
 using engine::Vec3;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+// Screen points run to hundreds of pixels, so they are compared to a thousandth.
+void ExpectWithinAThousandth(const Vec3& actual, const Vec3& expected) {
+    testing_support::ExpectNear(actual, expected, 1e-3f);
 }
 
 struct ViewCase {
@@ -49,9 +49,9 @@ TEST_P(RenderCameraView, ScreenOriginIsTheBottomLeftOfTheView) {
     const float halfHeight = view.visibleHeight * 0.5f;
     EXPECT_NEAR(camera.visibleWidth(), view.visibleHeight * static_cast<float>(view.width) / static_cast<float>(view.height), 1e-4f);
     const Vec3 c = view.cameraAt;
-    ExpectNear(camera.WorldToScreenPoint({c.x, c.y, 0}), {view.width * 0.5f, view.height * 0.5f, -c.z});
-    ExpectNear(camera.WorldToScreenPoint({c.x - halfWidth, c.y - halfHeight, 0}), {0, 0, -c.z});
-    ExpectNear(camera.WorldToScreenPoint({c.x + halfWidth, c.y + halfHeight, 0}),
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({c.x, c.y, 0}), {view.width * 0.5f, view.height * 0.5f, -c.z});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({c.x - halfWidth, c.y - halfHeight, 0}), {0, 0, -c.z});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({c.x + halfWidth, c.y + halfHeight, 0}),
                {static_cast<float>(view.width), static_cast<float>(view.height), -c.z});
 }
 
@@ -59,7 +59,7 @@ TEST_P(RenderCameraView, WorldAndScreenRoundTrip) {
     const Camera& camera = MakeCamera();
     for (const Vec3& world : {Vec3{0, 0, 0}, Vec3{-3.25f, 6.5f, 0.0f}, Vec3{7, -2, -0.05f}, Vec3{100, 40, 3}}) {
         SCOPED_TRACE(testing::Message() << world.x << ", " << world.y << ", " << world.z);
-        ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), world);
+        ExpectWithinAThousandth(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), world);
     }
 }
 
@@ -67,11 +67,11 @@ TEST_P(RenderCameraView, ScreenRayStartsOnTheNearPlaneAndLooksAlongZ) {
     const Camera& camera = MakeCamera();
     const Vec3 pixel{12.5f, static_cast<float>(GetParam().height) - 30.0f, 0};
     const engine::Ray ray = camera.ScreenPointToRay(pixel);
-    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectWithinAThousandth(ray.direction, {0, 0, 1});
     EXPECT_NEAR(ray.origin.z, GetParam().cameraAt.z + camera.nearClipPlane, 1e-4f);
     // Where the ray meets the ground plane z = 0 maps back onto the same pixel.
     const Vec3 ground = ray.GetPoint(-ray.origin.z);
-    ExpectNear(camera.WorldToScreenPoint(ground), {pixel.x, pixel.y, -GetParam().cameraAt.z});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint(ground), {pixel.x, pixel.y, -GetParam().cameraAt.z});
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, RenderCameraView,
@@ -132,14 +132,14 @@ TEST(RenderCamera, AWideScreenShowsTheWorldInTheColumn) {
     EXPECT_FLOAT_EQ(view.x, 462);
     EXPECT_FLOAT_EQ(view.width, 675);
     EXPECT_NEAR(camera.visibleWidth(), 12.0f, 1e-4f);
-    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {462 + 337.5f, 450, 10});
-    ExpectNear(camera.WorldToScreenPoint({-6, -8, 0}), {462, 0, 10});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({0, 0, 0}), {462 + 337.5f, 450, 10});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({-6, -8, 0}), {462, 0, 10});
     const engine::Ray ray = camera.ScreenPointToRay({472, 20, 0});
-    ExpectNear(camera.WorldToScreenPoint(ray.GetPoint(-ray.origin.z)), {472, 20, 10});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint(ray.GetPoint(-ray.origin.z)), {472, 20, 10});
 
     camera.insetTop = 0.25f;  // of the column's height
-    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {462 + 337.5f, 337.5f, 10});
-    ExpectNear(camera.WorldToScreenPoint({0, 8, 0}), {462 + 337.5f, 675, 10});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({0, 0, 0}), {462 + 337.5f, 337.5f, 10});
+    ExpectWithinAThousandth(camera.WorldToScreenPoint({0, 8, 0}), {462 + 337.5f, 675, 10});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "tests/engine/render/OffscreenScene.h"
+#include "tests/support/Colors.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ using engine::Color;
 using engine::LineRenderer;
 using engine::Vec3;
 using render_test::SameColor;
-
-constexpr Color kRed{1, 0, 0, 1};
+using testing_support::kRed;
 
 struct Probe {
     float x;

@@ -4,13 +4,13 @@
 
 #include "engine/render/ParticleEffect.h"
 #include "tests/engine/render/OffscreenScene.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
 using engine::ParticleEffect;
 using engine::Vec3;
-
-constexpr float kStep = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 ParticleEffect::Settings Fountain() {
     ParticleEffect::Settings s{.count = 25,
@@ -26,9 +26,7 @@ ParticleEffect::Settings Fountain() {
     return s;
 }
 
-void RunFrames(engine::Runtime& runtime, int frames) {
-    for (int i = 0; i < frames; ++i) runtime.Frame(kStep);
-}
+using testing_support::RunFrames;
 
 TEST(RenderParticles, FlyOutFallAndDieAfterTheirLifetime) {
     engine::Runtime runtime;

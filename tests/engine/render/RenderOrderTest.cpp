@@ -7,15 +7,15 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/OffscreenScene.h"
+#include "tests/support/Colors.h"
 
 namespace {
 
 using engine::Color;
 using engine::LineRenderer;
 using render_test::SameColor;
-
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
+using testing_support::kRed;
+using testing_support::kGreen;
 
 // Two crossing lines over the centre: red registered first, green second.
 struct Crossing {

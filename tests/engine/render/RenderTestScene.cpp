@@ -16,7 +16,7 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr const char* kBadge =
+constexpr const char* kTickBadge =
     "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
     "<circle cx='32' cy='32' r='30' fill='#2d6cdf' stroke='#ffffff' stroke-width='4'/>"
     "<path d='M20 34 L29 43 L45 23' fill='none' stroke='#ffffff' stroke-width='7' stroke-linecap='round' "
@@ -49,7 +49,7 @@ TEST(RenderDocs, WritesTheTestScenePicture) {
     auto& badge = world.CreateObject("Badge");
     badge.transform().SetPosition({2.9f, -1.4f, -0.1f});
     badge.transform().SetLocalEulerAngles({0, 0, 15});
-    badge.AddComponent<engine::SpriteRenderer>(engine::Sprite{folder.Write("badge.svg", kBadge), 2, 2}).SetSortingOrder(2);
+    badge.AddComponent<engine::SpriteRenderer>(engine::Sprite{folder.Write("badge.svg", kTickBadge), 2, 2}).SetSortingOrder(2);
 
     auto& line = world.CreateObject("Line").AddComponent<engine::LineRenderer>();
     line.SetPositions({{-3, -6, 0}, {-3, -1, 0}, {0, 1, 0}, {-2, 3, 0}});

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "tests/engine/render/OffscreenScene.h"
+#include "tests/support/Colors.h"
 
 namespace {
 
@@ -10,9 +11,8 @@ using engine::Color;
 using engine::Sprite;
 using engine::SpriteRenderer;
 using render_test::SameColor;
-
-constexpr Color kBlue{0, 0, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
+using testing_support::kBlue;
+using testing_support::kGreen;
 
 class RenderSprite : public render_test::OffscreenScene {
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/OffscreenScene.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
@@ -11,14 +12,13 @@ using engine::Vec3;
 using render_test::SameColor;
 
 using RenderTrail = render_test::OffscreenScene;
-
-constexpr float kStep = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 // Moves the object along +x at `speed` units per second for `frames` frames, one frame each.
 void Sweep(engine::Runtime& runtime, engine::GameObject& object, float speed, int frames) {
     for (int i = 0; i < frames; ++i) {
-        object.transform().SetPosition(object.transform().position() + Vec3{speed * kStep, 0, 0});
-        runtime.Frame(kStep);
+        object.transform().SetPosition(object.transform().position() + Vec3{speed * kFrame, 0, 0});
+        runtime.Frame(kFrame);
     }
 }
 
@@ -84,15 +84,15 @@ TEST(RenderTrailHeadless, AgesOnGameTime) {
     EXPECT_EQ(trail.pointCount(), 10);
 
     runtime.time().timeScale = 0.0f;
-    for (int i = 0; i < 120; ++i) runtime.Frame(kStep);
+    for (int i = 0; i < 120; ++i) runtime.Frame(kFrame);
     EXPECT_EQ(trail.pointCount(), 10);
 
     runtime.time().timeScale = 1.0f;
-    for (int i = 0; i < 31; ++i) runtime.Frame(kStep);
+    for (int i = 0; i < 31; ++i) runtime.Frame(kFrame);
     EXPECT_EQ(trail.pointCount(), 1);
 
     trail.emitting = false;
-    for (int i = 0; i < 31; ++i) runtime.Frame(kStep);
+    for (int i = 0; i < 31; ++i) runtime.Frame(kFrame);
     EXPECT_EQ(trail.pointCount(), 0);
 }
 

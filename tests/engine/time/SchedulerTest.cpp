@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Routine.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ engine::Routine Steps(std::vector<std::string>& log, const engine::Runtime& rt) 
     log.push_back("next frame");
 }
 
-void RunFrames(engine::Runtime& rt, int frames, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < frames; ++i) rt.Frame(dt);
-}
+using testing_support::RunFrames;
 
 TEST(Scheduler, DelayedCallRunsOnceWhenGameTimeReachesIt) {
     engine::Runtime rt;

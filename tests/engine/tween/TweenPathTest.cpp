@@ -7,10 +7,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/PathCurve.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 bool Finite(const engine::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

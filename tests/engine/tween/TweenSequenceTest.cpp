@@ -5,29 +5,23 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ExpectNear.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-void RunFrames(engine::Runtime& rt, int frames) {
-    for (int i = 0; i < frames; ++i) rt.Frame(kFrame);
-}
-
-void ExpectNear(const engine::Vec3& actual, const engine::Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::kFrame;
+using testing_support::RunFrames;
+using testing_support::ExpectNear;
 
 // Right for a second, up for a second, each step recording its end: a small route to play back.
-struct Route {
+struct RightThenUp {
     engine::Runtime rt;
     engine::GameObject& go = rt.world().CreateObject("walker");
     std::vector<std::string> calls;
     engine::TweenHandle sequence = rt.tweens().Sequence();
 
-    Route() {
+    RightThenUp() {
         sequence.Append(Step({1, 0, 0}, "right")).Append(Step({1, 1, 0}, "up"));
         sequence.OnStepComplete([this] { calls.push_back("cycle"); }).OnComplete([this] { calls.push_back("done"); });
     }
@@ -70,7 +64,7 @@ TEST(TweenSequence, AppendIntervalAndJoinLayOutOneTimeline) {
 }
 
 TEST(TweenSequence, RestartLoopReplaysStepsFromTheValuesTheyBeganWith) {
-    Route r;
+    RightThenUp r;
     r.sequence.Join(r.rt.tweens().Scale(r.go.transform(), {2, 2, 2}, 1));  // with "up", in the second half
     r.sequence.SetLoops(2, engine::LoopType::Restart);
     RunFrames(r.rt, 120);
@@ -86,7 +80,7 @@ TEST(TweenSequence, RestartLoopReplaysStepsFromTheValuesTheyBeganWith) {
 }
 
 TEST(TweenSequence, ALongFrameAcrossARestartPlaysTheStepsItPasses) {
-    Route r;
+    RightThenUp r;
     r.sequence.SetLoops(2, engine::LoopType::Restart);
     RunFrames(r.rt, 90);
     r.rt.Frame(1.75f);  // to 3.25 s: the end of the first cycle and the whole of "right" again
@@ -95,7 +89,7 @@ TEST(TweenSequence, ALongFrameAcrossARestartPlaysTheStepsItPasses) {
 }
 
 TEST(TweenSequence, YoyoPlaysTheRouteBackwards) {
-    Route r;
+    RightThenUp r;
     r.sequence.SetLoops(2, engine::LoopType::Yoyo);
     RunFrames(r.rt, 150);  // half a second into the way back
     ExpectNear(r.at(), {1, 0.5f, 0});
@@ -130,7 +124,7 @@ TEST(TweenSequence, NestedSequencesAndEndlessStepsPlayOnceThrough) {
 }
 
 TEST(TweenSequence, KillWithCompleteFinishesEveryStep) {
-    Route r;
+    RightThenUp r;
     RunFrames(r.rt, 30);
     r.sequence.Kill(true);
     EXPECT_EQ(r.at(), engine::Vec3(1, 1, 0));
@@ -139,7 +133,7 @@ TEST(TweenSequence, KillWithCompleteFinishesEveryStep) {
 }
 
 TEST(TweenSequence, KillStopsTheLaterStepsToo) {
-    Route r;
+    RightThenUp r;
     engine::TweenHandle up = r.Step({5, 5, 5}, "never");
     r.sequence.AppendInterval(1).Append(up);  // accepted: the sequence has not started yet
     RunFrames(r.rt, 30);
@@ -151,7 +145,7 @@ TEST(TweenSequence, KillStopsTheLaterStepsToo) {
 }
 
 TEST(TweenSequence, AStepWhoseObjectIsDestroyedDropsOutAndTheRestPlayOn) {
-    Route r;
+    RightThenUp r;
     auto& other = r.rt.world().CreateObject("other");
     r.sequence.Join(r.rt.tweens().Move(other.transform(), {0, 0, 4}, 1).SetEase(engine::Ease::Linear));
     RunFrames(r.rt, 90);
@@ -163,7 +157,7 @@ TEST(TweenSequence, AStepWhoseObjectIsDestroyedDropsOutAndTheRestPlayOn) {
 }
 
 TEST(TweenSequence, RefusesStepsOnceStartedAndStepsThatCannotNest) {
-    Route r;
+    RightThenUp r;
     auto started = r.Step({9, 9, 9}, "started");
     auto& other = r.rt.world().CreateObject("other");
     auto own = r.rt.tweens().Move(other.transform(), {0, 0, 1}, 0.5f);

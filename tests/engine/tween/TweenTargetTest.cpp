@@ -6,14 +6,13 @@
 #include "engine/math/Quat.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ExpectNear.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-void RunFrames(engine::Runtime& rt, int frames) {
-    for (int i = 0; i < frames; ++i) rt.Frame(kFrame);
-}
+using testing_support::kFrame;
+using testing_support::RunFrames;
 
 // A child under a parent that is moved, turned a quarter about z and scaled, so that world and
 // local values differ.
@@ -37,11 +36,7 @@ struct TargetCase {
 
 void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.name; }
 
-void ExpectNear(const engine::Vec3& actual, const engine::Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 void ExpectTurned(const engine::Quat& actual, const engine::Vec3& eulerDegrees) {
     EXPECT_LT(engine::AngleBetween(actual, engine::Quat::Euler(eulerDegrees)), 0.01f);

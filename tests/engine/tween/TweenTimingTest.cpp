@@ -5,14 +5,12 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Frames.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-void RunFrames(engine::Runtime& rt, int frames, float dt = kFrame) {
-    for (int i = 0; i < frames; ++i) rt.Frame(dt);
-}
+using testing_support::kFrame;
+using testing_support::RunFrames;
 
 TEST(TweenTiming, MovesFromWhereTheObjectIsAtItsFirstUpdateAndLandsExactly) {
     engine::Runtime rt;

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same layout on two phones: fixed-size elements keep their canvas size, the canvas
 // rectangle follows the screen's aspect, and pixels follow the scale factor.
-struct ScreenCase {
+struct CanvasScalingCase {
     std::string name;
     int width;
     int height;
@@ -125,12 +125,12 @@ struct ScreenCase {
     Rect topBar;  // a bar stretched across the top, 150 units tall, in screen pixels
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CanvasScalingCase& c, std::ostream* out) { *out << c.name; }
 
-class CanvasScaling : public ui_test::UiScene, public ::testing::WithParamInterface<ScreenCase> {};
+class CanvasScaling : public ui_test::UiScene, public ::testing::WithParamInterface<CanvasScalingCase> {};
 
 TEST_P(CanvasScaling, ScalesTheReferenceResolutionToTheScreen) {
-    const ScreenCase& screen = GetParam();
+    const CanvasScalingCase& screen = GetParam();
     platform::NullRenderDevice device(screen.width, screen.height);
     runtime.renderer().SetDevice(&device);
     canvas.matchWidthOrHeight = screen.match;
@@ -151,24 +151,25 @@ const float kTallBlend = std::sqrt(1.25f);
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScaling,
     ::testing::Values(
-        ScreenCase{"HalfSizeSameAspect", 540, 960, 0.5f, 0.5f, {0, 960 - 75, 540, 75}},
-        ScreenCase{"TallPhoneMatchingWidth", 1080, 2400, 0.0f, 1.0f, {0, 2400 - 150, 1080, 150}},
-        ScreenCase{"TallPhoneMatchingHeight", 1080, 2400, 1.0f, 1.25f, {0, 2400 - 187.5f, 1080, 187.5f}},
-        ScreenCase{"TallPhoneBlended", 1080, 2400, 0.5f, kTallBlend,
+        CanvasScalingCase{"HalfSizeSameAspect", 540, 960, 0.5f, 0.5f, {0, 960 - 75, 540, 75}},
+        CanvasScalingCase{"TallPhoneMatchingWidth", 1080, 2400, 0.0f, 1.0f, {0, 2400 - 150, 1080, 150}},
+        CanvasScalingCase{"TallPhoneMatchingHeight", 1080, 2400, 1.0f, 1.25f, {0, 2400 - 187.5f, 1080, 187.5f}},
+        CanvasScalingCase{"TallPhoneBlended", 1080, 2400, 0.5f, kTallBlend,
                    {0, 2400 - 150 * kTallBlend, 1080, 150 * kTallBlend}}),
-    [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
+    [](const ::testing::TestParamInfo<CanvasScalingCase>& param) { return param.param.name; });
 
 // Expand fits the whole reference into the screen, so a layout made within 1080 x 1920 shows
 // whole on any shape; the canvas grows along the longer side.
 TEST_F(CanvasScaling, ExpandFitsTheReferenceWholeOnEveryShape) {
     canvas.screenMatch = engine::Canvas::ScreenMatch::Expand;
     RectTransform& box = Child(root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1080, 1920});
-    struct Shape {
+    struct ShapeAndScale {
         int width;
         int height;
         float scale;
     };
-    for (const Shape shape : {Shape{720, 1600, 720.0f / 1080}, Shape{1080, 1440, 0.75f}, Shape{1600, 900, 900.0f / 1920}}) {
+    const ShapeAndScale shapes[] = {{720, 1600, 720.0f / 1080}, {1080, 1440, 0.75f}, {1600, 900, 900.0f / 1920}};
+    for (const ShapeAndScale shape : shapes) {
         SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
         canvas.SetScreenSize(shape.width, shape.height);
         EXPECT_NEAR(canvas.scaleFactor(), shape.scale, 1e-5f);

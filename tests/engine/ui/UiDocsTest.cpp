@@ -24,8 +24,8 @@ using engine::RectTransform;
 using engine::Vec2;
 
 constexpr Color kInk{0.12f, 0.16f, 0.27f, 1};
-constexpr Color kBlue{0.18f, 0.42f, 0.87f, 1};
-constexpr Color kGreen{0.2f, 0.72f, 0.42f, 1};
+constexpr Color kButtonBlue{0.18f, 0.42f, 0.87f, 1};
+constexpr Color kToggleGreen{0.2f, 0.72f, 0.42f, 1};
 
 // A white rounded rectangle of the given proportions, to be tinted by the image's colour.
 std::string RoundedSvg(int width, int height, int radius) {
@@ -39,7 +39,7 @@ constexpr const char* kKnob =
     "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
     "<circle cx='32' cy='32' r='30' fill='#ffffff' stroke='#c9d1de' stroke-width='3'/></svg>";
 
-constexpr const char* kBadge =
+constexpr const char* kStarBadge =
     "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
     "<circle cx='32' cy='32' r='30' fill='#f2a541'/>"
     "<path d='M32 12 L37.6 25.4 L52 26.6 L41 36 L44.4 50 L32 42.4 L19.6 50 L23 36 L12 26.6 L26.4 25.4 Z' "
@@ -89,14 +89,14 @@ TEST(UiDocs, WritesTheTestCanvasPicture) {
 
     Place(root, "Badge", {0.5f, 1}, {260, 260}, {0, -400})
         .gameObject()
-        .AddComponent<engine::Image>(engine::Sprite{folder.Write("badge.svg", kBadge), 1, 1})
+        .AddComponent<engine::Image>(engine::Sprite{folder.Write("badge.svg", kStarBadge), 1, 1})
         .preserveAspect = true;
 
     GameObject& panel = Place(root, "Card", {0.5f, 0}, {960, 1180}, {0, 90}).gameObject();
     panel.AddComponent<engine::Image>(engine::Sprite{card, 960, 1180});
 
     GameObject& play = Place(panel, "Play", {0.5f, 1}, {640, 170}, {0, -80}).gameObject();
-    play.AddComponent<engine::Image>(engine::Sprite{button, 640, 170}).color = kBlue;
+    play.AddComponent<engine::Image>(engine::Sprite{button, 640, 170}).color = kButtonBlue;
     play.AddComponent<engine::Button>();
     Label(play, "Play", 80, Color::White(), true);
 
@@ -113,7 +113,7 @@ TEST(UiDocs, WritesTheTestCanvasPicture) {
     auto& fill = toggleObject.CreateChild("On").AddComponent<RectTransform>();
     fill.FillParent();
     toggle.onGraphic = &fill.gameObject().AddComponent<engine::Image>(engine::Sprite{track, 200, 100});
-    toggle.onGraphic->color = kGreen;
+    toggle.onGraphic->color = kToggleGreen;
     auto& knobRect = Place(toggleObject, "Knob", {0, 0.5f}, {84, 84});
     knobRect.gameObject().AddComponent<engine::Image>(engine::Sprite{knob, 1, 1});
     toggle.knob = &knobRect;
@@ -127,7 +127,7 @@ TEST(UiDocs, WritesTheTestCanvasPicture) {
     auto& slider = sliderObject.AddComponent<engine::Slider>();
     auto& sliderFill = sliderObject.CreateChild("Fill").AddComponent<RectTransform>();
     sliderFill.FillParent();
-    sliderFill.gameObject().AddComponent<engine::Image>(engine::Sprite{fillBar, 336, 28}).color = kBlue;
+    sliderFill.gameObject().AddComponent<engine::Image>(engine::Sprite{fillBar, 336, 28}).color = kButtonBlue;
     auto& handle = Place(sliderObject, "Handle", {0, 0.5f}, {80, 80});
     handle.pivot = {0.5f, 0.5f};
     handle.gameObject().AddComponent<engine::Image>(engine::Sprite{knob, 1, 1});

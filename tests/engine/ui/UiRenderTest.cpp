@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlRenderDevice.h"
 #include "tests/engine/render/OffscreenScene.h"
 #include "tests/support/Found.h"
+#include "tests/support/Colors.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ using engine::Vec2;
 using render_test::SameColor;
 
 constexpr Color kBackground{0, 0, 0, 1};
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
+using testing_support::kRed;
+using testing_support::kGreen;
+using testing_support::kBlue;
 
 // The real runtime drawing a canvas into a 216 x 384 offscreen target: a fifth of the reference
 // resolution, so one pixel is five canvas units.

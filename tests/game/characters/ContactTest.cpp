@@ -24,10 +24,7 @@ namespace {
 using testing_support::PlayFixture;
 using testing_support::ToiletAt;
 using testing_support::UnitAt;
-
-long Count(const std::vector<std::string>& journal, const std::string& event) {
-    return std::count(journal.begin(), journal.end(), event);
-}
+using testing_support::Count;
 
 bool CloudShown(game::Unit& unit) {
     return testing_support::Found(unit.gameObject().GetComponentInChildren<game::Cloud>(true)).gameObject().activeSelf();

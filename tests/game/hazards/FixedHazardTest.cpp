@@ -20,10 +20,7 @@ using hazard_test::Bangs;
 using testing_support::PlayFixture;
 using testing_support::ToiletAt;
 using testing_support::UnitAt;
-
-long Count(const std::vector<std::string>& journal, const std::string& event) {
-    return std::count(journal.begin(), journal.end(), event);
-}
+using testing_support::Count;
 
 nlohmann::json Drive(engine::Vec2 from, engine::Vec2 to, double duration) {
     return {{"at", {from.x, from.y}}, {"to", {to.x, to.y}}, {"duration", duration}};

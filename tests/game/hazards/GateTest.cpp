@@ -25,10 +25,7 @@ using hazard_test::Bangs;
 using testing_support::PlayFixture;
 using testing_support::ToiletAt;
 using testing_support::UnitAt;
-
-long Count(const std::vector<std::string>& journal, const std::string& event) {
-    return std::count(journal.begin(), journal.end(), event);
-}
+using testing_support::Count;
 
 nlohmann::json GateGroup(const char* color, engine::Vec2 lever, engine::Vec2 at, engine::Vec2 size = {3, 0.5f}) {
     return {{"color", color}, {"lever", {lever.x, lever.y}}, {"at", {at.x, at.y}}, {"size", {size.x, size.y}}};
@@ -151,7 +148,7 @@ TEST(Gates, AClosedGateExplodesTheCharacterThatRunsIntoIt) {
 }
 
 TEST(Gates, RedYellowAndGreenGroupsLookAlikeAndBlueLooksItsOwnWay) {
-    struct Look {
+    struct GroupLook {
         std::string lever;
         engine::Color tint;
     };
@@ -160,15 +157,15 @@ TEST(Gates, RedYellowAndGreenGroupsLookAlikeAndBlueLooksItsOwnWay) {
                           {"toilets", {ToiletAt(-3, 6)}},
                           {"gates", {GateGroup(color, {0, -3}, {0, 3})}}});
         game::Gates& group = *Groups(play).at(0);
-        return Look{testing_support::Found(testing_support::Found(group.GroupLever()).gameObject().GetComponent<engine::SpriteRenderer>()).sprite().path,
+        return GroupLook{testing_support::Found(testing_support::Found(group.GroupLever()).gameObject().GetComponent<engine::SpriteRenderer>()).sprite().path,
                     testing_support::Found(testing_support::Found(group.GroupGate()).gameObject().GetComponent<engine::SpriteRenderer>()).color()};
     };
     const game::GameArt art = game::GameArt::Standard(game::AssetsRoot());
-    const Look blue = lookOf("blue");
+    const GroupLook blue = lookOf("blue");
     EXPECT_EQ(blue.lever, art.leverLooks.at(0).path);
     EXPECT_EQ(blue.tint, art.gateTints.at(0));
     for (const char* color : {"red", "yellow", "green"}) {
-        const Look look = lookOf(color);
+        const GroupLook look = lookOf(color);
         EXPECT_EQ(look.lever, art.leverLooks.at(1).path) << color;
         EXPECT_EQ(look.tint, art.gateTints.at(1)) << color;
         EXPECT_NE(look.tint, blue.tint) << color;

@@ -58,7 +58,7 @@ private:
     fs::path root_;
 };
 
-struct Broken {
+struct BrokenFile {
     std::string name;
     std::string file;
     std::string from;
@@ -67,9 +67,9 @@ struct Broken {
     std::string says;
 };
 
-void PrintTo(const Broken& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BrokenFile& c, std::ostream* out) { *out << c.name; }
 
-class BrokenSkinFile : public ::testing::TestWithParam<Broken> {};
+class BrokenSkinFile : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(BrokenSkinFile, StopsTheSceneWithOneMessageNamingTheFileAndThePlace) {
     SkinFiles files;
@@ -101,11 +101,11 @@ TEST(SkinSceneCheck, PassesTheShippedFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSkinFile,
     ::testing::Values(
-        Broken{"CatalogueOffersASkinTwice", "skins.json", "[2, 3,", "[2, 2,", "/award/1", "offered twice"},
-        Broken{"ShopLacksASkinSlot", "ui/ShopPanel.json", "\"Skin7\"", "\"Skin77\"", "/root", "Skins/Skin7"},
-        Broken{"CardWithoutALabel", "ui/SkinPanel.json", "\"Label\"", "\"Caption\"", "/root", "Label"},
-        Broken{"AwardWithoutASkipControl", "ui/NewSkinPanel.json", "\"bttSkip\"", "\"Skip\"", "/root", "bttSkip"},
-        Broken{"MissingPicture", "ui/SkinPanel.json", "badge-ad.svg", "badge-add.svg", "/root/children/2/image/picture",
-               "no such picture"}));
+        BrokenFile{"CatalogueOffersASkinTwice", "skins.json", "[2, 3,", "[2, 2,", "/award/1", "offered twice"},
+        BrokenFile{"ShopLacksASkinSlot", "ui/ShopPanel.json", "\"Skin7\"", "\"Skin77\"", "/root", "Skins/Skin7"},
+        BrokenFile{"CardWithoutALabel", "ui/SkinPanel.json", "\"Label\"", "\"Caption\"", "/root", "Label"},
+        BrokenFile{"AwardWithoutASkipControl", "ui/NewSkinPanel.json", "\"bttSkip\"", "\"Skip\"", "/root", "bttSkip"},
+        BrokenFile{"MissingPicture", "ui/SkinPanel.json", "badge-ad.svg", "badge-add.svg",
+                   "/root/children/2/image/picture", "no such picture"}));
 
 }  // namespace

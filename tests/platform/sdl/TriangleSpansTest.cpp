@@ -28,7 +28,7 @@ std::vector<int> Coverage(const std::vector<TriangleSpans::Rectangle>& rectangle
 
 float Side(const Point& a, const Point& b, const Point& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
-bool Inside(const Point (&t)[3], const Point& p) {
+bool InsideTriangle(const Point (&t)[3], const Point& p) {
     const float d0 = Side(t[0], t[1], p);
     const float d1 = Side(t[1], t[2], p);
     const float d2 = Side(t[2], t[0], p);
@@ -67,7 +67,7 @@ TEST(TriangleSpans, CoversEachPixelWhoseCentreIsInsideATriangleExactlyOnce) {
             for (int px = 0; px < kWidth; ++px) {
                 const Point centre{static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f};
                 bool inside = false;
-                for (const auto& t : triangles) inside = inside || Inside({t[0], t[1], t[2]}, centre);
+                for (const auto& t : triangles) inside = inside || InsideTriangle({t[0], t[1], t[2]}, centre);
                 ASSERT_EQ(covered[static_cast<std::size_t>(py * kWidth + px)], inside ? 1 : 0)
                     << "round " << round << ", pixel " << px << "," << py;
             }
