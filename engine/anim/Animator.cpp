@@ -14,6 +14,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     const std::string previous = currentState();
     controller_ = std::move(controller);
     controllerValues_.clear();
+    settled_ = false;
     if (controller_) {
         for (const AnimatorParameter& parameter : controller_->boolParameters) {
             auto set = values_.find(parameter.name);
@@ -35,6 +36,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
+    settled_ = false;
     if (controller_) {
         const int index = controller_->FindParameterIndex(name);
         if (index < 0) return;
@@ -63,9 +65,12 @@ void Animator::Awake() { ShowFrame(); }
 
 void Animator::Update() {
     if (state_ < 0) return;
-    if (const AnimatorTransition* taken = FirstTransitionTaken()) {
-        Enter(taken->to);
-        return;
+    if (!settled_) {
+        if (const AnimatorTransition* taken = FirstTransitionTaken()) {
+            Enter(taken->to);
+            return;
+        }
+        settled_ = true;
     }
     stateTime_ += runtime().time().deltaTime;
     ShowFrame();
@@ -91,6 +96,7 @@ const AnimatorTransition* Animator::FirstTransitionTaken() const {
 
 void Animator::Enter(int state) {
     state_ = state;
+    settled_ = false;
     stateTime_ = 0.0;
     shownFrame_ = -1;
     ShowFrame();

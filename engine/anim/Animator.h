@@ -53,6 +53,9 @@ private:
     // every frame, and a lookup by name each time cost more than the rest of the update.
     std::vector<char> controllerValues_;
     int state_ = -1;
+    // No transition held at the last test, and neither the state nor a parameter changed since:
+    // the test would find none again (the controller does not change under the animator).
+    bool settled_ = false;
     double stateTime_ = 0.0;
     int shownFrame_ = -1;  // -1: the target does not show the current frame yet
     Ref<SpriteRenderer> target_;

@@ -73,6 +73,10 @@ private:
     bool destroyQueued_ = false;
     bool skipsUpdate_ = false;
     bool skipsFixedUpdate_ = false;
+    // In the world's lists of behaviours to update or to step: leaving needs no search of a list
+    // the behaviour is not in (most are in neither, and a world torn down leaves them all).
+    bool inUpdating_ = false;
+    bool inFixedUpdating_ = false;
     bool destroyed_ = false;  // OnDestroy delivered
     Subscriptions whileEnabled_;  // released right after OnDisable
 };

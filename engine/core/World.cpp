@@ -98,26 +98,38 @@ void World::DeactivateTree(GameObject& object) {
 void World::EnterEnabled(Behaviour& b) {
     b.enabledState_ = true;
     active_.push_back(&b);
-    if (!b.skipsUpdate_) updating_.push_back(&b);
-    if (!b.skipsFixedUpdate_) fixedUpdating_.push_back(&b);
+    if (!b.skipsUpdate_) {
+        updating_.push_back(&b);
+        b.inUpdating_ = true;
+    }
+    if (!b.skipsFixedUpdate_) {
+        fixedUpdating_.push_back(&b);
+        b.inFixedUpdating_ = true;
+    }
     if (!b.started_) pendingStarts_.emplace_back(b);
     b.OnEnable();
 }
 
 void World::LeaveEnabled(Behaviour& b) {
     b.enabledState_ = false;
-    for (std::vector<Behaviour*>* list : {&active_, &updating_, &fixedUpdating_}) {
-        auto it = std::find(list->begin(), list->end(), &b);
-        if (it == list->end()) continue;
-        if (walking_) {
-            *it = nullptr;
-            holes_ = true;
-        } else {
-            list->erase(it);
-        }
-    }
+    TakeOut(active_, b);
+    if (b.inUpdating_) TakeOut(updating_, b);
+    if (b.inFixedUpdating_) TakeOut(fixedUpdating_, b);
+    b.inUpdating_ = false;
+    b.inFixedUpdating_ = false;
     b.OnDisable();
     b.whileEnabled_.Clear();
+}
+
+void World::TakeOut(std::vector<Behaviour*>& list, Behaviour& b) {
+    const auto it = std::find(list.begin(), list.end(), &b);
+    if (it == list.end()) return;
+    if (walking_) {
+        *it = nullptr;
+        holes_ = true;
+    } else {
+        list.erase(it);
+    }
 }
 
 void World::OnComponentAttached(GameObject& object, Behaviour& behaviour) {
@@ -266,18 +278,20 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 template <class Fn>
-void World::Walk(std::vector<Behaviour*>& behaviours, Fn&& call) {
+void World::Walk(std::vector<Behaviour*>& behaviours, bool Behaviour::*inList, Fn&& call) {
     const bool outer = walking_;
     walking_ = true;
     // Behaviours enabled during the walk are appended and wait for the next walk. The list is
     // only appended to or nulled meanwhile, so an index stays valid where an iterator would not;
-    // a call that answers true takes its behaviour out.
+    // a call that answers true takes its behaviour out (unless the call itself already took it
+    // out, when it may have come back at the end).
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours[i];
-        if (b != nullptr && call(*b)) {
+        if (b != nullptr && call(*b) && behaviours[i] == b) {
             behaviours[i] = nullptr;
             holes_ = true;
+            if (inList != nullptr) b->*inList = false;
         }
     }
     walking_ = outer;
@@ -294,7 +308,7 @@ void World::Compact() {
 
 template <class Fn>
 void World::WalkActive(Fn&& call) {
-    Walk(active_, [&call](Behaviour& b) {
+    Walk(active_, nullptr, [&call](Behaviour& b) {
         call(b);
         return false;
     });
@@ -315,14 +329,14 @@ void World::RunPendingStarts() {
 // A behaviour found not to override the call (its first call was the empty default) leaves the
 // list for good.
 void World::RunFixedUpdates() {
-    Walk(fixedUpdating_, [](Behaviour& b) {
+    Walk(fixedUpdating_, &Behaviour::inFixedUpdating_, [](Behaviour& b) {
         if (b.started_) b.FixedUpdate();
         return b.skipsFixedUpdate_;
     });
 }
 
 void World::RunUpdates() {
-    Walk(updating_, [](Behaviour& b) {
+    Walk(updating_, &Behaviour::inUpdating_, [](Behaviour& b) {
         if (b.started_) b.Update();
         return b.skipsUpdate_;
     });

@@ -93,6 +93,7 @@ private:
     void DeactivateTree(GameObject& object);
     void EnterEnabled(Behaviour& behaviour);
     void LeaveEnabled(Behaviour& behaviour);
+    void TakeOut(std::vector<Behaviour*>& behaviours, Behaviour& behaviour);
     void DestroyNow(GameObject& object);
     void RunDestroyCallbacks(GameObject& object);
     void DestroyComponentNow(Behaviour& behaviour);
@@ -102,7 +103,8 @@ private:
     template <class Fn>
     void WalkActive(Fn&& call);
     template <class Fn>
-    void Walk(std::vector<Behaviour*>& behaviours, Fn&& call);
+    // `inList` names the behaviour's flag for being in `behaviours`, if it has one.
+    void Walk(std::vector<Behaviour*>& behaviours, bool Behaviour::*inList, Fn&& call);
     void Compact();
 
     Runtime& runtime_;

@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"FromStateWhenItsConditionHolds", {{{"walking", true}}}, "Walk"},
         TransitionCase{"BackWhenTheConditionClears", {{{"walking", true}}, {{"walking", false}}}, "Idle"},
         TransitionCase{"OneConditionOfTwoIsNotEnough", {{{"happy", true}}}, "Idle"},
+        TransitionCase{"TheOtherConditionAFrameLater", {{{"happy", true}}, {{"walking", true}}}, "Cheer"},
         TransitionCase{"AllConditionsAndTheFirstInFileOrder", {{{"happy", true}, {"walking", true}}}, "Cheer"},
         TransitionCase{"FromAnotherStateOnlyFromThatState", {{{"walking", true}}, {{"happy", true}}}, "Walk"},
         TransitionCase{"AnyStateFromEveryState", {{{"walking", true}}, {{"scared", true}}}, "Scared"},

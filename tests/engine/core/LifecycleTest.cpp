@@ -37,6 +37,23 @@ private:
     std::function<void()> fn_;
 };
 
+// In its own Update it leaves and comes back (at the end of the update list), asks for its
+// object's destruction and falls to the empty default, which would take it out of the list.
+class LeavesAndComesBack : public engine::Behaviour {
+public:
+    explicit LeavesAndComesBack(int& updates) : updates_(updates) {}
+    void Update() override {
+        ++updates_;
+        SetEnabled(false);
+        SetEnabled(true);
+        runtime().world().Destroy(gameObject());
+        Behaviour::Update();
+    }
+
+private:
+    int& updates_;
+};
+
 engine::Prefab RecordedTree(Journal& journal) {
     return engine::Prefab("R", [&journal](engine::GameObject& root) {
         root.AddComponent<Recorder>(journal);
@@ -158,6 +175,16 @@ TEST(Lifecycle, DestroyFromAnotherUpdateTakesEffectAtEndOfFrameAndRefsEmpty) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(recorderRef);
     EXPECT_EQ(journal, (Journal{"T.Awake", "T.OnEnable", "T.Start", "T.Update", "T.OnDisable", "T.OnDestroy"}));
+}
+
+// The update list must still know of it when it is destroyed, or the next frame calls it freed.
+TEST(Lifecycle, ABehaviourBackInTheUpdateListDuringItsUpdateLeavesItWhenDestroyed) {
+    int updates = 0;
+    engine::Runtime runtime;
+    runtime.world().CreateObject("B").AddComponent<LeavesAndComesBack>(updates);
+    runtime.Frame(0.0f);
+    runtime.Frame(0.0f);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
