@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoundsTable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/ShapeTouch.h"
@@ -59,7 +60,6 @@ struct ColliderBody {
     std::size_t index = 0;  // in the world's list of bodies
     std::size_t contactIndex = kNoContacts;  // in the step's list of contact-making bodies
     std::unique_ptr<btCollisionShape> shape;
-    bool inWorld = false;
     bool trigger = false;
     bool placed = false;
     Placement placement;
@@ -76,10 +76,6 @@ struct ColliderBody {
 namespace {
 
 ColliderBody& BodyOf(const btCollisionObject* object) { return *static_cast<ColliderBody*>(object->getUserPointer()); }
-
-ColliderBody& BodyOf(const btBroadphaseProxy* proxy) {
-    return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-}
 
 bool QuerySees(const ColliderBody& body, LayerMask mask, bool hitTriggers) {
     return (hitTriggers || !body.trigger) && IsInMask(body.collider->gameObject().layer(), mask);
@@ -153,40 +149,6 @@ private:
     btVector3 normal_{0, 0, 0};
 };
 
-// What a query may see of the bodies the broadphase offers it.
-struct SeenBodies {
-    LayerMask mask;
-    bool hitTriggers;
-    std::vector<ColliderBody*>& found;
-
-    void Take(const btBroadphaseProxy* proxy) {
-        ColliderBody& body = BodyOf(proxy);
-        if (QuerySees(body, mask, hitTriggers)) found.push_back(&body);
-    }
-};
-
-// The bodies a query may see whose bounds a ray segment passes through.
-class RayCandidates final : public btBroadphaseRayCallback {
-public:
-    RayCandidates(const btVector3& from, const btVector3& to, SeenBodies seen) : seen_(seen) {
-        btVector3 direction = to - from;
-        direction.normalize();
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0 ? 1 : 0;
-        }
-        m_lambda_max = direction.dot(to - from);
-    }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        seen_.Take(proxy);
-        return true;
-    }
-
-private:
-    SeenBodies seen_;
-};
-
 // Where a ray segment first enters a box body, as a fraction of the segment, with the face's
 // normal; false when it misses or starts inside (or on a face), as Bullet's cast does.
 bool EnterBox(const ColliderBody& body, const Vec3& start, const Vec3& direction, float length, float& fraction, btVector3& normal) {
@@ -232,19 +194,17 @@ private:
     bool& touching_;
 };
 
-// The bodies a query may see whose bounds meet a box.
-class CandidateCollector final : public btBroadphaseAabbCallback {
-public:
-    explicit CandidateCollector(SeenBodies seen) : seen_(seen) {}
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        seen_.Take(proxy);
-        return true;
-    }
-
-private:
-    SeenBodies seen_;
+struct Bounds {
+    btVector3 low;
+    btVector3 high;
 };
+
+Bounds BoundsOf(const Vec3& a, const Vec3& b) {
+    Bounds bounds{ToBullet(a), ToBullet(a)};
+    bounds.low.setMin(ToBullet(b));
+    bounds.high.setMax(ToBullet(b));
+    return bounds;
+}
 
 // Whether a segment touches a sphere or a box body (ends and faces included), exactly; empty for
 // other shapes.
@@ -343,76 +303,6 @@ struct TestedPair {
     bool touching = false;
 };
 
-// The contact-making colliders' bounds for the step's pair search, each side of each axis in an
-// array of its own, so that one collider's bounds are tried against a block of others at once.
-class BoundsTable {
-public:
-    static constexpr std::size_t kBlock = 4;
-
-    void Clear() {
-        count_ = 0;
-        for (auto& side : sides_) side.clear();
-    }
-
-    void Add(const btVector3& low, const btVector3& high) {
-        if (count_ % kBlock == 0) {
-            // A block's room past the end holds bounds that meet nothing.
-            for (int axis = 0; axis < 3; ++axis) {
-                sides_[axis].resize(count_ + kBlock, std::numeric_limits<float>::infinity());
-                sides_[3 + axis].resize(count_ + kBlock, -std::numeric_limits<float>::infinity());
-            }
-        }
-        Set(count_++, low, high);
-    }
-
-    void Set(std::size_t index, const btVector3& low, const btVector3& high) {
-        for (int axis = 0; axis < 3; ++axis) {
-            sides_[axis][index] = low[axis];
-            sides_[3 + axis][index] = high[axis];
-        }
-    }
-
-    // Appends to `meeting`, in order, every entry whose bounds meet entry `index`'s (itself too).
-    void Meeting(std::size_t index, std::vector<std::size_t>& meeting) const {
-        Lanes lowHere[3];
-        Lanes highHere[3];
-        for (std::size_t axis = 0; axis < 3; ++axis) {
-            lowHere[axis] = Lanes{} + sides_[axis][index];
-            highHere[axis] = Lanes{} + sides_[3 + axis][index];
-        }
-        for (std::size_t start = 0; start < count_; start += kBlock) {
-            Mask meets = (lowHere[0] <= Load(3, start)) & (Load(0, start) <= highHere[0]);
-            for (std::size_t axis = 1; axis < 3; ++axis) {
-                meets &= (lowHere[axis] <= Load(3 + axis, start)) & (Load(axis, start) <= highHere[axis]);
-            }
-            if (None(meets)) continue;
-            for (std::size_t k = 0; k < kBlock && start + k < count_; ++k) {
-                if (meets[k] != 0) meeting.push_back(start + k);
-            }
-        }
-    }
-
-private:
-    // Four lanes compile to one SSE instruction each, and to plain code where there is none.
-    using Lanes = float __attribute__((vector_size(16)));
-    using Mask = int __attribute__((vector_size(16)));
-
-    Lanes Load(std::size_t side, std::size_t start) const {
-        Lanes lanes;
-        std::memcpy(&lanes, sides_[side].data() + start, sizeof lanes);
-        return lanes;
-    }
-
-    static bool None(const Mask& mask) {
-        std::uint64_t halves[2];
-        std::memcpy(halves, &mask, sizeof halves);
-        return (halves[0] | halves[1]) == 0;
-    }
-
-    std::size_t count_ = 0;
-    std::array<std::vector<float>, 6> sides_;  // low x, y, z, then high x, y, z
-};
-
 struct TriggerContact {
     Ref<Collider> first;
     Ref<Collider> second;
@@ -438,12 +328,28 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other) {
 // Bullet's pools start at room for 4096 pairs, written through at once (about 4 MB). Nothing here
 // keeps a pair: the broadphase makes none, and a pair test takes one algorithm and one manifold
 // and gives them back, so a few of each do; a pool that runs out falls back on the heap. The
-// tools build a world for every game they play, so the pools' size is paid thousands of times.
+// tools start threads for every level they play, so the pools' size is paid thousands of times.
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 8;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 8;
     return info;
+}
+
+// Bullet's pair test needs a collision world for its dispatcher and pools, none of the world's
+// objects: a test takes an algorithm and a manifold and gives both back. So one world per thread,
+// made at its first test, serves every physics world there; making one for each (the tools play
+// thousands of games, most of which never ask Bullet) cost more than the tests.
+btCollisionWorld& PairTestWorld() {
+    struct PairTests {
+        btDefaultCollisionConfiguration configuration{SmallPools()};
+        btCollisionDispatcher dispatcher{&configuration};
+        btNullPairCache noPairs;
+        btDbvtBroadphase broadphase{&noPairs};  // holds nothing; the world's constructor asks for one
+        btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    };
+    thread_local PairTests tests;
+    return tests.world;
 }
 
 // Hears whether Bullet's pair test finds a point where two shapes touch.
@@ -488,51 +394,42 @@ bool SameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    Impl() {
-        probe.setCollisionShape(&probeShape);
-        // Many colliders may move between queries: a moving box is given room ahead (its own half
-        // size), so it is reinserted in the tree only now and then rather than after every move.
-        broadphase.setVelocityPrediction(1.0f);
-    }
+    Impl() { probe.setCollisionShape(&probeShape); }
 
-    ~Impl() {
-        for (auto& body : bodies) {
-            if (body->inWorld) world.removeCollisionObject(&body->object);
-        }
-    }
-
-    // Queries walk the broadphase, so it is brought up to date first, in registration order.
+    // Queries read every collider's bounds, so the colliders that changed are placed first, in
+    // registration order.
     void Sync() {
         if (!anyPending) return;
         for (std::size_t i = 0; i < pending.size(); ++i) {
-            if (pending[i] != 0) SyncBody(*bodies[i]);
+            if (pending[i] != 0) PlaceAgain(*bodies[i]);
         }
         anyPending = false;
     }
 
-    void SyncBody(ColliderBody& body) {
-        if ((pending[body.index] & kPlace) != 0) PlaceAgain(body);
-        if (!body.inWorld) {
-            world.addCollisionObject(&body.object);
-            body.inWorld = true;
-        } else if ((pending[body.index] & kBounds) != 0) {
-            world.updateSingleAabb(&body.object);
+    // The bodies a query may see whose bounds meet [low, high], in registration order: a
+    // superset of those the query's own test then finds, since every shape lies within its bounds.
+    std::vector<ColliderBody*>& Candidates(const btVector3& low, const btVector3& high, LayerMask mask, bool hitTriggers) {
+        found.clear();
+        everyBound.Meeting(low, high, found);
+        candidates.clear();
+        for (const std::size_t index : found) {
+            if (QuerySees(*bodies[index], mask, hitTriggers)) candidates.push_back(bodies[index].get());
         }
-        pending[body.index] = 0;
+        return candidates;
     }
 
     // Reads the transform's version, which also brings its world values up to date: the
     // transform then tells of its next change.
     void PlaceAgain(ColliderBody& body) {
-        pending[body.index] &= static_cast<std::uint8_t>(~kPlace);
+        pending[body.index] = 0;
         const Placement placement = PlacementOf(*body.collider, body.collider->transform().WorldVersion());
         if (body.placed && placement == body.placement) return;
         Place(body, placement);
         body.placed = true;
-        pending[body.index] |= kBounds;
         const btVector3& origin = body.object.getWorldTransform().getOrigin();
         body.low = origin - body.reach;
         body.high = origin + body.reach;
+        everyBound.Set(body.index, body.low, body.high);
         if (body.contactIndex != kNoContacts) bounds.Set(body.contactIndex, body.low, body.high);
     }
 
@@ -612,14 +509,14 @@ struct PhysicsWorld::Impl {
 
     // Pairs of colliders that make contacts, at least one a trigger, on different objects, whose
     // shapes touch now, in order of their registration. Only the colliders that changed are
-    // placed again (the broadphase hears of them at the next query); the bounds are read from a
+    // placed again (the others at the next query); the bounds are read from a
     // copy side by side (the bodies themselves lie all over the heap), and only pairs whose
     // bounds meet are tested.
     void FindTouchingPairs() {
         if (contactListsStale) ListContactBodies();
         if (anyPending) {
             for (std::size_t i = 0; i < pending.size(); ++i) {
-                if ((pending[i] & kPlace) != 0 && bodies[i]->contactIndex != kNoContacts) PlaceAgain(*bodies[i]);
+                if (pending[i] != 0 && bodies[i]->contactIndex != kNoContacts) PlaceAgain(*bodies[i]);
             }
         }
         touching.clear();
@@ -658,7 +555,7 @@ struct PhysicsWorld::Impl {
             return kept->touching;
         }
         TouchingPoint point;
-        world.contactPairTest(&a.object, &b.object, point);
+        PairTestWorld().contactPairTest(&a.object, &b.object, point);
         testedNow.push_back({key, a.placedStamp, b.placedStamp, point.found});
         return point.found;
     }
@@ -693,7 +590,7 @@ struct PhysicsWorld::Impl {
             probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(end)));
             bool inside = false;
             OverlapCollector collector(inside);
-            world.contactPairTest(&probe, &body.object, collector);
+            PairTestWorld().contactPairTest(&probe, &body.object, collector);
             if (inside) return true;
         }
         if (a == b) return false;
@@ -707,16 +604,10 @@ struct PhysicsWorld::Impl {
         return false;
     }
 
-    btDefaultCollisionConfiguration configuration{SmallPools()};
-    btCollisionDispatcher dispatcher{&configuration};
-    btNullPairCache noPairs;  // contacts are found without the broadphase's pairs
-    btDbvtBroadphase broadphase{&noPairs};
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::vector<std::unique_ptr<ColliderBody>> bodies;  // in registration order
-    // What each body (as `bodies`) still needs: placing again (its transform or shape changed
-    // since it was placed), telling the broadphase (placed since, or new).
+    // Whether each body (as `bodies`) needs placing again: its transform or shape changed since it
+    // was placed, or it is new.
     static constexpr std::uint8_t kPlace = 1;
-    static constexpr std::uint8_t kBounds = 2;
     std::vector<std::uint8_t> pending;
     bool anyPending = false;
     bool contactListsStale = true;
@@ -724,7 +615,9 @@ struct PhysicsWorld::Impl {
 
     btSphereShape probeShape{0.5f};
     btCollisionObject probe;
-    std::vector<ColliderBody*> candidates;  // scratch of the queries
+    BoundsTable everyBound;  // as `bodies`: where queries look for candidates
+    std::vector<std::size_t> found;  // scratch of the queries
+    std::vector<ColliderBody*> candidates;
 
     std::vector<ColliderBody*> taking;  // the colliders that make contacts, in registration order
     std::vector<TouchingPair> touching;
@@ -782,7 +675,8 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.world_ = this;
     collider.body_ = body.get();
     bodies.push_back(std::move(body));
-    impl_->pending.push_back(Impl::kPlace | Impl::kBounds);
+    impl_->pending.push_back(Impl::kPlace);
+    impl_->everyBound.Add();
     impl_->anyPending = true;
     impl_->contactListsStale = true;
 }
@@ -791,9 +685,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.world_ != this) return;
     auto& bodies = impl_->bodies;
     const std::size_t index = collider.body_->index;
-    if (bodies[index]->inWorld) impl_->world.removeCollisionObject(&bodies[index]->object);
     bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(index));
     impl_->pending.erase(impl_->pending.begin() + static_cast<std::ptrdiff_t>(index));
+    impl_->everyBound.Erase(index);
     for (std::size_t i = index; i < bodies.size(); ++i) bodies[i]->index = i;
     impl_->contactListsStale = true;
     collider.world_ = nullptr;
@@ -820,7 +714,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
     if (impl_->bodies.empty() || direction == Vec3{} || !(maxDistance > 0.0f)) return false;
     btVector3 low;
     btVector3 high;
-    impl_->broadphase.getBroadphaseAabb(low, high);
+    impl_->everyBound.Union(low, high);
     const Vec3 slack{kRayBoundsSlack, kRayBoundsSlack, kRayBoundsSlack};
     float enter = 0.0f;
     float leave = 0.0f;
@@ -832,10 +726,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, Ra
     const Vec3 start = ray.origin + direction * enter;
     const Vec3 end = ray.origin + direction * leave;
     const float length = leave - enter;
-    auto& candidates = impl_->candidates;
-    candidates.clear();
-    RayCandidates inBounds(ToBullet(start), ToBullet(end), {mask, queriesHitTriggers, candidates});
-    impl_->broadphase.rayTest(ToBullet(start), ToBullet(end), inBounds);
+    const Bounds segment = BoundsOf(start, end);
+    const auto& candidates = impl_->Candidates(segment.low, segment.high, mask, queriesHitTriggers);
     NearestRayHit nearest;
     const btTransform from(btQuaternion::getIdentity(), ToBullet(start));
     const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
@@ -881,12 +773,8 @@ bool PhysicsWorld::Linecast(const Vec3& from, const Vec3& to, LayerMask mask, Ra
 bool PhysicsWorld::SegmentTouches(const Vec3& a, const Vec3& b, LayerMask mask) {
     Sync();
     if (impl_->bodies.empty()) return false;
-    auto& candidates = impl_->candidates;
-    candidates.clear();
-    CandidateCollector inBounds({mask, queriesHitTriggers, candidates});
-    const btVector3 low(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
-    const btVector3 high(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
-    impl_->broadphase.aabbTest(low, high, inBounds);
+    const Bounds segment = BoundsOf(a, b);
+    const auto& candidates = impl_->Candidates(segment.low, segment.high, mask, queriesHitTriggers);
     for (ColliderBody* candidate : candidates) {
         const std::optional<bool> touches = SegmentTouchesShape(*candidate, a, b);
         if (touches ? *touches : impl_->SegmentTouchesByBullet(*candidate, a, b)) return true;
@@ -898,11 +786,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
     Sync();
     std::vector<Collider*> found;
     if (impl_->bodies.empty() || !(radius >= 0.0f)) return found;
-    auto& overlapping = impl_->candidates;
-    overlapping.clear();
     const btVector3 reach(radius, radius, radius);
-    CandidateCollector candidates({mask, queriesHitTriggers, overlapping});
-    impl_->broadphase.aabbTest(ToBullet(centre) - reach, ToBullet(centre) + reach, candidates);
+    auto& overlapping = impl_->Candidates(ToBullet(centre) - reach, ToBullet(centre) + reach, mask, queriesHitTriggers);
     // Spheres and boxes are decided exactly here; Bullet's general test would run its penetration
     // solver on every overlap, and the ground under everything always overlaps.
     std::size_t kept = 0;
@@ -917,14 +802,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
             }
             bool touching = false;
             OverlapCollector collector(touching);
-            impl_->world.contactPairTest(&impl_->probe, &body->object, collector);
+            PairTestWorld().contactPairTest(&impl_->probe, &body->object, collector);
             touches = touching;
         }
         if (*touches) overlapping[kept++] = body;
     }
-    overlapping.resize(kept);
-    std::sort(overlapping.begin(), overlapping.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
-    overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
+    overlapping.resize(kept);  // in registration order, as candidates come
     found.reserve(overlapping.size());
     for (ColliderBody* body : overlapping) found.push_back(body->collider);
     return found;

@@ -1,4 +1,5 @@
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BoundsTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Collider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShapeTouch.cpp
