@@ -103,22 +103,28 @@ void BoundsTable::Meeting(std::size_t index, std::vector<std::size_t>& meeting) 
 }
 
 void BoundsTable::Meeting(const btVector3& low, const btVector3& high, std::vector<std::size_t>& meeting) const {
+    // The sides are read through pointers taken once: `meeting` grows in the loop, and the
+    // compiler cannot tell that it does not move the sides' arrays.
+    const float* sides[6];
+    for (std::size_t side = 0; side < 6; ++side) sides[side] = sides_[side].data();
     Lanes lowHere[3];
     Lanes highHere[3];
     for (int axis = 0; axis < 3; ++axis) {
         lowHere[axis] = Lanes{} + low[axis];
         highHere[axis] = Lanes{} + high[axis];
     }
-    const auto load = [this](std::size_t side, std::size_t start) {
-        Lanes lanes;
-        std::memcpy(&lanes, sides_[side].data() + start, sizeof lanes);
-        return lanes;
+    const auto meetsOn = [&](int axis, std::size_t start) {
+        Lanes lows;
+        Lanes highs;
+        std::memcpy(&lows, sides[axis] + start, sizeof lows);
+        std::memcpy(&highs, sides[3 + axis] + start, sizeof highs);
+        return (lowHere[axis] <= highs) & (lows <= highHere[axis]);
     };
     for (std::size_t start = 0; start < count_; start += kBlock) {
-        Mask meets = (lowHere[0] <= load(3, start)) & (load(0, start) <= highHere[0]);
-        for (std::size_t axis = 1; axis < 3; ++axis) {
-            meets &= (lowHere[axis] <= load(3 + axis, start)) & (load(axis, start) <= highHere[axis]);
-        }
+        // Most blocks miss on x or y; z (the depth) is asked only of those that meet on both.
+        Mask meets = meetsOn(0, start) & meetsOn(1, start);
+        if (None(meets)) continue;
+        meets &= meetsOn(2, start);
         if (None(meets)) continue;
         for (std::size_t k = 0; k < kBlock && start + k < count_; ++k) {
             if (meets[k] != 0) meeting.push_back(start + k);
