@@ -33,12 +33,13 @@ private:
     static constexpr std::size_t kBlock = 4;
 
     void Pad();
+    void KeepUnion(std::size_t index, const btVector3& low, const btVector3& high);
     void Widen(const btVector3& low, const btVector3& high) const;
     bool OnUnionEdge(std::size_t index) const;
 
     std::size_t count_ = 0;
     std::array<std::vector<float>, 6> sides_;  // low x, y, z, then high x, y, z
-    // Kept while entries only widen it; made again when an entry on its edge moves or goes.
+    // Kept while entries only widen it; made again when an entry on its edge moves in or goes.
     mutable btVector3 unionLow_;
     mutable btVector3 unionHigh_;
     mutable bool unionStale_ = true;
