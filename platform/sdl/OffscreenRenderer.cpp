@@ -18,7 +18,7 @@ OffscreenRenderer::OffscreenRenderer(int widthPx, int heightPx) : width_(widthPx
         SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
     }
-    device_ = std::make_unique<SdlRenderDevice>(renderer_);
+    device_ = std::make_unique<SdlRenderDevice>(renderer_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -17,9 +17,11 @@
     X(SDL_ClearError) X(SDL_ConvertPixels) X(SDL_ConvertSurfaceFormat) X(SDL_CreateRGBSurfaceWithFormat) X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateRenderer) X(SDL_CreateSoftwareRenderer) \
     X(SDL_CreateTextureFromSurface) X(SDL_CreateWindow) X(SDL_DestroyRenderer) X(SDL_DestroyTexture) \
     X(SDL_DestroyWindow) X(SDL_FreeSurface) X(SDL_GetCurrentVideoDriver) X(SDL_GetError) X(SDL_GetHint) X(SDL_GL_GetProcAddress) \
-    X(SDL_GetRGBA) X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_GetWindowSize) X(SDL_InitSubSystem) \
+    X(SDL_GetRGBA) X(SDL_GetRenderTarget) X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_GetWindowFlags) X(SDL_GetWindowSize) \
+    X(SDL_GetWindowSurface) X(SDL_InitSubSystem) \
     X(SDL_LogWarn) X(SDL_PollEvent) X(SDL_PushEvent) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_RWclose) \
-    X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderFillRects) X(SDL_RenderFlush) \
+    X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderFillRects) X(SDL_RenderFlush) X(SDL_RenderGetScale) \
+    X(SDL_RenderGetViewport) X(SDL_RenderGetWindow) X(SDL_RenderIsClipEnabled) \
     X(SDL_RenderGeometry) X(SDL_RenderPresent) X(SDL_SetHint) X(SDL_SetRenderDrawBlendMode) X(SDL_SetRenderDrawColor) \
     X(SDL_SetTextureAlphaMod) X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod) X(SDL_SetTextureScaleMode) \
     X(SDL_TLSCleanup)

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/BlendFill.h"
 #include "platform/sdl/SdlLibraries.h"
 
 namespace platform {
@@ -66,7 +67,7 @@ TriangleSpans::Point Corner(const SDL_Vertex& vertex) { return {vertex.position.
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -293,11 +294,34 @@ void SdlRenderDevice::Fill(const SDL_Color& color, const std::vector<SDL_Rect>& 
     if (rectangles.empty() || color.a == 0) return;
     const bool opaque = color.a == 255;
     Clear(opaque && rectangles.size() == 1 ? &rectangles.front() : nullptr);
+    if (SDL_Surface* target = opaque ? nullptr : BlendTarget()) {
+        SDL_RenderFlush(renderer_);  // what was drawn before lies below
+        BlendFill(*target, color, rectangles);
+        return;
+    }
     // Opaque, blending gives the colour itself; without it SDL fills at memory speed.
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRects(renderer_, rectangles.data(), static_cast<int>(rectangles.size()));
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Surface* SdlRenderDevice::BlendTarget() const {
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+    SDL_Surface* surface = target_;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+        // SDL may skip drawing into a window that cannot be seen: there it decides.
+        if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return nullptr;
+        surface = SDL_GetWindowSurface(window);
+    }
+    if (surface == nullptr || !CanBlendFill(*surface)) return nullptr;
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool whole = viewport.x == 0 && viewport.y == 0 && viewport.w == surface->w && viewport.h == surface->h;
+    return whole && scaleX == 1.0f && scaleY == 1.0f ? surface : nullptr;
 }
 
 bool SdlRenderDevice::DrawnAsRectangle(const Entry* texture, const std::vector<SDL_Vertex>& vertices,

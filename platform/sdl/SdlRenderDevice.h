@@ -20,6 +20,7 @@ struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Color;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -27,13 +28,16 @@ namespace platform {
 // SDL_RenderGeometry; a quad that is an axis-aligned rectangle in one colour goes out as a copy
 // of its picture (when the picture has the rectangle's pixel size) or as a filled rectangle,
 // which the software renderer draws many times faster than two triangles, and for the software
-// renderer untextured triangles in one colour (lines) go out as the rectangles they cover. SVG
+// renderer untextured triangles in one colour (lines) go out as the rectangles they cover, and
+// translucent rectangles are blended straight into its target surface (BlendFill). SVG
 // textures are cached by (path, pixel size) at the sizes RasterSizes picks (a picture changing
 // size shares rasters a little larger than drawn), and text textures by (text, pixel size, bold); one that no frame has used for a while is let go, so a sprite that scales
 // through many sizes, or a label that counts down, does not hoard them.
 class SdlRenderDevice : public engine::RenderDevice {
 public:
-    explicit SdlRenderDevice(SDL_Renderer* renderer);  // not owned; must outlive the device
+    // Neither is owned; both must outlive the device. `target` is the surface a software renderer
+    // was made on (SDL_CreateSoftwareRenderer); a window's software renderer finds its own.
+    explicit SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -80,6 +84,9 @@ private:
     void FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     void FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles);
     void Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles);
+    // The surface SDL would blend a fill into, when blending into it directly gives SDL's own
+    // pixels: the software renderer drawing on its surface, whole, at scale 1 and unclipped.
+    SDL_Surface* BlendTarget() const;
     engine::TextureId Cached(const Key& key);  // marks it used
     engine::TextureId Keep(Key key, SDL_Surface* surface);
     SDL_Surface* RasterizeSvg(const std::string& path, int widthPx, int heightPx);
@@ -89,6 +96,7 @@ private:
     void Clear(const SDL_Rect* opaqueCover = nullptr);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     SvgRasterizer rasterizer_;
     FirstFramePictures* ahead_ = nullptr;
     std::vector<FirstFramePictures::Picture> rasterizedAhead_;  // by the frame ahead_ waits for

@@ -7,6 +7,7 @@ list(APPEND PLATFORM_SDL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WorkerDeviceOpening.cpp
 )
 list(APPEND PLATFORM_SDL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BlendFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstFramePictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OffscreenRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screenshot.cpp
