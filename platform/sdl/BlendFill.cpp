@@ -45,11 +45,20 @@ SDL_Rect Clipped(const SDL_Rect& r, const SDL_Rect& clip) {
     return {x, y, right - x, bottom - y};
 }
 
+// SDL passes a rectangle through floats on its way to the surface.
+bool ExactInFloat(int value) {
+    constexpr int kExact = 1 << 24;
+    return value >= -kExact && value <= kExact;
+}
+
 }  // namespace
 
-bool CanBlendFill(const SDL_Surface& surface) {
+bool CanBlendFill(const SDL_Surface& surface, const std::vector<SDL_Rect>& rectangles) {
     const Uint32 format = surface.format->format;
-    return (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888) && !SDL_MUSTLOCK(&surface);
+    const bool layout = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888) && !SDL_MUSTLOCK(&surface);
+    return layout && std::all_of(rectangles.begin(), rectangles.end(), [](const SDL_Rect& r) {
+               return ExactInFloat(r.x) && ExactInFloat(r.y) && ExactInFloat(r.w) && ExactInFloat(r.h);
+           });
 }
 
 void BlendFill(SDL_Surface& surface, const SDL_Color& color, const std::vector<SDL_Rect>& rectangles) {

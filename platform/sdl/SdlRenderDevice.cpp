@@ -294,7 +294,8 @@ void SdlRenderDevice::Fill(const SDL_Color& color, const std::vector<SDL_Rect>& 
     if (rectangles.empty() || color.a == 0) return;
     const bool opaque = color.a == 255;
     Clear(opaque && rectangles.size() == 1 ? &rectangles.front() : nullptr);
-    if (SDL_Surface* target = opaque ? nullptr : BlendTarget()) {
+    SDL_Surface* target = opaque ? nullptr : BlendTarget();
+    if (target != nullptr && CanBlendFill(*target, rectangles)) {
         SDL_RenderFlush(renderer_);  // what was drawn before lies below
         BlendFill(*target, color, rectangles);
         return;
@@ -314,7 +315,7 @@ SDL_Surface* SdlRenderDevice::BlendTarget() const {
         if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return nullptr;
         surface = SDL_GetWindowSurface(window);
     }
-    if (surface == nullptr || !CanBlendFill(*surface)) return nullptr;
+    if (surface == nullptr) return nullptr;
     float scaleX = 0.0f;
     float scaleY = 0.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);

@@ -84,7 +84,7 @@ private:
     void FillTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     void FillRectangles(const SDL_Color& color, const std::vector<TriangleSpans::Rectangle>& rectangles);
     void Fill(const SDL_Color& color, const std::vector<SDL_Rect>& rectangles);
-    // The surface SDL would blend a fill into, when blending into it directly gives SDL's own
+    // The surface SDL would blend a fill into, when blending into it directly may give SDL's own
     // pixels: the software renderer drawing on its surface, whole, at scale 1 and unclipped.
     SDL_Surface* BlendTarget() const;
     engine::TextureId Cached(const Key& key);  // marks it used

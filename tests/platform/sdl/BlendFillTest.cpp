@@ -81,7 +81,7 @@ TEST(BlendFill, GivesSdlsPixelsForEveryAlphaOverEveryValue) {
     const SDL_Color colors[] = {{0x6b, 0x6e, 0x78, 0}, {255, 255, 255, 0}, {0, 0, 0, 0}, {255, 0, 128, 0}, {1, 254, 127, 0}};
     for (const Uint32 format : kFormats) {
         Twins twins(256, 1, format);
-        ASSERT_TRUE(platform::CanBlendFill(*twins.ours));
+        ASSERT_TRUE(platform::CanBlendFill(*twins.ours, {{0, 0, 256, 1}}));
         for (SDL_Color color : colors) {
             for (int alpha = 1; alpha <= 254; ++alpha) {
                 color.a = static_cast<Uint8>(alpha);
@@ -113,9 +113,19 @@ TEST(BlendFill, DrawsTheRectanglesSdlDraws) {
     }
 }
 
-TEST(BlendFill, TakesOnlyTheSoftwareRenderersLayouts) {
-    EXPECT_FALSE(platform::CanBlendFill(*Surface(4, 4, SDL_PIXELFORMAT_ABGR8888)));
-    EXPECT_FALSE(platform::CanBlendFill(*Surface(4, 4, SDL_PIXELFORMAT_RGB565)));
+TEST(BlendFill, TakesOnlyTheSoftwareRenderersLayoutsAndWhatSdlCarriesExactly) {
+    const std::vector<SDL_Rect> small = {{1, 1, 2, 2}};
+    EXPECT_TRUE(platform::CanBlendFill(*Surface(4, 4, SDL_PIXELFORMAT_ARGB8888), small));
+    EXPECT_FALSE(platform::CanBlendFill(*Surface(4, 4, SDL_PIXELFORMAT_ABGR8888), small));
+    EXPECT_FALSE(platform::CanBlendFill(*Surface(4, 4, SDL_PIXELFORMAT_RGB565), small));
+    // Through floats SDL makes this 12 pixels wide at x = 0 where the integers say 10.
+    Twins twins(40, 30, SDL_PIXELFORMAT_ARGB8888);
+    const std::vector<SDL_Rect> far = {{-(1 << 24) - 1, 3, (1 << 24) + 11, 2}};
+    EXPECT_FALSE(platform::CanBlendFill(*twins.ours, far));
+    const std::vector<SDL_Rect> edge = {{-(1 << 24) + 8, 3, 1 << 24, 2}};
+    ASSERT_TRUE(platform::CanBlendFill(*twins.ours, edge));
+    twins.Fill({200, 40, 90, 0x73}, edge);
+    EXPECT_EQ(FirstDifference(*twins.ours, *twins.sdls), "");
 }
 
 // A translucent quad in engine coordinates (y grows upwards) on a 40 x 30 target.
