@@ -49,24 +49,6 @@ void BoundsTable::Pad() {
     }
 }
 
-void BoundsTable::Set(std::size_t index, const btVector3& low, const btVector3& high) {
-    if (!unionStale_) KeepUnion(index, low, high);
-    for (int axis = 0; axis < 3; ++axis) {
-        sides_[axis][index] = low[axis];
-        sides_[3 + axis][index] = high[axis];
-    }
-}
-
-// Entries that move along the edge of the union (in a flat scene every collider may share its
-// depth) leave it as it is; only an entry that leaves an edge inwards may shrink it.
-void BoundsTable::KeepUnion(std::size_t index, const btVector3& low, const btVector3& high) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (sides_[axis][index] == unionLow_[axis] && low[axis] > unionLow_[axis]) unionStale_ = true;
-        if (sides_[3 + axis][index] == unionHigh_[axis] && high[axis] < unionHigh_[axis]) unionStale_ = true;
-    }
-    if (!unionStale_) Widen(low, high);
-}
-
 void BoundsTable::Erase(std::size_t index) {
     if (!unionStale_ && OnUnionEdge(index)) unionStale_ = true;
     for (auto& side : sides_) side.erase(side.begin() + static_cast<std::ptrdiff_t>(index));
@@ -79,13 +61,6 @@ bool BoundsTable::OnUnionEdge(std::size_t index) const {
         if (sides_[axis][index] == unionLow_[axis] || sides_[3 + axis][index] == unionHigh_[axis]) return true;
     }
     return false;
-}
-
-void BoundsTable::Widen(const btVector3& low, const btVector3& high) const {
-    for (int axis = 0; axis < 3; ++axis) {
-        unionLow_[axis] = std::min(unionLow_[axis], low[axis]);
-        unionHigh_[axis] = std::max(unionHigh_[axis], high[axis]);
-    }
 }
 
 void BoundsTable::Union(btVector3& low, btVector3& high) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -44,5 +45,32 @@ private:
     mutable btVector3 unionHigh_;
     mutable bool unionStale_ = true;
 };
+
+// Set and its keeping of the union are inline: the physics world calls them for every collider
+// that moved, every step.
+inline void BoundsTable::Set(std::size_t index, const btVector3& low, const btVector3& high) {
+    if (!unionStale_) KeepUnion(index, low, high);
+    for (int axis = 0; axis < 3; ++axis) {
+        sides_[axis][index] = low[axis];
+        sides_[3 + axis][index] = high[axis];
+    }
+}
+
+// Entries that move along the edge of the union (in a flat scene every collider may share its
+// depth) leave it as it is; only an entry that leaves an edge inwards may shrink it.
+inline void BoundsTable::KeepUnion(std::size_t index, const btVector3& low, const btVector3& high) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (sides_[axis][index] == unionLow_[axis] && low[axis] > unionLow_[axis]) unionStale_ = true;
+        if (sides_[3 + axis][index] == unionHigh_[axis] && high[axis] < unionHigh_[axis]) unionStale_ = true;
+    }
+    if (!unionStale_) Widen(low, high);
+}
+
+inline void BoundsTable::Widen(const btVector3& low, const btVector3& high) const {
+    for (int axis = 0; axis < 3; ++axis) {
+        unionLow_[axis] = std::min(unionLow_[axis], low[axis]);
+        unionHigh_[axis] = std::max(unionHigh_[axis], high[axis]);
+    }
+}
 
 }  // namespace engine

@@ -397,11 +397,15 @@ struct PhysicsWorld::Impl {
     Impl() { probe.setCollisionShape(&probeShape); }
 
     // Queries read every collider's bounds, so the colliders that changed are placed first, in
-    // registration order.
+    // registration order, and the query table hears of those placed since the last query.
     void Sync() {
         if (!anyPending) return;
         for (std::size_t i = 0; i < pending.size(); ++i) {
-            if (pending[i] != 0) PlaceAgain(*bodies[i]);
+            if (pending[i] == 0) continue;
+            ColliderBody& body = *bodies[i];
+            if ((pending[i] & kPlace) != 0) PlaceAgain(body);
+            if ((pending[i] & kBounds) != 0) everyBound.Set(i, body.low, body.high);
+            pending[i] = 0;
         }
         anyPending = false;
     }
@@ -421,7 +425,7 @@ struct PhysicsWorld::Impl {
     // Reads the transform's version, which also brings its world values up to date: the
     // transform then tells of its next change.
     void PlaceAgain(ColliderBody& body) {
-        pending[body.index] = 0;
+        pending[body.index] &= static_cast<std::uint8_t>(~kPlace);
         const Placement placement = PlacementOf(*body.collider, body.collider->transform().WorldVersion());
         if (body.placed && placement == body.placement) return;
         Place(body, placement);
@@ -429,7 +433,7 @@ struct PhysicsWorld::Impl {
         const btVector3& origin = body.object.getWorldTransform().getOrigin();
         body.low = origin - body.reach;
         body.high = origin + body.reach;
-        everyBound.Set(body.index, body.low, body.high);
+        pending[body.index] |= kBounds;
         if (body.contactIndex != kNoContacts) bounds.Set(body.contactIndex, body.low, body.high);
     }
 
@@ -516,7 +520,7 @@ struct PhysicsWorld::Impl {
         if (contactListsStale) ListContactBodies();
         if (anyPending) {
             for (std::size_t i = 0; i < pending.size(); ++i) {
-                if (pending[i] != 0 && bodies[i]->contactIndex != kNoContacts) PlaceAgain(*bodies[i]);
+                if ((pending[i] & kPlace) != 0 && bodies[i]->contactIndex != kNoContacts) PlaceAgain(*bodies[i]);
             }
         }
         touching.clear();
@@ -605,9 +609,11 @@ struct PhysicsWorld::Impl {
     }
 
     std::vector<std::unique_ptr<ColliderBody>> bodies;  // in registration order
-    // Whether each body (as `bodies`) needs placing again: its transform or shape changed since it
-    // was placed, or it is new.
+    // What each body (as `bodies`) still needs: placing again (its transform or shape changed
+    // since it was placed, or it is new), telling the query table (placed since the last query;
+    // a step places contact-making colliders, and most frames ask no query).
     static constexpr std::uint8_t kPlace = 1;
+    static constexpr std::uint8_t kBounds = 2;
     std::vector<std::uint8_t> pending;
     bool anyPending = false;
     bool contactListsStale = true;

@@ -13,9 +13,12 @@ namespace {
 using engine::BoundsTable;
 
 struct Box {
-    btVector3 low;
-    btVector3 high;
+    btVector3 low{0, 0, 0};
+    btVector3 high{0, 0, 0};
 };
+
+// btVector3's == also compares a fourth, unused float.
+bool SameXyz(const btVector3& a, const btVector3& b) { return a.x() == b.x() && a.y() == b.y() && a.z() == b.z(); }
 
 bool Meet(const Box& a, const Box& b) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -67,7 +70,7 @@ TEST(BoundsTable, AnswersAsASearchOfEveryBoxAfterAnyChange) {
         ASSERT_EQ(table.size(), boxes.size());
 
         bool any = false;
-        Box expected{btVector3(0, 0, 0), btVector3(0, 0, 0)};
+        Box expected;
         for (const auto& box : boxes) {
             if (!box) continue;
             if (!any) expected = *box;
@@ -79,7 +82,7 @@ TEST(BoundsTable, AnswersAsASearchOfEveryBoxAfterAnyChange) {
         btVector3 high;
         table.Union(low, high);
         if (any) {
-            ASSERT_TRUE(low == expected.low && high == expected.high) << "change " << change;
+            ASSERT_TRUE(SameXyz(low, expected.low) && SameXyz(high, expected.high)) << "change " << change;
         } else {
             ASSERT_GT(low.x(), high.x()) << "change " << change;
         }
