@@ -512,10 +512,10 @@ struct PhysicsWorld::Impl {
     }
 
     // Pairs of colliders that make contacts, at least one a trigger, on different objects, whose
-    // shapes touch now, in order of their registration. Only the colliders that changed are
-    // placed again (the others at the next query); the bounds are read from a
-    // copy side by side (the bodies themselves lie all over the heap), and only pairs whose
-    // bounds meet are tested.
+    // shapes touch now, in order of their registration. Only the contact-making colliders that
+    // changed are placed again (the others at the next query); the bounds are read from a copy
+    // side by side (the bodies themselves lie all over the heap), and only pairs whose bounds
+    // meet are tested.
     void FindTouchingPairs() {
         if (contactListsStale) ListContactBodies();
         if (anyPending) {

@@ -71,7 +71,9 @@ void BlendFill(SDL_Surface& surface, const SDL_Color& color, const std::vector<S
     const auto through = static_cast<std::uint16_t>(255 - alpha);
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (const SDL_Rect& rectangle : rectangles) {
-        const SDL_Rect area = Clipped(rectangle, surface.clip_rect);
+        // Not the surface's clip rectangle: SDL sets that only as it draws, so after a clip
+        // rectangle is taken away it still holds the old one until SDL's next drawing.
+        const SDL_Rect area = Clipped(rectangle, SDL_Rect{0, 0, surface.w, surface.h});
         if (area.w <= 0 || area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) {
             BlendRow(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch + static_cast<std::ptrdiff_t>(area.x) * 4, area.w,

@@ -16,8 +16,9 @@ namespace platform {
 // targets (32-bit ARGB8888, or XRGB8888, whose unused byte SDL leaves 0), and SDL carries every
 // rectangle through floats exactly (within 2^24 of 0).
 bool CanBlendFill(const SDL_Surface& surface, const std::vector<SDL_Rect>& rectangles);
-// As SDL draws them: an empty side counts as one pixel, and each rectangle is clipped to the
-// surface's clip rectangle.
+// As SDL draws them with no clip rectangle and the whole surface as viewport (the only state the
+// device blends in itself): an empty side counts as one pixel, and each rectangle is clipped to
+// the surface.
 void BlendFill(SDL_Surface& surface, const SDL_Color& color, const std::vector<SDL_Rect>& rectangles);
 
 }  // namespace platform

@@ -160,6 +160,13 @@ TEST(BlendFill, TheDeviceGivesWhatSdlGivesWhateverTheRenderersState) {
         {"plain", [](SDL_Renderer*, SDL_Texture*) {}},
         {"viewport", [](SDL_Renderer* r, SDL_Texture*) { const SDL_Rect v{6, 4, 20, 18}; SDL_RenderSetViewport(r, &v); }},
         {"clip", [](SDL_Renderer* r, SDL_Texture*) { const SDL_Rect c{3, 5, 17, 9}; SDL_RenderSetClipRect(r, &c); }},
+        {"clip, drawn, then none", [](SDL_Renderer* r, SDL_Texture*) {
+             const SDL_Rect c{3, 5, 17, 9};
+             SDL_RenderSetClipRect(r, &c);
+             SDL_RenderDrawPoint(r, 4, 6);
+             SDL_RenderFlush(r);
+             SDL_RenderSetClipRect(r, nullptr);
+         }},
         {"scale", [](SDL_Renderer* r, SDL_Texture*) { SDL_RenderSetScale(r, 0.99f, 0.99f); }},  // viewport still whole
         {"target", [](SDL_Renderer* r, SDL_Texture* t) { SDL_SetRenderTarget(r, t); }},
     };
