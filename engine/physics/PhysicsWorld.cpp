@@ -793,12 +793,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
     std::vector<Collider*> found;
     if (impl_->bodies.empty() || !(radius >= 0.0f)) return found;
     const btVector3 reach(radius, radius, radius);
-    auto& overlapping = impl_->Candidates(ToBullet(centre) - reach, ToBullet(centre) + reach, mask, queriesHitTriggers);
+    const auto& candidates = impl_->Candidates(ToBullet(centre) - reach, ToBullet(centre) + reach, mask, queriesHitTriggers);
     // Spheres and boxes are decided exactly here; Bullet's general test would run its penetration
-    // solver on every overlap, and the ground under everything always overlaps.
-    std::size_t kept = 0;
+    // solver on every overlap, and the ground under everything always overlaps. Candidates come
+    // in registration order, and so does the answer.
     bool probeReady = false;
-    for (ColliderBody* body : overlapping) {
+    for (ColliderBody* body : candidates) {
         std::optional<bool> touches = SphereTouches(*body, centre, radius);
         if (!touches) {
             if (!probeReady) {
@@ -811,11 +811,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float rad
             PairTestWorld().contactPairTest(&impl_->probe, &body->object, collector);
             touches = touching;
         }
-        if (*touches) overlapping[kept++] = body;
+        if (*touches) found.push_back(body->collider);
     }
-    overlapping.resize(kept);  // in registration order, as candidates come
-    found.reserve(overlapping.size());
-    for (ColliderBody* body : overlapping) found.push_back(body->collider);
     return found;
 }
 
