@@ -103,6 +103,21 @@ async function tap(page, name) {
 // has run at least once on what came before.
 const nextFrames = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
+// Where a world point shows on the page, once the camera holds still: the level's layout reaches
+// the camera a frame after the in-game buttons first show, and a person sees the level before
+// touching it.
+async function settledScreenPoint(page, x, y) {
+  const read = () => page.evaluate(([a, b]) => Module.loolinesWorldToScreen(a, b), [x, y]);
+  let seen = await read();
+  for (let frame = 0; frame < 30; ++frame) {
+    await nextFrames(page);
+    const now = await read();
+    if (JSON.stringify(now) === JSON.stringify(seen)) return now;
+    seen = now;
+  }
+  return seen;
+}
+
 // One finger through the points (CSS pixels), a few steps a frame, as a person draws.
 async function touchDrag(page, points) {
   const session = await page.context().newCDPSession(page);
@@ -176,7 +191,7 @@ for (const phone of phones) {
       const level = JSON.parse(readFileSync(path.join(assets, 'levels', '001.json'), 'utf8'));
       for (const { line } of level.solution) {
         const points = [];
-        for (const [x, y] of line) points.push(await page.evaluate(([a, b]) => Module.loolinesWorldToScreen(a, b), [x, y]));
+        for (const [x, y] of line) points.push(await settledScreenPoint(page, x, y));
         assert.ok(points.every(Boolean), 'the level has a camera');
         await touchDrag(page, points);
       }
